@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class World;
+
+/// An entity of a scene: a name, a tag, an active flag, a transform, ordered children and the
+/// components it owns.
+class SceneObject final : public RefTarget {
+public:
+    SceneObject(World& world, std::string name);
+    ~SceneObject() override;
+
+    World& GetWorld() const { return world; }
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag == value; }
+
+    /// The object's own flag.
+    bool ActiveSelf() const { return activeSelf; }
+    /// True when this object and all its ancestors are active.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    /// Runs activation or deactivation hooks on this object and its descendants.
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return parent; }
+    /// Moves this object under `newParent` (nullptr: to the root), keeping its world pose when
+    /// `worldPositionStays`.
+    void SetParent(SceneObject* newParent, bool worldPositionStays = true);
+    const std::vector<SceneObject*>& Children() const { return children; }
+    size_t ChildCount() const { return children.size(); }
+    SceneObject* Child(size_t index) const {
+        return index < children.size() ? children[index] : nullptr;
+    }
+    /// The first direct child of that name.
+    SceneObject* FindChild(std::string_view childName) const;
+
+    /// Adds a component. On a live object its creation and activation hooks run at once.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    /// The first component of type T (or derived from it), or nullptr.
+    template <class T>
+    T* Get() const {
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> out;
+        for (const auto& c : components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive()) out.push_back(t);
+        }
+        return out;
+    }
+    /// This object's component of type T, else the first found depth-first in its descendants.
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (T* t = Get<T>()) return t;
+        for (SceneObject* child : children) {
+            if (!includeInactive && !child->ActiveSelf()) continue;
+            if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    /// This object's component of type T, else the nearest ancestor's.
+    template <class T>
+    T* GetInParent() const {
+        for (const SceneObject* o = this; o != nullptr; o = o->parent) {
+            if (T* t = o->Get<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// The first component whose type name (without namespace) is `typeName`.
+    Component* GetByTypeName(std::string_view typeName) const;
+
+    /// True once Destroy has taken effect or is pending.
+    bool IsDestroying() const { return destroying; }
+
+    Transform transform;
+
+private:
+    friend class World;
+    void Attach(std::unique_ptr<Component> component);
+    void UpdateActiveInHierarchy(bool parentActive);
+
+    World& world;
+    std::string name;
+    std::string tag;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    // Set once the object's build has finished, so hooks of components added later run at once.
+    bool live = false;
+    bool destroying = false;
+    bool surviveLoads = false;
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* Component::Get() const {
+    return owner->Get<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+/// One vertex of drawn geometry, in backend pixels (origin top-left, y down).
+struct RenderVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    Color color{};
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
+/// Texture handle of a backend; 0 means untextured (flat colour).
+using TextureId = uint32_t;
+
+/// Where drawn triangles go: an SDL window, SDL's software renderer writing PNGs, or nothing.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    /// Output size in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    /// Uploads straight (not premultiplied) RGBA pixels, row by row from the top.
+    virtual TextureId CreateTexture(int width, int height, const uint32_t* rgba) = 0;
+    virtual void Clear(const Color& color) = 0;
+    /// Triangles given by `indices` into `vertices`, textured when `texture` is not 0.
+    virtual void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) = 0;
+    virtual void Present() = 0;
+    /// Writes what was drawn last as a PNG; false when the backend cannot.
+    virtual bool SavePng(const std::string& path) = 0;
+};
+
+}  // namespace engine
