@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Facts about this build of the app, fixed at compile time.
+class AppInfo {
+public:
+    /// The version string, e.g. "1.0.0".
+    static std::string_view Version();
+    /// The package identifier the platform store knows the app by.
+    static std::string_view PackageId();
+    /// The privacy-policy page.
+    static std::string_view PrivacyUrl();
+    /// This app's page in the platform store.
+    static std::string StoreUrl();
+};
+
+}  // namespace engine

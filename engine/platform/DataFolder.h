@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The per-user folder that holds the settings store, the log and the save file. Chosen in this
+/// order: `--data-dir DIR`, the TILTSTREAK_DATA_DIR variable, $XDG_DATA_HOME/tiltstreak,
+/// ~/.local/share/tiltstreak.
+class DataFolder {
+public:
+    /// The folder's path, created (with its parents) when missing; a failure is logged.
+    static std::string Path();
+    /// The folder's path without touching the file system.
+    static std::string Resolve();
+
+    /// Uses `dir` in place of the environment's choice (what `--data-dir` does).
+    static void SetOverride(const std::string& dir);
+    static void ClearOverride();
+
+    /// Takes `--data-dir DIR` or `--data-dir=DIR` out of `args` (anywhere in the list) and applies
+    /// it as the override. False, with `args` unchanged, when the option has no value.
+    static bool TakeArgument(std::vector<std::string>& args);
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The game's text resources. A resource path names a file under Assets/Resources without its
+/// ".txt" extension: "Languages/English" is Assets/Resources/Languages/English.txt.
+class Resources {
+public:
+    /// The whole text of the resource at `path`; empty when no search root holds it, or when the
+    /// path is refused (it contains ".." or starts with "/").
+    static std::optional<std::string> LoadText(const std::string& path);
+
+    /// Folders that may hold Assets/Resources, in search order: the working directory, the
+    /// executable's folder, the source tree the build came from.
+    static std::vector<std::filesystem::path> SearchRoots();
+
+    /// The file a resource path names, relative to a search root; empty for a refused path.
+    static std::optional<std::filesystem::path> RelativeFile(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The type a settings entry was written with.
+enum class SettingKind { Int, Float, String };
+
+/// Persistent key-value store of 32-bit integers, floats and texts (the game's progress and
+/// preferences). Keys are case-sensitive; every entry remembers the type it was written with and a
+/// read of another type returns the caller's default. Each write is committed to disk before the
+/// call returns, so a crash or a killed process loses nothing that was stored.
+///
+/// The process has one current store, reached through `Current()`. Do not keep the reference
+/// across `Open()` or `Close()`: both replace the current store.
+class Settings {
+public:
+    /// Makes the store in `folder` (its settings.db, created with the folder when missing) the
+    /// current one. A store that cannot be opened or is corrupt is moved aside and replaced.
+    static Settings& Open(const std::string& folder);
+    /// The current store; opens the one in the data folder on first use.
+    static Settings& Current();
+    /// Closes the current store (the next `Current()` opens the data folder's store again).
+    static void Close();
+
+    /// Opens the store file settings.db in `folder`; prefer `Open()`, which also makes it current.
+    explicit Settings(const std::string& folder);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    /// The type `key` was last written with; empty when the key is absent.
+    std::optional<SettingKind> KindOf(const std::string& key) const;
+    /// Removes `key` (developer tools only; the game never deletes a key).
+    void DeleteKey(const std::string& key);
+
+    /// The store file in use; ":memory:" when no file could be used at all.
+    const std::string& FilePath() const { return filePath; }
+
+private:
+    struct Database;
+    // Opens `path` as the store; on failure closes it again and says why (SQLite's error code).
+    bool TryOpen(const std::string& path, std::string& reason, int& code);
+
+    std::string filePath;
+    std::unique_ptr<Database> db;
+};
+
+/// "int", "float" or "string".
+const char* SettingKindName(SettingKind kind);
+
+}  // namespace engine
