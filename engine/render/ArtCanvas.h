@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// A small RGBA canvas for drawing sprites in code. Every shape is anti-aliased from its exact
+/// distance field and composited "over" in straight alpha. Coordinates are canvas pixels from the
+/// top-left with pixel centres at +0.5; angles are degrees counter-clockwise as seen (y up).
+class ArtCanvas {
+public:
+    /// A transparent canvas of `width` x `height` pixels.
+    ArtCanvas(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void Clear(const Color& color = Color(1.0f, 1.0f, 1.0f, 0.0f));
+
+    // Filled shapes (pixels).
+    void FillCircle(Vector2 centre, float radius, const Color& color);
+    void FillEllipse(Vector2 centre, Vector2 radii, const Color& color);
+    /// A box of half extents `halfSize` whose corners are rounded by `cornerRadius` pixels.
+    void FillRoundedBox(Vector2 centre, Vector2 halfSize, float cornerRadius, const Color& color);
+    /// An ellipse whose edge fades out over `blur` pixels on each side of its rim (soft shadows).
+    void FillSoftEllipse(Vector2 centre, Vector2 radii, float blur, const Color& color);
+
+    // Strokes (pixels; `thickness` is the full width of the line).
+    void StrokeCircle(Vector2 centre, float radius, float thickness, const Color& color);
+    void StrokeRoundedBox(Vector2 centre, Vector2 halfSize, float cornerRadius, float thickness,
+                          const Color& color);
+    /// A straight line with round caps.
+    void StrokeLine(Vector2 from, Vector2 to, float thickness, const Color& color);
+    /// A circular arc from `startDegrees` to `endDegrees` (counter-clockwise), round caps.
+    void StrokeArc(Vector2 centre, float radius, float startDegrees, float endDegrees,
+                   float thickness, const Color& color);
+
+    /// The pixel at (x, y); transparent outside.
+    Color PixelAt(int x, int y) const;
+    /// The canvas as a sprite with `pixelsPerUnit` pixels per world unit.
+    Sprite ToSprite(float pixelsPerUnit = 100.0f, std::string name = {}) const;
+
+private:
+    template <class Distance>
+    void Cover(Vector2 lo, Vector2 hi, const Color& color, const Distance& distance);
+    void Blend(int x, int y, const Color& color, float coverage);
+
+    int width;
+    int height;
+    std::vector<Color> pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+/// Camera shakes driven by smooth value noise. Each shake fades in, then straight out, and is
+/// dropped when done; overlapping shakes add up. Only the drawn view moves: the render system
+/// offsets the main camera's view by `PositionOffset()` and turns it by `RotationOffset()`.
+/// The render system owns one and advances it with the frame's scaled time; reach it with
+/// `CameraShake::Instance()` or `RenderSystem::Shake()`.
+class CameraShake {
+public:
+    /// The shake of the current world's render system; nullptr when it has none.
+    static CameraShake* Instance();
+
+    /// World units of offset per unit of magnitude, per axis (z is not drawn in 2D).
+    Vector3 positionInfluence{0.15f, 0.15f, 0.15f};
+    /// Degrees of turn about z per unit of magnitude (x and y are not drawn in 2D).
+    Vector3 rotationInfluence{0.0f, 0.0f, 0.5f};
+
+    /// Starts one shake: `magnitude` scales the noise, `roughness` its speed (about three noise
+    /// cells per scaled second per unit), fades in and out in scaled seconds.
+    void ShakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
+    /// The same with this shake's own influences.
+    void ShakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds,
+                   const Vector3& positionInfluence, const Vector3& rotationInfluence);
+    /// Advances every shake by `deltaSeconds` scaled seconds and drops the finished ones.
+    void Update(float deltaSeconds);
+    /// Removes every shake (scene loads).
+    void Clear();
+
+    /// Sum of the shakes' offsets (world units).
+    Vector3 PositionOffset() const { return positionOffset; }
+    /// Sum of the shakes' turns about z (degrees).
+    float RotationOffset() const { return rotationOffset; }
+    /// Shakes still running.
+    size_t ActiveCount() const { return shakes.size(); }
+    /// Sum over the shakes of magnitude x fade (0..1) now: how hard the camera shakes.
+    float TotalAmplitude() const;
+
+private:
+    struct Shake {
+        float magnitude;
+        float roughness;
+        float fadeIn;
+        float fadeOut;
+        Vector3 positionInfluence;
+        Vector3 rotationInfluence;
+        uint32_t seed;
+        // Scaled seconds since started.
+        float age = 0.0f;
+        float Fade() const;
+        bool Done() const { return age >= fadeIn + fadeOut; }
+    };
+    void Recompute();
+
+    std::vector<Shake> shakes;
+    uint32_t nextSeed = 1;
+    Vector3 positionOffset{};
+    float rotationOffset = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Sprite;
+class TextureCache;
+
+/// How world units land on backend pixels for one frame: the view's centre and half extents
+/// (world units), its turn about z (degrees), and the backend's size (pixels, origin top-left).
+struct ViewTransform {
+    Vector2 centre{};
+    Vector2 halfExtents{1.0f, 1.0f};
+    float rotationDegrees = 0.0f;
+    int pixelWidth = 1;
+    int pixelHeight = 1;
+
+    /// World point -> backend pixels (origin top-left, y down).
+    Vector2 ToPixels(Vector2 world) const;
+};
+
+/// Collects world-space triangles and hands them to the backend, one draw call per run of the same
+/// texture.
+class DrawBatch {
+public:
+    DrawBatch(RenderBackend& backend, TextureCache& textures, const ViewTransform& view);
+    ~DrawBatch();
+    DrawBatch(const DrawBatch&) = delete;
+    DrawBatch& operator=(const DrawBatch&) = delete;
+
+    const ViewTransform& View() const { return view; }
+    /// World units per backend pixel (vertically).
+    float WorldPerPixel() const;
+
+    /// A quad showing `sprite` tinted by `color`, centred on `centre` with `size` (world units),
+    /// turned by `degrees` about z, mirrored left to right when `flipX`.
+    void Quad(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees, const Color& color,
+              bool flipX = false);
+    /// Untextured triangles: `positions` (world units) and `colors` per vertex, `indices` in
+    /// triples.
+    void Triangles(const Vector2* positions, const Color* colors, int vertexCount,
+                   const int* indices, int indexCount);
+    /// Sends what is collected to the backend.
+    void Flush();
+
+    /// Draw calls and triangles sent so far.
+    int DrawCalls() const { return drawCalls; }
+    int TriangleCount() const { return triangleCount; }
+
+private:
+    void Switch(TextureId texture);
+
+    RenderBackend& backend;
+    TextureCache& textures;
+    ViewTransform view;
+    float cosTurn;
+    float sinTurn;
+    TextureId current = 0;
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+    int triangleCount = 0;
+};
+
+}  // namespace engine

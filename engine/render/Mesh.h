@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+/// Editable triangles in an object's local space (world units before its transform): vertex
+/// positions, triangles as index triples, and optional per-vertex colours (white when absent).
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(std::vector<Vector3> vertices, std::vector<int> triangles, std::vector<Color> colors = {});
+
+    /// A fan: vertex 0 at the centre, then `segments` rim vertices counter-clockwise from +x at
+    /// `radius` world units.
+    static Mesh Disc(int segments, float radius);
+
+    const std::vector<Vector3>& Vertices() const { return vertices; }
+    /// Replaces the positions; the count may change only together with the triangles.
+    void SetVertices(std::vector<Vector3> positions) { vertices = std::move(positions); }
+    size_t VertexCount() const { return vertices.size(); }
+    const std::vector<int>& Triangles() const { return triangles; }
+    void SetTriangles(std::vector<int> indices) { triangles = std::move(indices); }
+    const std::vector<Color>& Colors() const { return colors; }
+    void SetColors(std::vector<Color> perVertex) { colors = std::move(perVertex); }
+    /// The colour of vertex `index` (white when the mesh has no colours for it).
+    Color ColorAt(size_t index) const;
+
+private:
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    std::vector<Color> colors;
+};
+
+}  // namespace engine
