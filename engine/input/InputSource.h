@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/input/InputSnapshot.h"
+
+namespace engine {
+
+/// Where the input system reads the device from: SDL events, or a script for tests and bots.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    /// Fills `snapshot` with what happened since the last poll; called once per frame, before the
+    /// frame hooks. `snapshot` holds the previous frame's values on entry.
+    virtual void Poll(InputSnapshot& snapshot) = 0;
+    /// The game switched the attitude sensor on or off.
+    virtual void SetGyroEnabled(bool /*enabled*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <memory>
+
+#include "engine/input/InputSource.h"
+
+// SDL's opaque handle types, declared here so that this header stays free of SDL.
+struct _SDL_GameController;
+struct _SDL_Sensor;
+
+namespace engine {
+
+/// Window and app happenings the SDL source reports alongside input.
+enum class AppEvent {
+    /// The window or app lost focus (a run should pause).
+    FocusLost,
+    FocusGained,
+    /// Minimised, or the phone sent the app to the background.
+    Minimised,
+    Restored,
+    /// The window was closed or the system asked the app to quit.
+    Quit,
+};
+
+/// How the attitude is produced on a machine without motion sensors.
+enum class TiltMode {
+    /// The device's accelerometer where present, otherwise flat.
+    Sensor,
+    /// The mouse position relative to the window centre stands in for the phone's tilt.
+    Mouse,
+};
+
+struct SdlInputSourceDef {
+    TiltMode tilt = TiltMode::Sensor;
+    /// Quaternion x at the window centre in mouse mode: a phone held in the hand is tipped toward
+    /// the player by about 23 degrees, so the centre stands for that pose.
+    float mouseRestX = 0.2f;
+    /// Largest change of the x and y components between the window centre and its edge.
+    float mouseRange = 0.4f;
+    /// Gamepad stick travel (0..1) below which the stick reads 0.
+    float stickDeadZone = 0.2f;
+};
+
+/// Reads SDL events: keyboard, mouse, touch, the first game controller and the accelerometer.
+/// The app must have initialised SDL's video subsystem (the window) before polling. Other modules
+/// that need raw SDL events watch them with SDL_AddEventWatch.
+class SdlInputSource : public InputSource {
+public:
+    explicit SdlInputSource(const SdlInputSourceDef& def = {});
+    ~SdlInputSource() override;
+    SdlInputSource(const SdlInputSource&) = delete;
+    SdlInputSource& operator=(const SdlInputSource&) = delete;
+
+    /// Called on the frame thread, during the poll, for every window or app happening.
+    void OnAppEvent(std::function<void(AppEvent)> listener) { appListener = std::move(listener); }
+    /// True once a quit was requested.
+    bool QuitRequested() const { return quitRequested; }
+
+    void Poll(InputSnapshot& snapshot) override;
+    void SetGyroEnabled(bool enabled) override;
+
+private:
+    void Report(AppEvent event);
+    void OpenController();
+    void OpenSensor();
+
+    struct CloseController {
+        void operator()(_SDL_GameController* c) const;
+    };
+    struct CloseSensor {
+        void operator()(_SDL_Sensor* s) const;
+    };
+
+    SdlInputSourceDef def;
+    std::function<void(AppEvent)> appListener;
+    bool quitRequested = false;
+    bool gyroOn = false;
+    std::unique_ptr<_SDL_GameController, CloseController> controller;
+    std::unique_ptr<_SDL_Sensor, CloseSensor> sensor;
+    // Keys held by the keyboard and by the controller are tracked apart: either may release.
+    std::bitset<KeyCount> keyboardHeld, padHeld;
+    bool mouseHeld = false;
+    long long activeFinger = -1;
+    float accel[3] = {0.0f, 0.0f, 0.0f};
+    bool haveAccel = false;
+};
+
+}  // namespace engine
