@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/BodyLink.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class PhysicsSystem;
+class RigidBody2D;
+
+/// Settings shared by every collider shape.
+struct Collider2DDef {
+    /// Shape centre in the object's local space (world units before scaling).
+    Vector2 offset{};
+    /// A trigger (sensor) reports overlaps through the trigger hooks and never pushes.
+    bool isTrigger = false;
+    /// The layers this collider belongs to.
+    uint16_t categoryBits = 0x0001;
+    /// The layers it touches; two colliders meet only when each one's mask has the other's
+    /// category.
+    uint16_t maskBits = 0xFFFF;
+    float friction = 0.4f;
+    /// Bounciness, 0..1.
+    float restitution = 0.0f;
+};
+
+/// Base of the collider shapes. On an object with a rigid body, or below one, the shape belongs
+/// to that body at its offset from it; elsewhere the collider gets a static body of its own.
+/// The shape takes the object's lossy scale when it is made (creation, re-enabling); later scale
+/// changes need the collider switched off and on.
+///
+/// Contacts: enter once, stay once per physics step while touching, exit once when the shapes
+/// separate. A collider switched off, or whose object is deactivated or destroyed, leaves its
+/// contacts silently: no further hook of any phase, exit included, for either side.
+class Collider2D : public Behaviour {
+public:
+    explicit Collider2D(const Collider2DDef& def);
+    ~Collider2D() override;
+
+    bool IsTrigger() const { return def.isTrigger; }
+    /// Shape centre in local space (world units before scaling).
+    Vector2 Offset() const { return def.offset; }
+    uint16_t CategoryBits() const { return def.categoryBits; }
+    uint16_t MaskBits() const { return def.maskBits; }
+    /// The rigid body this collider is part of; nullptr for a static collider.
+    RigidBody2D* AttachedRigidBody() const { return attachedRigidBody.get(); }
+    /// True while its shape takes part in the simulation.
+    bool IsAttached() const { return fixture != nullptr; }
+
+    // Hooks.
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDestroy() override;
+
+protected:
+    /// Where the shape sits in its body's frame: the object's origin (world units), its turn
+    /// (radians) and its lossy scale.
+    struct ShapePose {
+        Vector2 center{};
+        float angle = 0.0f;
+        Vector2 scale{1.0f, 1.0f};
+    };
+    /// Creates the concrete shape on `body` with the shared settings in `fixtureDef`.
+    virtual b2Fixture* MakeFixture(b2Body& body, const ShapePose& pose,
+                                   b2FixtureDef& fixtureDef) const = 0;
+    /// Rebuilds the shape after a change of its settings.
+    void Rebuild();
+
+private:
+    friend class PhysicsSystem;
+    friend class ContactTracker;
+    friend class RigidBody2D;
+
+    void Attach();
+    void Detach();
+    /// The body went away with its fixtures (Box2D freed them).
+    void FixtureLost();
+
+    Collider2DDef def;
+    Ref<PhysicsSystem> system;
+    Ref<RigidBody2D> attachedRigidBody;
+    b2Fixture* fixture = nullptr;
+    // Grows on every attach, so contact events recorded for an earlier shape go stale.
+    uint32_t serial = 0;
+    // A static body of its own, when no rigid body is above it.
+    BodyLink ownLink;
+};
+
+}  // namespace engine

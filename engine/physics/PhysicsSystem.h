@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/ContactTracker.h"
+
+class b2Body;
+class b2World;
+
+namespace engine {
+
+struct BodyLink;
+
+/// The 2D physics simulation of a world: add it with `world.AddSystem<PhysicsSystem>()` before
+/// the scene is built. Each physics step it pushes transforms moved by code to their bodies,
+/// advances the simulation, writes the bodies' poses back and then runs the contact hooks.
+class PhysicsSystem : public System, public RefTarget {
+public:
+    /// `gravity` in world units per second squared; the default world has none.
+    explicit PhysicsSystem(Vector2 gravity = {});
+    ~PhysicsSystem() override;
+
+    /// World units per second squared.
+    Vector2 Gravity() const;
+    /// World units per second squared; wakes nothing, sleeping bodies stay put until touched.
+    void SetGravity(Vector2 gravity);
+    /// Bodies in the simulation, enabled or not (rigid bodies and static colliders).
+    size_t BodyCount() const;
+    /// Contacts whose shapes touch right now.
+    size_t TouchingContactCount() const;
+
+    /// One fixed step of scaled seconds (0.02 s), called by the world after the step hooks.
+    void PhysicsStep(float stepSeconds) override;
+
+private:
+    friend class RigidBody2D;
+    friend class Collider2D;
+    friend class HingeJoint2D;
+    class Listener;
+
+    b2World& B2() const { return *b2; }
+    /// The static body that hinges without a connected body are pinned to.
+    b2Body& Ground() const { return *ground; }
+    /// Pushes the transform to the body if code moved it since the body last agreed with it.
+    static void PushIfMoved(BodyLink& link);
+    static void PushPose(BodyLink& link);
+    static void WriteBack(BodyLink& link);
+
+    std::unique_ptr<b2World> b2;
+    std::unique_ptr<Listener> listener;
+    b2Body* ground = nullptr;
+    ContactTracker contacts;
+};
+
+}  // namespace engine
