@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Where one glyph sits in its atlas and how it is placed on a line (atlas pixels; offsets in
+/// pixels of the font size, which are canvas units for UI text).
+struct GlyphInfo {
+    /// Pen advance to the next glyph.
+    float advance = 0.0f;
+    /// The glyph's bitmap in the atlas; width or height 0 when it draws nothing.
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    /// From the pen position right to the bitmap's left edge.
+    int left = 0;
+    /// From the baseline up to the bitmap's top edge.
+    int top = 0;
+};
+
+/// The glyphs of one face (regular or bold, optionally slanted) at one pixel size, rasterised
+/// with SDL_ttf into one RGBA texture that every label of that face and size shares. Metrics come
+/// from the font file alone, so layout works without a display. Printable ASCII is rasterised
+/// when the atlas is made; other characters on first use (which changes `Version`).
+class GlyphAtlas {
+public:
+    /// The shared atlas of that face and size (pixels, clamped to 1..512), made on first use.
+    static GlyphAtlas& For(bool bold, bool italic, int pixelSize);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    /// The glyph of a Unicode code point; a missing glyph draws the font's replacement box.
+    const GlyphInfo& Glyph(char32_t code) {
+        if (code < ascii.size())
+            return ascii[code];
+        return OtherGlyph(code);
+    }
+    /// Pixels from the baseline up to the top of the tallest glyph.
+    int Ascent() const { return ascent; }
+    /// Pixels from the baseline down to the bottom of the lowest glyph (positive).
+    int Descent() const { return descent; }
+    /// Recommended pixels between two baselines.
+    int LineSkip() const { return lineSkip; }
+    int PixelSize() const { return pixelSize; }
+    /// False when the font file could not be opened (glyphs then have no bitmap).
+    bool IsLoaded() const;
+
+    /// Atlas image size in pixels.
+    int Width() const { return width; }
+    int Height() const { return height; }
+    /// Straight RGBA pixels packed 0xRRGGBBAA, row by row from the top (white, coverage in alpha).
+    const std::vector<uint32_t>& Pixels() const { return pixels; }
+    /// Grows whenever glyphs are added, so uploaded textures know to refresh.
+    uint64_t Version() const { return version; }
+
+private:
+    struct Font;
+    GlyphAtlas(bool bold, bool italic, int pixelSize);
+    const GlyphInfo& OtherGlyph(char32_t code);
+    GlyphInfo Rasterise(char32_t code);
+    bool Reserve(int w, int h, int& outX, int& outY);
+
+    std::unique_ptr<Font> font;
+    int pixelSize = 0;
+    int ascent = 0;
+    int descent = 0;
+    int lineSkip = 0;
+    std::array<GlyphInfo, 128> ascii{};
+    std::unordered_map<char32_t, GlyphInfo> others;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+    uint64_t version = 0;
+};
+
+}  // namespace engine
