@@ -16,7 +16,8 @@ public:
     size_t ListenerCount() const { return listeners.size(); }
     void Invoke() const {
         // By index: a listener may bind further listeners while the event runs.
-        for (size_t i = 0; i < listeners.size(); ++i) listeners[i]();
+        for (size_t i = 0; i < listeners.size(); ++i)
+            listeners[i]();
     }
 
 private:

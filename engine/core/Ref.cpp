@@ -36,10 +36,13 @@ RefTarget::RefTarget() {
     generation = table.slots[slot].generation;
 }
 
-RefTarget::~RefTarget() { ReleaseHandle(); }
+RefTarget::~RefTarget() {
+    ReleaseHandle();
+}
 
 void RefTarget::ReleaseHandle() {
-    if (!alive) return;
+    if (!alive)
+        return;
     alive = false;
     HandleTable& table = Table();
     Slot& s = table.slots[slot];

@@ -42,16 +42,17 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
-        if (target != nullptr) Assign(*target);
+        if (target != nullptr)
+            Assign(*target);
     }
     Ref(T& target) { Assign(target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or nullptr when it is gone.
     T* get() const {
-        if (slot == 0) return nullptr;
+        if (slot == 0)
+            return nullptr;
         return static_cast<T*>(detail::ResolveHandle(slot, generation));
     }
     T* operator->() const { return get(); }
@@ -64,7 +65,8 @@ public:
 private:
     void Assign(T& target) {
         const RefTarget& base = target;
-        if (!base.alive) return;
+        if (!base.alive)
+            return;
         slot = base.slot;
         generation = base.generation;
     }

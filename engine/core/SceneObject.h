@@ -61,7 +61,8 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive())
+                return t;
         }
         return nullptr;
     }
@@ -69,17 +70,21 @@ public:
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive())
+                out.push_back(t);
         }
         return out;
     }
     /// This object's component of type T, else the first found depth-first in its descendants.
     template <class T>
     T* GetInChildren(bool includeInactive = false) const {
-        if (T* t = Get<T>()) return t;
+        if (T* t = Get<T>())
+            return t;
         for (SceneObject* child : children) {
-            if (!includeInactive && !child->ActiveSelf()) continue;
-            if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+            if (!includeInactive && !child->ActiveSelf())
+                continue;
+            if (T* t = child->GetInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -87,7 +92,8 @@ public:
     template <class T>
     T* GetInParent() const {
         for (const SceneObject* o = this; o != nullptr; o = o->parent) {
-            if (T* t = o->Get<T>()) return t;
+            if (T* t = o->Get<T>())
+                return t;
         }
         return nullptr;
     }
@@ -114,6 +120,7 @@ private:
     bool live = false;
     bool destroying = false;
     bool surviveLoads = false;
+    size_t objectIndex = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;

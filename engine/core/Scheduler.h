@@ -35,7 +35,8 @@ public:
     size_t ActiveCount() const { return activeCount; }
 
     /// A call of `call` on `target` after `delaySeconds` of scaled time.
-    void ScheduleCall(Ref<Behaviour> target, std::function<void(Behaviour&)> call, float delaySeconds);
+    void ScheduleCall(Ref<Behaviour> target, std::function<void(Behaviour&)> call,
+                      float delaySeconds);
 
     // Frame phases, called by the world.
     void ResumePhysicsStepWaits();

@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -11,8 +11,8 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/System.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
@@ -85,7 +85,8 @@ public:
     T* FindObjectOfType() const {
         for (const auto& o : objects) {
             if (o && o->ActiveInHierarchy() && !o->IsDestroying()) {
-                if (T* t = o->Get<T>()) return t;
+                if (T* t = o->Get<T>())
+                    return t;
             }
         }
         return nullptr;
@@ -95,7 +96,8 @@ public:
     template <class F>
     void ForEachObject(F&& visit) const {
         for (const auto& o : objects) {
-            if (o) visit(*o);
+            if (o)
+                visit(*o);
         }
     }
 
@@ -122,15 +124,18 @@ private:
     void RunDueDestroys();
     void ProcessDestructions();
     void DestroyNow(SceneObject& object);
+    void RunDestroyHooks(SceneObject& object);
+    void FreeTree(SceneObject& object);
+    void Compact();
     void DoLoadScene(int buildIndex);
 
-    // Lifecycle used by SceneObject.
-    void BeginBuild();
-    void EndBuild();
+    // Lifecycle used by SceneObject and Behaviour.
+    void FinishBuild(const std::vector<SceneObject*>& builtObjects);
     void ComponentAttached(SceneObject& object, Component& component);
     void ActivateTree(SceneObject& object);
     void DeactivateTree(SceneObject& object);
     void CreateAndActivate(Component& component);
+    void ComponentEnabledChanged(Component& component);
     void Unregister(Component& component);
 
     FrameClock clock;
@@ -142,19 +147,22 @@ private:
     std::optional<int> pendingScene;
 
     std::vector<std::unique_ptr<SceneObject>> objects;
+    size_t objectNulls = 0;
     std::vector<Component*> hooked;
-    std::vector<Component*> firstFramePending;
-    std::vector<Component*> firstFrameScratch;
     size_t hookedNulls = 0;
-    std::vector<SceneObject*> pendingDestroy;
+    std::vector<Ref<Component>> firstFramePending;
+    std::vector<Ref<Component>> firstFrameScratch;
+    std::vector<Ref<SceneObject>> pendingDestroy;
+    std::vector<Ref<SceneObject>> destroyScratch;
     std::vector<DelayedDestroy> delayedDestroys;
     uint64_t destroySequence = 0;
-    int buildDepth = 0;
-    std::vector<SceneObject*> built;
+    // Objects made while a scene or template is being built; their hooks run when it ends.
+    std::vector<SceneObject*>* currentBuild = nullptr;
 };
 
 // Free functions on the current world, as the game code uses them.
-SceneObject& Instantiate(const Template& recipe, const Vector3& position, const Quaternion& rotation);
+SceneObject& Instantiate(const Template& recipe, const Vector3& position,
+                         const Quaternion& rotation);
 void Destroy(SceneObject& object, float delaySeconds = 0.0f);
 SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);

@@ -21,8 +21,12 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
@@ -45,11 +49,17 @@ void Log::OpenFile(const std::string& path) {
     state.file.open(path, std::ios::app);
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+    State().file.close();
+}
 
-void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderr(bool enabled) {
+    State().toStderr = enabled;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = State().captures;
@@ -58,19 +68,22 @@ LogCapture::~LogCapture() {
 
 size_t LogCapture::Count(std::string_view text) const {
     size_t n = 0;
-    for (const Line& line : lines) n += line.text == text ? 1 : 0;
+    for (const Line& line : lines)
+        n += line.text == text ? 1 : 0;
     return n;
 }
 
 size_t LogCapture::CountContaining(std::string_view fragment) const {
     size_t n = 0;
-    for (const Line& line : lines) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    for (const Line& line : lines)
+        n += line.text.find(fragment) != std::string::npos ? 1 : 0;
     return n;
 }
 
 size_t LogCapture::ErrorCount() const {
     size_t n = 0;
-    for (const Line& line : lines) n += line.level == LogLevel::Error ? 1 : 0;
+    for (const Line& line : lines)
+        n += line.level == LogLevel::Error ? 1 : 0;
     return n;
 }
 

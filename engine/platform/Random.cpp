@@ -5,7 +5,9 @@ namespace engine {
 namespace {
 uint64_t state[4];
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -21,7 +23,8 @@ struct AutoSeed {
 
 void Random::Seed(uint64_t seed) {
     uint64_t x = seed;
-    for (uint64_t& s : state) s = SplitMix(x);
+    for (uint64_t& s : state)
+        s = SplitMix(x);
 }
 
 uint64_t Random::NextBits() {
@@ -37,9 +40,11 @@ uint64_t Random::NextBits() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    const uint64_t pick = static_cast<uint64_t>((static_cast<__uint128_t>(NextBits()) * span) >> 64);
+    const uint64_t pick =
+        static_cast<uint64_t>((static_cast<__uint128_t>(NextBits()) * span) >> 64);
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(pick));
 }
 

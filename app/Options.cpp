@@ -1,0 +1,110 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace tiltstreak {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage:\n"
+           "  tiltstreak [--tilt mouse] [--bot NAME] [--quit-after SECONDS] [--stats]\n"
+           "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
+           "             [--screenshot-every K DIR] [--audio-wav FILE] [--data-dir DIR]\n"
+           "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
+           "  tiltstreak lang list|add|delete|use NAME\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = nullptr;
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--stats") {
+            options.stats = true;
+        } else if (a == "--frames") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.frames) || options.frames < 0) {
+                if (error.empty())
+                    error = "--frames takes a whole number >= 0";
+                return std::nullopt;
+            }
+        } else if (a == "--fps") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.fps) || !(options.fps > 0.0f)) {
+                if (error.empty())
+                    error = "--fps takes a number > 0";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.seed)) {
+                if (error.empty())
+                    error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.scene) ||
+                (options.scene != 0 && options.scene != 1)) {
+                if (error.empty())
+                    error = "--scene takes 0 or 1";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.dataDir = *v;
+        } else if (a == "--bot") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.bot = *v;
+        } else if (a == "--tilt") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.tilt = *v;
+        } else if (a == "--sample") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.sample = *v;
+        } else if (a == "--audio-wav") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.audioWav = *v;
+        } else if (a == "--quit-after") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.quitAfter) || options.quitAfter < 0) {
+                if (error.empty())
+                    error = "--quit-after takes seconds >= 0";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot-every") {
+            if (i + 2 >= args.size() || !ParseNumber(args[i + 1], options.screenshotEvery) ||
+                options.screenshotEvery <= 0) {
+                error = "--screenshot-every takes a frame count > 0 and a folder";
+                return std::nullopt;
+            }
+            options.screenshotDir = args[i + 2];
+            i += 2;
+        } else if (a.rfind("--", 0) == 0) {
+            error = "unknown option " + a;
+            return std::nullopt;
+        } else {
+            options.rest.push_back(a);
+        }
+    }
+    return options;
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tiltstreak {
+
+/// What the command line asked the program to do.
+struct Options {
+    bool headless = false;
+    int frames = 600;
+    float fps = 60.0f;
+    uint64_t seed = 12345;
+    std::optional<std::string> dataDir;
+    int scene = 0;
+    std::string bot;
+    int screenshotEvery = 0;
+    std::string screenshotDir;
+    std::string audioWav;
+    std::string tilt;
+    std::string sample;
+    float quitAfter = 0.0f;
+    bool stats = false;
+    /// Words left after the options (a tool verb and its arguments).
+    std::vector<std::string> rest;
+};
+
+/// Parses the options; on a bad argument returns nothing and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text printed for bad arguments.
+const char* UsageText();
+
+}  // namespace tiltstreak

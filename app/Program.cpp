@@ -1,0 +1,31 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+
+namespace tiltstreak {
+
+int RunProgram(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<Options> options = ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tiltstreak: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (!options->rest.empty()) {
+        std::fprintf(stderr, "tiltstreak: unknown command %s\n%s", options->rest[0].c_str(),
+                     UsageText());
+        return 2;
+    }
+    if (options->headless)
+        return RunHeadless(*options);
+    std::fprintf(stderr, "tiltstreak: the window game is not built yet; use --headless\n");
+    return 2;
+}
+
+}  // namespace tiltstreak

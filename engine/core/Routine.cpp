@@ -1,0 +1,110 @@
+#include "engine/core/Routine.h"
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include "engine/core/Scheduler.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+// Routine frames are recycled by size class: chains that start a fresh routine every frame would
+// otherwise allocate every frame. Sanitizer builds use the heap so that misuse stays visible.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+constexpr std::size_t kClassBytes = 64;
+constexpr std::size_t kClassCount = 32;
+
+struct FreeNode {
+    FreeNode* next;
+};
+FreeNode* freeLists[kClassCount] = {};
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kClassBytes - 1) / kClassBytes;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (kPoolFrames && c < kClassCount) {
+        if (FreeNode* node = freeLists[c]) {
+            freeLists[c] = node->next;
+            return node;
+        }
+        return ::operator new(c* kClassBytes);
+    }
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (kPoolFrames && c < kClassCount) {
+        auto* node = static_cast<FreeNode*>(frame);
+        node->next = freeLists[c];
+        freeLists[c] = node;
+        return;
+    }
+    ::operator delete(frame);
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    // A failing routine ends; the game goes on.
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("routine failed: ") + e.what());
+    } catch (...) {
+        Log::Error("routine failed");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle)
+            handle.destroy();
+        handle = other.handle;
+        other.handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle)
+        handle.destroy();
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    return Scheduler::Current().StartChild(child, parent.promise().slot);
+}
+
+void Seconds::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().WaitSeconds(h.promise().slot, seconds);
+}
+
+void RealSeconds::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().WaitRealSeconds(h.promise().slot, seconds);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().WaitNextFrame(h.promise().slot);
+}
+
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().WaitEndOfFrame(h.promise().slot);
+}
+
+void NextPhysicsStep::await_suspend(Routine::Handle h) const {
+    Scheduler::Current().WaitPhysicsStep(h.promise().slot);
+}
+
+void Until::await_suspend(Routine::Handle h) {
+    Scheduler::Current().WaitUntil(h.promise().slot, std::move(predicate));
+}
+
+}  // namespace engine

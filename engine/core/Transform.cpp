@@ -1,0 +1,81 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+const Transform* Transform::ParentTransform() const {
+    const SceneObject* parent = owner.Parent();
+    return parent != nullptr ? &parent->transform : nullptr;
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition = p;
+    Touch();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation = q;
+    Touch();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale = s;
+    Touch();
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    const Transform* parent = ParentTransform();
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent != nullptr ? parent->Rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    const Transform* parent = ParentTransform();
+    SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * q : q);
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = ParentTransform();
+    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+}
+
+Vector3 Transform::Right() const {
+    return Rotation().Rotate(Vector3{1.0f, 0.0f, 0.0f});
+}
+
+void Transform::Rotate(float degrees) {
+    SetLocalRotation(localRotation * Quaternion::AboutZ(degrees));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    const Vector3 own = localRotation.Rotate(Vector3::Scale(localScale, local)) + localPosition;
+    const Transform* parent = ParentTransform();
+    return parent != nullptr ? parent->TransformPoint(own) : own;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Transform* parent = ParentTransform();
+    const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    const Vector3 unrotated = localRotation.Inverse().Rotate(inParent - localPosition);
+    auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale.x), safeDiv(unrotated.y, localScale.y),
+            safeDiv(unrotated.z, localScale.z)};
+}
+
+uint64_t Transform::Version() const {
+    // The sum grows whenever this transform or any ancestor changes, since each only grows.
+    const Transform* parent = ParentTransform();
+    return parent != nullptr ? version + parent->Version() : version;
+}
+
+}  // namespace engine
