@@ -1,0 +1,331 @@
+#include "engine/platform/Settings.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* fileName = "settings.db";
+constexpr const char* memoryPath = ":memory:";
+
+// Each entry carries the kind it was written with, so a typed read can tell "absent" from
+// "stored as something else" without guessing from SQLite's storage classes. The value column has
+// no declared type: any affinity would turn a text such as "5" into a number.
+constexpr const char* schemaSql =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value) WITHOUT ROWID";
+
+// Opening failures carry SQLite's message up to the one place that moves the file aside.
+struct OpenError : std::runtime_error {
+    OpenError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
+    int code;
+};
+
+// A store another process holds locked is healthy: it must not be moved aside.
+bool IsLockError(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::unique_ptr<Settings>& CurrentStore() {
+    static std::unique_ptr<Settings> store;
+    return store;
+}
+
+}  // namespace
+
+struct Settings::Database {
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+
+    ~Database() { Close(); }
+
+    void Close() {
+        for (sqlite3_stmt* stmt : {select, upsert, remove})
+            sqlite3_finalize(stmt);
+        select = upsert = remove = nullptr;
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+    }
+
+    void Exec(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(handle, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            std::string text = message != nullptr ? message : sqlite3_errmsg(handle);
+            sqlite3_free(message);
+            throw OpenError(text, sqlite3_extended_errcode(handle));
+        }
+    }
+
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+            SQLITE_OK) {
+            throw OpenError(sqlite3_errmsg(handle), sqlite3_extended_errcode(handle));
+        }
+        return stmt;
+    }
+
+    // Throws OpenError when the file is not a usable store.
+    void Open(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK) {
+            std::string text = handle != nullptr ? sqlite3_errmsg(handle) : "out of memory";
+            int code = handle != nullptr ? sqlite3_extended_errcode(handle) : SQLITE_NOMEM;
+            Close();
+            throw OpenError(text, code);
+        }
+        // The developer tool may write while the game runs; wait for its lock instead of failing.
+        sqlite3_busy_timeout(handle, 2000);
+        Exec("PRAGMA journal_mode=WAL");
+        // FULL syncs the log on every commit: a stored value survives a power cut, not only a
+        // killed process.
+        Exec("PRAGMA synchronous=FULL");
+        CheckIntegrity();
+        Exec(schemaSql);
+        select = Prepare("SELECT kind, value FROM settings WHERE key = ?1");
+        upsert = Prepare(
+            "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)"
+            " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        remove = Prepare("DELETE FROM settings WHERE key = ?1");
+    }
+
+    void CheckIntegrity() {
+        sqlite3_stmt* stmt = Prepare("PRAGMA quick_check");
+        std::string verdict;
+        int rc = sqlite3_step(stmt);
+        int code = SQLITE_CORRUPT;
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        } else {
+            verdict = sqlite3_errmsg(handle);
+            code = sqlite3_extended_errcode(handle);
+        }
+        sqlite3_finalize(stmt);
+        if (verdict != "ok")
+            throw OpenError(verdict, code);
+    }
+
+    void BindKey(sqlite3_stmt* stmt, const std::string& key) const {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    }
+
+    // Leaves the statement ready for its next use whatever happened.
+    void Finish(sqlite3_stmt* stmt) const {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+
+    void RunWrite(sqlite3_stmt* stmt, const std::string& key) {
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            Log::Error("settings store: writing '" + key + "' failed: " + sqlite3_errmsg(handle));
+        }
+        Finish(stmt);
+    }
+
+    void Write(const std::string& key, SettingKind kind, auto bindValue) {
+        if (upsert == nullptr)
+            return;
+        BindKey(upsert, key);
+        sqlite3_bind_int(upsert, 2, static_cast<int>(kind));
+        bindValue(upsert);
+        RunWrite(upsert, key);
+    }
+
+    // Calls `readValue(stmt)` when `key` holds a value of `kind`; returns whether it did.
+    bool Read(const std::string& key, std::optional<SettingKind> kind, auto readValue,
+              std::optional<SettingKind>* foundKind = nullptr) const {
+        if (select == nullptr)
+            return false;
+        BindKey(select, key);
+        bool found = false;
+        int rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            auto stored = static_cast<SettingKind>(sqlite3_column_int(select, 0));
+            if (foundKind != nullptr)
+                *foundKind = stored;
+            if (!kind || *kind == stored) {
+                readValue(select);
+                found = true;
+            }
+        } else if (rc != SQLITE_DONE) {
+            Log::Error("settings store: reading '" + key + "' failed: " + sqlite3_errmsg(handle));
+        }
+        Finish(select);
+        return found;
+    }
+};
+
+namespace {
+
+// The first free settings.db.corrupt-<n> next to `path`.
+fs::path FreeCorruptName(const fs::path& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path candidate = path;
+        candidate += ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(candidate, ec)))
+            return candidate;
+    }
+}
+
+// Moves the store and its journal files aside so the next open starts from an empty file; a
+// journal left behind would otherwise be replayed into the fresh store.
+std::string MoveAside(const fs::path& path) {
+    fs::path target = FreeCorruptName(path);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec)
+        return "";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path from = path;
+        from += suffix;
+        fs::path to = target;
+        to += suffix;
+        if (fs::exists(fs::symlink_status(from, ec)))
+            fs::rename(from, to, ec);
+    }
+    return target.string();
+}
+
+}  // namespace
+
+Settings::Settings(const std::string& folder) : db(std::make_unique<Database>()) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    filePath = (fs::path(folder) / fileName).string();
+    std::string reason;
+    int code = SQLITE_OK;
+    if (TryOpen(filePath, reason, code))
+        return;
+
+    if (!IsLockError(code) && fs::exists(fs::symlink_status(filePath, ec))) {
+        std::string movedTo = MoveAside(filePath);
+        Log::Error("settings store " + filePath + " could not be used (" + reason + "); " +
+                   (movedTo.empty() ? "it could not be moved aside"
+                                    : "moved it to " + movedTo + " and started a fresh store"));
+        if (!movedTo.empty() && TryOpen(filePath, reason, code))
+            return;
+    }
+    Log::Error("settings store " + filePath + " cannot be used (" + reason +
+               "); settings last only until the game closes");
+    filePath = memoryPath;
+    if (!TryOpen(filePath, reason, code))
+        Log::Error("settings store unavailable: " + reason);
+}
+
+bool Settings::TryOpen(const std::string& path, std::string& reason, int& code) {
+    try {
+        db->Open(path);
+        return true;
+    } catch (const OpenError& error) {
+        db->Close();
+        reason = error.what();
+        code = error.code;
+        return false;
+    }
+}
+
+Settings::~Settings() = default;
+
+Settings& Settings::Open(const std::string& folder) {
+    auto& store = CurrentStore();
+    // Close first so the same file is never open twice in this process.
+    store.reset();
+    store = std::make_unique<Settings>(folder);
+    return *store;
+}
+
+Settings& Settings::Current() {
+    auto& store = CurrentStore();
+    if (!store)
+        store = std::make_unique<Settings>(DataFolder::Path());
+    return *store;
+}
+
+void Settings::Close() {
+    CurrentStore().reset();
+}
+
+int Settings::GetInt(const std::string& key, int defaultValue) const {
+    int value = defaultValue;
+    db->Read(key, SettingKind::Int, [&](sqlite3_stmt* s) { value = sqlite3_column_int(s, 1); });
+    return value;
+}
+
+float Settings::GetFloat(const std::string& key, float defaultValue) const {
+    float value = defaultValue;
+    db->Read(key, SettingKind::Float,
+             [&](sqlite3_stmt* s) { value = static_cast<float>(sqlite3_column_double(s, 1)); });
+    return value;
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& defaultValue) const {
+    std::string value = defaultValue;
+    db->Read(key, SettingKind::String, [&](sqlite3_stmt* s) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(s, 1));
+        value.assign(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+    });
+    return value;
+}
+
+void Settings::SetInt(const std::string& key, int value) {
+    db->Write(key, SettingKind::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+void Settings::SetFloat(const std::string& key, float value) {
+    db->Write(key, SettingKind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+    db->Write(key, SettingKind::String, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+bool Settings::HasKey(const std::string& key) const {
+    return KindOf(key).has_value();
+}
+
+std::optional<SettingKind> Settings::KindOf(const std::string& key) const {
+    std::optional<SettingKind> kind;
+    db->Read(
+        key, std::nullopt, [](sqlite3_stmt*) {}, &kind);
+    return kind;
+}
+
+void Settings::DeleteKey(const std::string& key) {
+    if (db->remove == nullptr)
+        return;
+    db->BindKey(db->remove, key);
+    db->RunWrite(db->remove, key);
+}
+
+const char* SettingKindName(SettingKind kind) {
+    switch (kind) {
+        case SettingKind::Int:
+            return "int";
+        case SettingKind::Float:
+            return "float";
+        case SettingKind::String:
+            return "string";
+    }
+    return "unknown";
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/platform/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using engine::SettingKind;
+using engine::Settings;
+using testsupport::TempFolder;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// One stored entry; the value a reader of its own type must get back.
+struct Entry {
+    std::string key;
+    SettingKind kind;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string text = {};
+};
+
+void Store(Settings& store, const Entry& e) {
+    switch (e.kind) {
+        case SettingKind::Int:
+            store.SetInt(e.key, e.intValue);
+            break;
+        case SettingKind::Float:
+            store.SetFloat(e.key, e.floatValue);
+            break;
+        case SettingKind::String:
+            store.SetString(e.key, e.text);
+            break;
+    }
+}
+
+void ExpectStored(const Settings& store, const Entry& e) {
+    SCOPED_TRACE("key '" + e.key + "'");
+    EXPECT_EQ(store.KindOf(e.key), e.kind);
+    switch (e.kind) {
+        case SettingKind::Int:
+            EXPECT_EQ(store.GetInt(e.key, -7), e.intValue);
+            break;
+        case SettingKind::Float:
+            EXPECT_EQ(store.GetFloat(e.key, -7.0f), e.floatValue);
+            break;
+        case SettingKind::String:
+            EXPECT_EQ(store.GetString(e.key, "default"), e.text);
+            break;
+    }
+}
+
+const std::vector<Entry>& SampleEntries() {
+    static const std::vector<Entry> entries = {
+        {"gCoin", SettingKind::Int, 5},
+        {"gcoin", SettingKind::Int, -3},
+        {"min", SettingKind::Int, INT_MIN},
+        {"max", SettingKind::Int, INT_MAX},
+        {"ratio", SettingKind::Float, 0, 0.1f},
+        {"huge", SettingKind::Float, 0, -3.4e38f},
+        {"theme", SettingKind::String, 0, 0, "#FC9F5B"},
+        {"digits", SettingKind::String, 0, 0, "007"},
+        {"empty", SettingKind::String, 0, 0, ""},
+        {"nul", SettingKind::String, 0, 0, std::string("a\0b", 3)},
+        {"x'); DROP TABLE settings; --", SettingKind::String, 0, 0, "'; DELETE FROM settings; --"},
+        {"Sprache \xE8\xAF\xAD", SettingKind::String, 0, 0, "\xC3\xBC\xC3\xA4"},
+        {"", SettingKind::Int, 42},
+    };
+    return entries;
+}
+
+}  // namespace
+
+TEST(Settings, AbsentKeysReadTheCallersDefault) {
+    TempFolder dir;
+    Settings store(dir.String());
+    EXPECT_EQ(store.GetInt("gCoin"), 0);
+    EXPECT_EQ(store.GetInt("audio", 8), 8);
+    EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("theme", "#FC9F5B"), "#FC9F5B");
+    EXPECT_FALSE(store.HasKey("gCoin"));
+    EXPECT_EQ(store.KindOf("gCoin"), std::nullopt);
+    EXPECT_TRUE(fs::exists(dir.Path() / "settings.db"));
+}
+
+TEST(Settings, ValuesSurviveClosingAndReopening) {
+    TempFolder dir;
+    {
+        Settings& store = Settings::Open(dir.String());
+        for (const Entry& e : SampleEntries())
+            Store(store, e);
+        // Written and read in the same session, before any reopen.
+        for (const Entry& e : SampleEntries())
+            ExpectStored(store, e);
+        Settings::Close();
+    }
+    Settings& reopened = Settings::Open(dir.String());
+    EXPECT_EQ(&reopened, &Settings::Current());
+    for (const Entry& e : SampleEntries())
+        ExpectStored(reopened, e);
+    Settings::Close();
+}
+
+TEST(Settings, ValueOfAnotherTypeReadsAsDefault) {
+    TempFolder dir;
+    Settings store(dir.String());
+    store.SetInt("asInt", 5);
+    store.SetFloat("asFloat", 2.5f);
+    store.SetString("asText", "5");
+    EXPECT_EQ(store.GetString("asInt", "d"), "d");
+    EXPECT_EQ(store.GetFloat("asInt", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetInt("asFloat", -1), -1);
+    EXPECT_EQ(store.GetString("asFloat", "d"), "d");
+    EXPECT_EQ(store.GetInt("asText", -1), -1);
+    EXPECT_EQ(store.GetFloat("asText", -1.0f), -1.0f);
+
+    // Rewriting with another type replaces the entry's type as well as its value.
+    store.SetString("asInt", "now text");
+    EXPECT_EQ(store.GetInt("asInt", -1), -1);
+    EXPECT_EQ(store.GetString("asInt"), "now text");
+    EXPECT_EQ(store.KindOf("asInt"), SettingKind::String);
+}
+
+TEST(Settings, DeleteKeyRemovesOnlyThatKey) {
+    TempFolder dir;
+    Settings store(dir.String());
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.DeleteKey("a");
+    store.DeleteKey("never stored");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", 9), 9);
+    EXPECT_EQ(store.GetInt("b"), 2);
+}
+
+TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const fs::path& db);
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const fs::path& db) { WriteFile(db, std::string(5000, '\x5a') + "not a database"); }},
+        {"truncated header", [](const fs::path& db) { WriteFile(db, "SQLite format 3"); }},
+        {"folder in its place", [](const fs::path& db) { fs::create_directory(db); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const fs::path db = dir.Path() / "settings.db";
+        c.spoil(db);
+        const bool wasFile = fs::is_regular_file(db);
+        const std::string spoiled = wasFile ? ReadFile(db) : "";
+        {
+            engine::LogCapture log;
+            Settings store(dir.String());
+            ASSERT_EQ(log.ErrorCount(), 1u);
+            EXPECT_EQ(log.CountContaining(db.string()), 1u);
+            EXPECT_EQ(log.CountContaining("settings.db.corrupt-1"), 1u);
+            EXPECT_EQ(store.FilePath(), db.string());
+            EXPECT_FALSE(store.HasKey("gCoin"));
+            store.SetInt("gCoin", 12);
+        }
+        const fs::path aside = dir.Path() / "settings.db.corrupt-1";
+        ASSERT_TRUE(fs::exists(aside));
+        if (wasFile) {
+            EXPECT_EQ(ReadFile(aside), spoiled);
+        }
+
+        engine::LogCapture log;
+        Settings fresh(dir.String());
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        EXPECT_EQ(fresh.GetInt("gCoin"), 12);
+    }
+}
+
+TEST(Settings, EachCorruptionGetsItsOwnAsideName) {
+    TempFolder dir;
+    const fs::path db = dir.Path() / "settings.db";
+    for (int n = 1; n <= 2; ++n) {
+        WriteFile(db, "garbage " + std::to_string(n));
+        engine::LogCapture log;
+        Settings store(dir.String());
+        EXPECT_EQ(log.CountContaining("corrupt-" + std::to_string(n)), 1u);
+    }
+    EXPECT_EQ(ReadFile(dir.Path() / "settings.db.corrupt-1"), "garbage 1");
+    EXPECT_EQ(ReadFile(dir.Path() / "settings.db.corrupt-2"), "garbage 2");
+}
+
+TEST(Settings, FolderThatCannotExistFallsBackToMemory) {
+    TempFolder dir;
+    WriteFile(dir.Path() / "plain-file", "x");
+    engine::LogCapture log;
+    Settings store((dir.Path() / "plain-file" / "data").string());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_EQ(store.FilePath(), ":memory:");
+    store.SetInt("gCoin", 3);
+    EXPECT_EQ(store.GetInt("gCoin"), 3);
+}
