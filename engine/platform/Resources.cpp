@@ -1,0 +1,55 @@
+#include "engine/platform/Resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path> Resources::RelativeFile(const std::string& path) {
+    // A resource path may only reach files below Assets/Resources.
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) {
+        return std::nullopt;
+    }
+    return fs::path("Assets") / "Resources" / (path + ".txt");
+}
+
+std::vector<fs::path> Resources::SearchRoots() {
+    std::vector<fs::path> roots;
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (!ec)
+        roots.push_back(cwd);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        roots.push_back(exe.parent_path());
+    roots.emplace_back(TILTSTREAK_SOURCE_DIR);
+    return roots;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    std::optional<fs::path> relative = RelativeFile(path);
+    if (!relative) {
+        Log::Error("resource path refused: '" + path + "'");
+        return std::nullopt;
+    }
+    for (const fs::path& root : SearchRoots()) {
+        std::error_code ec;
+        fs::path file = root / *relative;
+        if (!fs::is_regular_file(file, ec))
+            continue;
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
