@@ -1,0 +1,105 @@
+#include "app/SettingsTool.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool in this process against `dataDir`.
+Result RunTool(std::vector<std::string> args, const std::string& dataDir) {
+    args.push_back("--data-dir");
+    args.push_back(dataDir);
+    std::ostringstream out, err;
+    int code = RunSettingsTool(args, out, err);
+    engine::Settings::Close();
+    engine::DataFolder::ClearOverride();
+    return {code, out.str(), err.str()};
+}
+
+// Runs the built program in a new process; returns its exit code and standard output.
+std::pair<int, std::string> RunBinary(const std::string& args) {
+    std::string command = std::string("'") + TILTSTREAK_BINARY + "' " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {-1, ""};
+    std::string out;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace
+
+TEST(SettingsTool, ValueSetByOneProcessIsReadByTheNext) {
+    testsupport::TempFolder dir;
+    const std::string dataDir = "'" + dir.String() + "'";
+    EXPECT_EQ(RunBinary("settings set gCoin int 5 --data-dir " + dataDir),
+              std::make_pair(0, std::string()));
+    EXPECT_EQ(RunBinary("--data-dir " + dataDir + " settings get gCoin"),
+              std::make_pair(0, std::string("int 5\n")));
+    EXPECT_EQ(RunBinary("settings get gcoin --data-dir " + dataDir).first, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "settings.db"));
+}
+
+TEST(SettingsTool, GetPrintsTypeAndValueAndDeleteRemoves) {
+    testsupport::TempFolder dir;
+    const std::string d = dir.String();
+    ASSERT_EQ(RunTool({"set", "ratio", "float", "0.1"}, d).code, 0);
+    ASSERT_EQ(RunTool({"set", "theme", "string", "#FC9F5B and more"}, d).code, 0);
+    ASSERT_EQ(RunTool({"set", "low", "int", "-2147483648"}, d).code, 0);
+    EXPECT_EQ(RunTool({"get", "ratio"}, d).out, "float 0.1\n");
+    EXPECT_EQ(RunTool({"get", "theme"}, d).out, "string #FC9F5B and more\n");
+    EXPECT_EQ(RunTool({"get", "low"}, d).out, "int -2147483648\n");
+
+    EXPECT_EQ(RunTool({"delete", "theme"}, d).code, 0);
+    Result gone = RunTool({"get", "theme"}, d);
+    EXPECT_EQ(gone.code, 1);
+    EXPECT_EQ(gone.out, "");
+    EXPECT_NE(gone.err.find("absent"), std::string::npos);
+    EXPECT_EQ(RunTool({"delete", "theme"}, d).code, 1);
+}
+
+TEST(SettingsTool, BadArgumentsPrintUsageAndTouchNothing) {
+    using Args = std::vector<std::string>;
+    const Args cases[] = {
+        {},
+        {"get"},
+        {"get", "k", "extra"},
+        {"fetch", "k"},
+        {"set", "k", "int"},
+        {"set", "k", "int", "5x"},
+        {"set", "k", "int", "2147483648"},
+        {"set", "k", "float", "abc"},
+        {"set", "k", "float", "1e999"},
+        {"set", "k", "bool", "1"},
+        {"set", "k", "string", "a", "b"},
+    };
+    testsupport::TempFolder dir;
+    const std::filesystem::path dataDir = dir.Path() / "data";
+    for (const Args& args : cases) {
+        Result r = RunTool(args, dataDir.string());
+        EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir));
+
+    // The data folder option itself without a folder.
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSettingsTool({"get", "k", "--data-dir"}, out, err), 2);
+}
