@@ -6,6 +6,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SettingsTool.h"
+#include "engine/platform/DataFolder.h"
 
 namespace tiltstreak {
 
@@ -17,6 +19,11 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "tiltstreak: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
+    if (options->dataDir)
+        engine::DataFolder::SetOverride(*options->dataDir);
+    if (!options->rest.empty() && options->rest[0] == "settings")
+        return RunSettingsTool(
+            std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));
     if (!options->rest.empty()) {
         std::fprintf(stderr, "tiltstreak: unknown command %s\n%s", options->rest[0].c_str(),
                      UsageText());
