@@ -107,6 +107,8 @@ TEST(Settings, ValuesSurviveClosingAndReopening) {
         // Written and read in the same session, before any reopen.
         for (const Entry& e : SampleEntries())
             ExpectStored(store, e);
+        // Commits go to the write-ahead log while the store is open.
+        EXPECT_TRUE(fs::exists(dir.Path() / "settings.db-wal"));
         Settings::Close();
     }
     Settings& reopened = Settings::Open(dir.String());
