@@ -8,3 +8,4 @@
 #include "engine/audio/Sequencer.h"
 #include "engine/audio/Signal.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/WavFile.h"

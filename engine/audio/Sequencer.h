@@ -24,7 +24,7 @@ public:
 
     /// Seconds per step.
     float StepSeconds() const;
-    /// Steps of the loop: the longest pattern.
+    /// Steps of the loop: the longest pattern; shorter patterns repeat to fill it.
     int StepCount() const;
     /// Seconds of one pass of the loop.
     float LoopSeconds() const { return StepSeconds() * static_cast<float>(StepCount()); }
