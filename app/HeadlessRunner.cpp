@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Random.h"
 #include "game/scenes/GameScenes.h"
@@ -21,6 +22,11 @@ std::string HeadlessSummary(const Options& options, double wallSeconds, size_t o
 int RunHeadless(const Options& options) {
     engine::Random::Seed(options.seed);
     engine::World world;
+    // Headless runs mix into memory, so no sound card is needed; --audio-wav keeps the mix.
+    engine::AudioSystemDef audioDef;
+    audioDef.output = engine::AudioOutput::Loopback;
+    audioDef.record = !options.audioWav.empty();
+    const engine::AudioSystem& audio = world.AddSystem<engine::AudioSystem>(audioDef);
     RegisterGameScenes(world);
     const auto start = std::chrono::steady_clock::now();
     world.LoadSceneNow(options.scene);
@@ -30,6 +36,8 @@ int RunHeadless(const Options& options) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", HeadlessSummary(options, wall, world.ObjectCount()).c_str());
+    if (!options.audioWav.empty() && !audio.SaveWav(options.audioWav))
+        return 1;
     return 0;
 }
 
