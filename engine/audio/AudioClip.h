@@ -17,10 +17,13 @@ public:
 
     /// False for the default (empty) clip.
     bool IsValid() const { return data != nullptr; }
+    /// The name given at creation (empty for the default clip).
     const std::string& Name() const;
     /// Samples per second (0 for an empty clip).
     int SampleRate() const;
+    /// Number of samples (one channel).
     size_t SampleCount() const;
+    /// The samples, -1..1, at SampleRate() per second.
     const std::vector<float>& Samples() const;
     /// Duration in seconds at pitch 1.
     float Length() const;

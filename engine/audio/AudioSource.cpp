@@ -97,7 +97,6 @@ void AudioSource::SetLoop(bool value) {
 }
 
 void AudioSource::SetReverbSend(uint32_t slot) {
-    reverbSlot = slot;
     if (device)
         device->SetSend(voice, slot);
 }

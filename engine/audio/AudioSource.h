@@ -33,6 +33,7 @@ public:
 
     /// Starts the clip from its beginning; a playing source restarts.
     void Play();
+    /// Silences the voice at once; the next Play starts from the beginning.
     void Stop();
     /// True while the clip sounds (a looping clip until stopped).
     bool IsPlaying() const;
@@ -46,8 +47,10 @@ public:
     /// Playback speed factor, > 0.
     void SetPitch(float value);
     float Pitch() const { return settings.pitch; }
+    /// A looping source plays its clip again and again until stopped.
     void SetLoop(bool value);
     bool Loop() const { return settings.loop; }
+    /// Whether the source starts each time its object is activated.
     void SetPlayOnAwake(bool value) { settings.playOnAwake = value; }
     bool PlayOnAwake() const { return settings.playOnAwake; }
 
@@ -66,7 +69,6 @@ private:
     AudioSourceDef settings;
     std::shared_ptr<AudioDevice> device;
     uint32_t voice = 0;
-    uint32_t reverbSlot = 0;
 };
 
 }  // namespace engine

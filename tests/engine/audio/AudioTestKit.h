@@ -14,6 +14,24 @@ namespace audiotest {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRate = 44100;
 
+/// Amplitude of the `hz` component of every `stride`-th sample between two times in seconds
+/// (Goertzel, normalised so a sine of amplitude A reads about A).
+inline float Strength(const std::vector<float>& x, size_t stride, float hz, float from, float to) {
+    const size_t a = static_cast<size_t>(from * kRate);
+    const size_t b = std::min(x.size() / stride, static_cast<size_t>(to * kRate));
+    if (b <= a)
+        return 0.0f;
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / kRate);
+    double s1 = 0.0, s2 = 0.0;
+    for (size_t i = a; i < b; ++i) {
+        const double s = x[i * stride] + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    const double power = std::max(0.0, s1 * s1 + s2 * s2 - coeff * s1 * s2);
+    return static_cast<float>(2.0 * std::sqrt(power) / static_cast<double>(b - a));
+}
+
 /// A world whose mix is rendered into memory, stepped at 60 frames per second.
 struct LoopbackWorld {
     engine::World world;
@@ -62,25 +80,9 @@ struct LoopbackWorld {
         return -1.0f;
     }
 
-    /// Strength of `hz` in the left channel between two times (Goertzel, normalised to the
-    /// amplitude of a sine at that frequency).
+    /// Strength of `hz` in the left channel between two times in seconds.
     float Tone(float hz, float from, float to) const {
-        const auto& r = audio.Recording();
-        const size_t a = static_cast<size_t>(from * kRate);
-        const size_t b = std::min(r.size() / 2, static_cast<size_t>(to * kRate));
-        if (b <= a)
-            return 0.0f;
-        const double w = 2.0 * std::numbers::pi * hz / kRate;
-        const double coeff = 2.0 * std::cos(w);
-        double s1 = 0.0, s2 = 0.0;
-        for (size_t i = a; i < b; ++i) {
-            const double s = r[2 * i] + coeff * s1 - s2;
-            s2 = s1;
-            s1 = s;
-        }
-        const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-        return static_cast<float>(2.0 * std::sqrt(std::max(power, 0.0)) /
-                                  static_cast<double>(b - a));
+        return Strength(audio.Recording(), 2, hz, from, to);
     }
 };
 

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/Sequencer.h"
-#include "engine/audio/Synth.h"
+#include "AudioTestKit.h"
 
 using namespace engine;
 
@@ -34,20 +33,8 @@ float Rms(const Signal& s, float from, float to) {
     return b > a ? static_cast<float>(std::sqrt(sum / (b - a))) : 0.0f;
 }
 
-// Amplitude of the `hz` component between two times (Goertzel).
 float Strength(const Signal& s, float hz, float from, float to) {
-    const auto& x = s.Samples();
-    const size_t a = static_cast<size_t>(from * kRate);
-    const size_t b = std::min(x.size(), static_cast<size_t>(to * kRate));
-    const double coeff = 2.0 * std::cos(2.0 * 3.14159265358979 * hz / kRate);
-    double s1 = 0.0, s2 = 0.0;
-    for (size_t i = a; i < b; ++i) {
-        const double v = x[i] + coeff * s1 - s2;
-        s2 = s1;
-        s1 = v;
-    }
-    const double power = std::max(0.0, s1 * s1 + s2 * s2 - coeff * s1 * s2);
-    return b > a ? static_cast<float>(2.0 * std::sqrt(power) / (b - a)) : 0.0f;
+    return audiotest::Strength(s.Samples(), 1, hz, from, to);
 }
 
 ToneDef Plain(Wave wave, float hz, float seconds) {
