@@ -11,6 +11,11 @@ namespace engine {
 class Sprite;
 class TextureCache;
 
+/// Channel-wise product of two colours (a tint applied to a colour).
+constexpr Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 /// How world units land on backend pixels for one frame: the view's centre and half extents
 /// (world units), its turn about z (degrees), and the backend's size (pixels, origin top-left).
 struct ViewTransform {

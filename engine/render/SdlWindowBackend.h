@@ -26,8 +26,10 @@ public:
     /// Drawable size in pixels (changes when the window is resized).
     int Width() const override;
     int Height() const override;
-    /// Reads the presented frame back and writes it as a PNG.
+    /// Queues a PNG of the next frame: it is read back and written just before that frame is
+    /// presented (a window's buffers are undefined once presented).
     bool SavePng(const std::string& path) override;
+    void Present() override;
 
     /// Drawable pixels per window point (2 on most HiDPI screens); maps mouse points to pixels.
     float PixelDensity() const;
@@ -36,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<SDL_Window, SdlFree> window;
+    std::string pendingCapture;
 };
 
 }  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+TextureId TextureCache::Get(const Sprite& sprite) {
+    if (!sprite)
+        return 0;
+    auto it = ids.find(sprite.Id());
+    if (it != ids.end())
+        return it->second;
+    const TextureId id =
+        backend.CreateTexture(sprite.Width(), sprite.Height(), sprite.Pixels().data());
+    ids.emplace(sprite.Id(), id);
+    return id;
+}
+
+}  // namespace engine
