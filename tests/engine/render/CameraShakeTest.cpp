@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderTestScene.h"
+
+using namespace engine;
+using rendertest::kFrame;
+
+TEST(CameraShake, OverlappingShakesAddUpAndEachEndsAfterItsFades) {
+    CameraShake shake;
+    shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);
+    for (int i = 0; i < 30; ++i)
+        shake.Update(kFrame);
+    // The first is at full strength when the second begins.
+    EXPECT_NEAR(shake.TotalAmplitude(), 2.0f, 1e-3f);
+    shake.ShakeOnce(1.0f, 2.0f, 0.0f, 1.0f);
+    EXPECT_EQ(shake.ActiveCount(), 2u);
+    EXPECT_NEAR(shake.TotalAmplitude(), 3.0f, 1e-3f);
+
+    float largest = 0.0f;
+    // 0.25 s on: the first is half faded out (1 of 2), the second a quarter (0.75 of 1).
+    for (int i = 0; i < 15; ++i) {
+        shake.Update(kFrame);
+        const Vector3 offset = shake.PositionOffset();
+        largest = std::max({largest, std::fabs(offset.x), std::fabs(offset.y)});
+        // Noise stays within -1..1, so no axis moves more than amplitude x influence.
+        EXPECT_LE(std::fabs(offset.x), shake.TotalAmplitude() * 0.15f + 1e-5f);
+        EXPECT_LE(std::fabs(shake.RotationOffset()), shake.TotalAmplitude() * 0.5f + 1e-5f);
+    }
+    EXPECT_NEAR(shake.TotalAmplitude(), 1.0f + 0.75f, 2e-2f);
+    EXPECT_GT(largest, 0.0f);
+
+    for (int i = 0; i < 16; ++i)
+        shake.Update(kFrame);
+    EXPECT_EQ(shake.ActiveCount(), 1u);
+    for (int i = 0; i < 30; ++i)
+        shake.Update(kFrame);
+    EXPECT_EQ(shake.ActiveCount(), 0u);
+    EXPECT_EQ(shake.PositionOffset(), Vector3{});
+    EXPECT_EQ(shake.RotationOffset(), 0.0f);
+}
+
+TEST(CameraShake, MovesSmoothlyFrameToFrame) {
+    CameraShake shake;
+    shake.ShakeOnce(4.0f, 2.0f, 0.2f, 2.0f);
+    Vector3 previous = shake.PositionOffset();
+    float travelled = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        shake.Update(kFrame);
+        const Vector3 step = shake.PositionOffset() - previous;
+        // 0.1 noise cell per frame, slope at most 3.75 per cell, 0.6 units of reach, three axes:
+        // smooth noise cannot step further than 0.39; white noise would most frames.
+        EXPECT_LT(step.Length(), 0.4f) << "frame " << i;
+        travelled += step.Length();
+        previous = shake.PositionOffset();
+    }
+    EXPECT_GT(travelled, 0.5f);
+}
+
+TEST(CameraShake, OffsetsTheDrawnViewButNotTheCameraOrItsConversions) {
+    rendertest::ScopedScreen screen(540, 960);
+    World world;
+    NullBackend backend(540, 960);
+    RenderSystem& render = world.AddSystem<RenderSystem>(backend);
+    Camera& camera = rendertest::AddCamera(world, 1.0f, 2.0f);
+    ASSERT_EQ(CameraShake::Instance(), &render.Shake());
+
+    const Vector3 before = camera.WorldToScreenPoint({3.0f, 4.0f, 0.0f});
+    CameraShake::Instance()->ShakeOnce(4.0f, 2.0f, 0.1f, 1.0f);
+    for (int i = 0; i < 20; ++i)
+        world.Frame(kFrame);
+
+    const ViewTransform view = render.MainView(camera);
+    EXPECT_GT((view.centre - Vector2{1.0f, 2.0f}).Length(), 1e-4f);
+    EXPECT_EQ(camera.GetTransform().Position(), Vector3(1.0f, 2.0f, -10.0f));
+    const Vector3 after = camera.WorldToScreenPoint({3.0f, 4.0f, 0.0f});
+    EXPECT_EQ(after, before);
+}
