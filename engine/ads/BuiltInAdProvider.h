@@ -83,7 +83,7 @@ private:
         std::function<void()> deliver;
     };
     struct Shown {
-        std::weak_ptr<AdSlot> slot;
+        std::shared_ptr<AdSlot> slot;
         float elapsed = 0.0f;
         bool paid = false;
         bool closeRequested = false;

@@ -21,7 +21,6 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators;
-    std::vector<Ref<Animator>> scratch;
 };
 
 }  // namespace engine

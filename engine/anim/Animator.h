@@ -53,7 +53,6 @@ public:
 
     void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override;
 
 private:
     void Restart();

@@ -1,0 +1,359 @@
+#include "engine/input/SdlInputSource.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Uint32 Subsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR;
+
+size_t Bit(Key key) {
+    return static_cast<size_t>(key);
+}
+
+std::optional<Key> KeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_c:
+            return Key::C;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> KeyFor(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Space;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Window coordinates (origin top-left, y down) to Screen pixels (origin bottom-left, y up). The
+// window may be scaled against the drawable size, so go through the window's own size.
+Vector2 WindowToScreen(Uint32 windowId, int x, int y) {
+    int w = Screen::Width();
+    int h = Screen::Height();
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+        SDL_GetWindowSize(window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(Screen::Width()) / w : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(Screen::Height()) / h : 1.0f;
+    return {x * sx, Screen::Height() - y * sy};
+}
+
+// The rotation that brings the measured "up" (the accelerometer's reaction to gravity, in device
+// axes) onto the device's own z axis: identity when the phone lies flat, screen up.
+Quaternion AttitudeFromGravity(const float up[3]) {
+    const float len = std::sqrt(up[0] * up[0] + up[1] * up[1] + up[2] * up[2]);
+    if (len < 1e-3f)
+        return Quaternion::Identity();
+    const float ax = up[0] / len, ay = up[1] / len, az = up[2] / len;
+    // cross(a, z) = (ay, -ax, 0); w = 1 + dot(a, z), then normalised.
+    float x = ay, y = -ax, w = 1.0f + az;
+    if (w < 1e-4f)
+        return {1.0f, 0.0f, 0.0f, 0.0f};  // face down: half a turn about x
+    const float n = std::sqrt(x * x + y * y + w * w);
+    x /= n;
+    y /= n;
+    w /= n;
+    return {x, y, 0.0f, w};
+}
+
+}  // namespace
+
+void SdlInputSource::CloseController::operator()(_SDL_GameController* c) const {
+    SDL_GameControllerClose(c);
+}
+
+void SdlInputSource::CloseSensor::operator()(_SDL_Sensor* s) const {
+    SDL_SensorClose(s);
+}
+
+SdlInputSource::SdlInputSource(const SdlInputSourceDef& def) : def(def) {
+    if (SDL_InitSubSystem(Subsystems) != 0) {
+        Log::Error(std::string("Input: SDL input could not start: ") + SDL_GetError());
+    }
+    OpenController();
+}
+
+SdlInputSource::~SdlInputSource() {
+    controller.reset();
+    sensor.reset();
+    SDL_QuitSubSystem(Subsystems);
+}
+
+void SdlInputSource::Report(AppEvent event) {
+    if (event == AppEvent::Quit)
+        quitRequested = true;
+    if (appListener)
+        appListener(event);
+}
+
+void SdlInputSource::OpenController() {
+    if (controller)
+        return;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i))
+            continue;
+        controller.reset(SDL_GameControllerOpen(i));
+        if (controller)
+            return;
+    }
+}
+
+void SdlInputSource::OpenSensor() {
+    if (sensor)
+        return;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL)
+            continue;
+        sensor.reset(SDL_SensorOpen(i));
+        if (sensor)
+            return;
+    }
+}
+
+void SdlInputSource::SetGyroEnabled(bool enabled) {
+    gyroOn = enabled;
+    if (enabled && def.tilt == TiltMode::Sensor) {
+        OpenSensor();
+    } else {
+        sensor.reset();
+        haveAccel = false;
+    }
+}
+
+void SdlInputSource::Poll(InputSnapshot& snapshot) {
+    snapshot.pressed.reset();
+    snapshot.released.reset();
+    snapshot.pointerPressed = false;
+    snapshot.pointerReleased = false;
+    const auto press = [&](std::bitset<KeyCount>& owner, Key key) {
+        if (!owner[Bit(key)])
+            snapshot.pressed.set(Bit(key));
+        owner.set(Bit(key));
+    };
+    const auto release = [&](std::bitset<KeyCount>& owner, Key key) {
+        if (owner[Bit(key)])
+            snapshot.released.set(Bit(key));
+        owner.reset(Bit(key));
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                Report(AppEvent::Quit);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Report(AppEvent::Minimised);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Report(AppEvent::Restored);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Report(AppEvent::FocusLost);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Report(AppEvent::FocusGained);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Report(AppEvent::Minimised);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Report(AppEvent::Restored);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat != 0)
+                    break;
+                if (auto key = KeyFor(e.key.keysym.sym))
+                    press(keyboardHeld, *key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyFor(e.key.keysym.sym))
+                    release(keyboardHeld, *key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // Touches arrive as finger events too; the copies SDL makes as mouse events would
+                // count twice.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                mouseHeld = true;
+                snapshot.pointerPressed = true;
+                snapshot.pointerPosition =
+                    WindowToScreen(e.button.windowID, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                if (mouseHeld)
+                    snapshot.pointerReleased = true;
+                mouseHeld = false;
+                snapshot.pointerPosition =
+                    WindowToScreen(e.button.windowID, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || activeFinger >= 0)
+                    break;
+                snapshot.pointerPosition =
+                    WindowToScreen(e.motion.windowID, e.motion.x, e.motion.y);
+                break;
+            case SDL_FINGERDOWN:
+                if (activeFinger >= 0)
+                    break;
+                activeFinger = static_cast<long long>(e.tfinger.fingerId);
+                snapshot.pointerPressed = true;
+                snapshot.pointerPosition = {e.tfinger.x * Screen::Width(),
+                                            (1.0f - e.tfinger.y) * Screen::Height()};
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (static_cast<long long>(e.tfinger.fingerId) != activeFinger)
+                    break;
+                snapshot.pointerPosition = {e.tfinger.x * Screen::Width(),
+                                            (1.0f - e.tfinger.y) * Screen::Height()};
+                if (e.type == SDL_FINGERUP) {
+                    snapshot.pointerReleased = true;
+                    activeFinger = -1;
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenController();
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
+                                      controller.get())) == e.cdevice.which) {
+                    controller.reset();
+                    for (size_t i = 0; i < KeyCount; ++i) {
+                        if (padHeld[i])
+                            release(padHeld, static_cast<Key>(i));
+                    }
+                    OpenController();
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (auto key = KeyFor(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+                    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                        press(padHeld, *key);
+                    } else {
+                        release(padHeld, *key);
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // A key counts as released only once neither the keyboard nor the pad holds it.
+    snapshot.held = keyboardHeld | padHeld;
+    snapshot.released &= ~snapshot.held;
+    snapshot.pointerHeld = mouseHeld || activeFinger >= 0;
+
+    snapshot.stick = {};
+    if (controller) {
+        const float x =
+            SDL_GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+        // SDL's stick y grows downward; the game's axes grow upward.
+        const float y =
+            -SDL_GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+        const float travel = std::sqrt(x * x + y * y);
+        if (travel > def.stickDeadZone) {
+            // Rescale so that the stick reads from 0 just outside the dead zone up to 1.
+            const float scale =
+                std::min(1.0f, (travel - def.stickDeadZone) / (1.0f - def.stickDeadZone)) / travel;
+            snapshot.stick = {std::clamp(x * scale, -1.0f, 1.0f),
+                              std::clamp(y * scale, -1.0f, 1.0f)};
+        }
+    }
+
+    snapshot.attitude = Quaternion::Identity();
+    if (def.tilt == TiltMode::Mouse) {
+        int mx = 0, my = 0, w = 0, h = 0;
+        SDL_GetMouseState(&mx, &my);
+        if (SDL_Window* window = SDL_GetMouseFocus())
+            SDL_GetWindowSize(window, &w, &h);
+        if (w > 0 && h > 0) {
+            // Right of centre tips the right edge down; above centre tips the top edge away.
+            const float dx = std::clamp((mx - w * 0.5f) / (w * 0.5f), -1.0f, 1.0f);
+            const float dy = std::clamp((h * 0.5f - my) / (h * 0.5f), -1.0f, 1.0f);
+            const float qx = def.mouseRestX - dy * def.mouseRange;
+            const float qy = dx * def.mouseRange;
+            snapshot.attitude = {qx, qy, 0.0f, std::sqrt(std::max(0.0f, 1.0f - qx * qx - qy * qy))};
+        }
+    } else if (gyroOn && sensor) {
+        float data[3] = {0.0f, 0.0f, 0.0f};
+        if (SDL_SensorGetData(sensor.get(), data, 3) == 0) {
+            // A light low-pass: the raw accelerometer jitters by a few percent.
+            constexpr float follow = 0.25f;
+            for (int i = 0; i < 3; ++i) {
+                accel[i] = haveAccel ? accel[i] + (data[i] - accel[i]) * follow : data[i];
+            }
+            haveAccel = true;
+        }
+        if (haveAccel)
+            snapshot.attitude = AttitudeFromGravity(accel);
+    }
+}
+
+}  // namespace engine
