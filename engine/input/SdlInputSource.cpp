@@ -91,25 +91,31 @@ Vector2 WindowToScreen(Uint32 windowId, int x, int y) {
     return {x * sx, Screen::Height() - y * sy};
 }
 
-// The rotation that brings the measured "up" (the accelerometer's reaction to gravity, in device
-// axes) onto the device's own z axis: identity when the phone lies flat, screen up.
-Quaternion AttitudeFromGravity(const float up[3]) {
-    const float len = std::sqrt(up[0] * up[0] + up[1] * up[1] + up[2] * up[2]);
-    if (len < 1e-3f)
+}  // namespace
+
+Quaternion SdlInputSource::AttitudeFromGravity(const Vector3& up) {
+    const float len = up.Length();
+    if (len < 1e-6f)
         return Quaternion::Identity();
-    const float ax = up[0] / len, ay = up[1] / len, az = up[2] / len;
-    // cross(a, z) = (ay, -ax, 0); w = 1 + dot(a, z), then normalised.
-    float x = ay, y = -ax, w = 1.0f + az;
-    if (w < 1e-4f)
-        return {1.0f, 0.0f, 0.0f, 0.0f};  // face down: half a turn about x
-    const float n = std::sqrt(x * x + y * y + w * w);
-    x /= n;
-    y /= n;
-    w /= n;
-    return {x, y, 0.0f, w};
+    const Vector3 a = up / len;
+    // The shortest turn that brings the measured up onto the device's z axis: its axis is
+    // cross(a, z) = (a.y, -a.x, 0) and its half-angle comes from dot(a, z).
+    const float w = 1.0f + a.z;
+    // Face down: half a turn about x.
+    if (w < 1e-5f)
+        return {1.0f, 0.0f, 0.0f, 0.0f};
+    const float n = std::sqrt(a.y * a.y + a.x * a.x + w * w);
+    return {a.y / n, -a.x / n, 0.0f, w / n};
 }
 
-}  // namespace
+Quaternion SdlInputSource::MouseTilt(float dx, float dy, const SdlInputSourceDef& def) {
+    dx = std::clamp(dx, -1.0f, 1.0f);
+    dy = std::clamp(dy, -1.0f, 1.0f);
+    // Right of centre tips the right edge down; above centre tips the top edge away.
+    const float qx = def.mouseRestX - dy * def.mouseRange;
+    const float qy = dx * def.mouseRange;
+    return {qx, qy, 0.0f, std::sqrt(std::max(0.0f, 1.0f - qx * qx - qy * qy))};
+}
 
 void SdlInputSource::CloseController::operator()(_SDL_GameController* c) const {
     SDL_GameControllerClose(c);
@@ -334,12 +340,8 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
         if (SDL_Window* window = SDL_GetMouseFocus())
             SDL_GetWindowSize(window, &w, &h);
         if (w > 0 && h > 0) {
-            // Right of centre tips the right edge down; above centre tips the top edge away.
-            const float dx = std::clamp((mx - w * 0.5f) / (w * 0.5f), -1.0f, 1.0f);
-            const float dy = std::clamp((h * 0.5f - my) / (h * 0.5f), -1.0f, 1.0f);
-            const float qx = def.mouseRestX - dy * def.mouseRange;
-            const float qy = dx * def.mouseRange;
-            snapshot.attitude = {qx, qy, 0.0f, std::sqrt(std::max(0.0f, 1.0f - qx * qx - qy * qy))};
+            snapshot.attitude =
+                MouseTilt((mx - w * 0.5f) / (w * 0.5f), (h * 0.5f - my) / (h * 0.5f), def);
         }
     } else if (gyroOn && sensor) {
         float data[3] = {0.0f, 0.0f, 0.0f};
@@ -352,7 +354,7 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
             haveAccel = true;
         }
         if (haveAccel)
-            snapshot.attitude = AttitudeFromGravity(accel);
+            snapshot.attitude = AttitudeFromGravity({accel[0], accel[1], accel[2]});
     }
 }
 

@@ -61,6 +61,13 @@ public:
     void Poll(InputSnapshot& snapshot) override;
     void SetGyroEnabled(bool enabled) override;
 
+    /// The attitude for an accelerometer reading `up` (the reaction to gravity in device axes:
+    /// x right, y to the top edge, z out of the screen; any unit): identity when lying flat.
+    static Quaternion AttitudeFromGravity(const Vector3& up);
+    /// The stand-in attitude for a mouse at (`dx`, `dy`) from the window centre, each -1..1 from
+    /// edge to edge, y up.
+    static Quaternion MouseTilt(float dx, float dy, const SdlInputSourceDef& def);
+
 private:
     void Report(AppEvent event);
     void OpenController();

@@ -1,0 +1,131 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+// Events are pushed into SDL's queue as the OS would deliver them; no window is needed.
+void PushKey(Uint32 type, SDL_Keycode code, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+size_t Bit(Key k) {
+    return static_cast<size_t>(k);
+}
+
+}  // namespace
+
+TEST(SdlInputSource, KeysGoDownOnceEvenWhenReleasedWithinTheSameFrame) {
+    SdlInputSource source;
+    InputSnapshot s;
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    PushKey(SDL_KEYUP, SDLK_SPACE);
+    PushKey(SDL_KEYDOWN, SDLK_LEFT);
+    source.Poll(s);
+    EXPECT_TRUE(s.pressed[Bit(Key::Space)]);
+    EXPECT_FALSE(s.held[Bit(Key::Space)]);
+    EXPECT_TRUE(s.held[Bit(Key::Left)]);
+
+    // Auto-repeat of a held key is no new press.
+    PushKey(SDL_KEYDOWN, SDLK_LEFT, true);
+    PushKey(SDL_KEYDOWN, SDLK_AC_BACK);
+    source.Poll(s);
+    EXPECT_FALSE(s.pressed[Bit(Key::Left)]);
+    EXPECT_TRUE(s.held[Bit(Key::Left)]);
+    EXPECT_TRUE(s.pressed[Bit(Key::Back)]);
+}
+
+TEST(SdlInputSource, FirstFingerBecomesThePointerInScreenPixels) {
+    Screen::SetSize(540, 960);
+    SdlInputSource source;
+    InputSnapshot s;
+    PushFinger(SDL_FINGERDOWN, 7, 0.25f, 0.75f);
+    // A second finger does not take the pointer over.
+    PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.1f);
+    source.Poll(s);
+    EXPECT_TRUE(s.pointerPressed);
+    EXPECT_TRUE(s.pointerHeld);
+    EXPECT_FLOAT_EQ(s.pointerPosition.x, 135.0f);
+    EXPECT_FLOAT_EQ(s.pointerPosition.y, 240.0f) << "touch y grows downward, Screen y upward";
+
+    PushFinger(SDL_FINGERUP, 8, 0.9f, 0.1f);
+    source.Poll(s);
+    EXPECT_TRUE(s.pointerHeld);
+    EXPECT_FALSE(s.pointerReleased);
+    PushFinger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    source.Poll(s);
+    EXPECT_TRUE(s.pointerReleased);
+    EXPECT_FALSE(s.pointerHeld);
+}
+
+TEST(SdlInputSource, ReportsQuitAndFocusToTheApp) {
+    SdlInputSource source;
+    std::vector<AppEvent> seen;
+    source.OnAppEvent([&](AppEvent e) { seen.push_back(e); });
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    InputSnapshot s;
+    source.Poll(s);
+    EXPECT_EQ(seen, (std::vector<AppEvent>{AppEvent::FocusLost, AppEvent::Quit}));
+    EXPECT_TRUE(source.QuitRequested());
+}
+
+TEST(SdlInputSource, AttitudeFollowsHowThePhoneIsTipped) {
+    constexpr float g = 9.81f;
+    const float s30 = std::sin(30.0f * 3.14159265f / 180.0f);
+    const float c30 = std::cos(30.0f * 3.14159265f / 180.0f);
+    const float half = std::sin(15.0f * 3.14159265f / 180.0f);
+    struct Case {
+        const char* pose;
+        Vector3 up;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"flat, screen up", {0, 0, g}, 0, 0},
+        {"top edge raised 30 degrees", {0, g * s30, g * c30}, half, 0},
+        {"right edge lowered 30 degrees", {-g * s30, 0, g * c30}, 0, half},
+        {"left edge lowered 30 degrees", {g * s30, 0, g * c30}, 0, -half},
+    };
+    for (const Case& c : cases) {
+        const Quaternion q = SdlInputSource::AttitudeFromGravity(c.up);
+        EXPECT_NEAR(q.x, c.x, 1e-4f) << c.pose;
+        EXPECT_NEAR(q.y, c.y, 1e-4f) << c.pose;
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f) << c.pose;
+    }
+}
+
+TEST(SdlInputSource, MouseAtTheCentreStandsForThePhoneHeldInTheHand) {
+    const SdlInputSourceDef def;
+    const Quaternion rest = SdlInputSource::MouseTilt(0, 0, def);
+    EXPECT_FLOAT_EQ(rest.x, def.mouseRestX);
+    EXPECT_FLOAT_EQ(rest.y, 0.0f);
+    const Quaternion upRight = SdlInputSource::MouseTilt(1, 1, def);
+    EXPECT_LT(upRight.x, rest.x) << "above the centre tips the top edge away";
+    EXPECT_FLOAT_EQ(upRight.y, def.mouseRange);
+}
