@@ -47,9 +47,11 @@ TransitionStep& TransitionStep::CanTransitionToSelf(bool value) {
 }
 
 TransitionStep TransitionStep::Or() {
+    // A copy of the names: the push below may move the vector's storage.
     const PendingTransition& from = builder.transitions[index];
-    builder.transitions.push_back({from.source, from.target, AnimatorTransition{}});
-    builder.transitions.back().transition.canTransitionToSelf = from.transition.canTransitionToSelf;
+    PendingTransition alternative{from.source, from.target, AnimatorTransition{}};
+    alternative.transition.canTransitionToSelf = from.transition.canTransitionToSelf;
+    builder.transitions.push_back(std::move(alternative));
     return TransitionStep(builder, builder.transitions.size() - 1);
 }
 
