@@ -51,7 +51,7 @@ public:
     uint16_t CategoryBits() const { return def.categoryBits; }
     uint16_t MaskBits() const { return def.maskBits; }
     /// The rigid body this collider is part of; nullptr for a static collider.
-    RigidBody2D* AttachedRigidBody() const { return attachedRigidBody.get(); }
+    RigidBody2D* AttachedRigidBody() const;
     /// True while its shape takes part in the simulation.
     bool IsAttached() const { return fixture != nullptr; }
 

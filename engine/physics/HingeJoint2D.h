@@ -42,7 +42,7 @@ public:
     explicit HingeJoint2D(const HingeJoint2DDef& def = {});
     ~HingeJoint2D() override;
 
-    RigidBody2D* ConnectedBody() const { return connectedBody.get(); }
+    RigidBody2D* ConnectedBody() const;
     /// Re-hinges to `body` (nullptr: to the world) at the anchor's current world point.
     void SetConnectedBody(RigidBody2D* body);
     /// True while the joint takes part in the simulation.
