@@ -50,6 +50,9 @@ PhysicsSystem::PhysicsSystem(Vector2 gravity)
       listener(std::make_unique<Listener>(contacts)) {
     b2->SetContactListener(listener.get());
     b2->SetDestructionListener(listener.get());
+    // A sleeping body is not tested against shapes made or moved next to it, so a trigger dropped
+    // on a resting player would never report; bodies stay awake instead.
+    b2->SetAllowSleeping(false);
     b2BodyDef groundDef;
     ground = b2->CreateBody(&groundDef);
 }

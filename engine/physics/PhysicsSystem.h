@@ -18,6 +18,7 @@ struct BodyLink;
 /// The 2D physics simulation of a world: add it with `world.AddSystem<PhysicsSystem>()` before
 /// the scene is built. Each physics step it pushes transforms moved by code to their bodies,
 /// advances the simulation, writes the bodies' poses back and then runs the contact hooks.
+/// Bodies never sleep, so a collider made or moved onto a resting body always reports.
 class PhysicsSystem : public System, public RefTarget {
 public:
     /// `gravity` in world units per second squared; the default world has none.
@@ -26,7 +27,7 @@ public:
 
     /// World units per second squared.
     Vector2 Gravity() const;
-    /// World units per second squared; wakes nothing, sleeping bodies stay put until touched.
+    /// World units per second squared.
     void SetGravity(Vector2 gravity);
     /// Bodies in the simulation, enabled or not (rigid bodies and static colliders).
     size_t BodyCount() const;

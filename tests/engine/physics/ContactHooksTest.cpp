@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using testing_support::ContactLog;
+using testing_support::ContactNote;
+using testing_support::Driver;
+using testing_support::PhysicsTest;
+
+namespace {
+
+// Checks one visit of `other`: one enter, a stay on every step in between, one exit, all of one
+// kind; returns the number of stays.
+size_t ExpectOneVisit(const ContactLog& log, const std::string& kind, const std::string& other) {
+    const std::string otherKind = kind == "Trigger" ? "Collision" : "Trigger";
+    uint64_t enter = 0;
+    uint64_t exit = 0;
+    size_t stays = 0;
+    for (const ContactNote& note : log.notes) {
+        EXPECT_EQ(note.other, other);
+        EXPECT_EQ(note.hook.rfind(otherKind, 0), std::string::npos) << note.hook;
+        if (note.hook == kind + "Enter") enter = note.step;
+        if (note.hook == kind + "Exit") exit = note.step;
+    }
+    EXPECT_EQ(log.Count(kind + "Enter"), 1u);
+    EXPECT_EQ(log.Count(kind + "Exit"), 1u);
+    for (const ContactNote& note : log.notes) {
+        if (note.hook != kind + "Stay") continue;
+        ++stays;
+        EXPECT_GT(note.step, enter);
+        EXPECT_LT(note.step, exit);
+    }
+    // At most one stay per step and none outside the visit: so exactly one on every step inside.
+    EXPECT_EQ(stays, exit - enter - 1);
+    return stays;
+}
+
+struct VisitCase {
+    bool moverTrigger;
+    bool boxTrigger;
+    const char* kind;
+};
+
+class ContactVisit : public PhysicsTest, public ::testing::WithParamInterface<VisitCase> {};
+
+TEST_P(ContactVisit, EnterOnceStayEachStepExitOnceAndKindsNeverMix) {
+    const VisitCase c = GetParam();
+    SceneObject& box = Box("Box", {0, 0}, c.boxTrigger);
+    SceneObject& mover = Ball("Mover", {-2, 0}, c.moverTrigger);
+    // In for 15 steps (0.1 units each), then back out.
+    mover.Add<Driver>([](uint64_t step) { return step <= 15 ? Vector2{5, 0} : Vector2{-5, 0}; });
+    Steps(45);
+
+    EXPECT_GE(ExpectOneVisit(Log(mover), c.kind, "Box"), 1u);
+    ExpectOneVisit(Log(box), c.kind, "Mover");
+    ASSERT_EQ(Log(mover).notes.size(), Log(box).notes.size());
+    for (size_t i = 0; i < Log(mover).notes.size(); ++i) {
+        EXPECT_EQ(Log(mover).notes[i].step, Log(box).notes[i].step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ContactVisit,
+                         ::testing::Values(VisitCase{true, true, "Trigger"},
+                                           VisitCase{false, true, "Trigger"},
+                                           VisitCase{true, false, "Trigger"},
+                                           VisitCase{false, false, "Collision"}));
+
+TEST_F(PhysicsTest, HooksReachTheRigidBodysObjectThroughAChildCollider) {
+    SceneObject& box = Box("Box", {2, 0});
+    SceneObject& body = Place("Body", {0, 0});
+    body.Add<RigidBody2D>();
+    body.Add<ContactLog>();
+    SceneObject& arm = world.CreateObject("Arm", &body);
+    arm.transform.SetLocalPosition({2, 0, 0});
+    arm.Add<CircleCollider2D>();
+    arm.Add<ContactLog>();
+    Steps(2);
+
+    ASSERT_EQ(Log(body).Count("TriggerEnter"), 1u);
+    ASSERT_EQ(Log(arm).Count("TriggerEnter"), 1u);
+    ASSERT_EQ(Log(box).Count("TriggerEnter"), 1u);
+    EXPECT_EQ(Log(box).notes.front().other, "Arm");
+    EXPECT_EQ(arm.Get<Collider2D>()->AttachedRigidBody(), body.Get<RigidBody2D>());
+    // One body: the arm's shape is not a second, static body.
+    EXPECT_EQ(physics.BodyCount(), 2u);
+}
+
+TEST_F(PhysicsTest, ColliderMadeOnARestingBodyStillReportsEnter) {
+    SceneObject& ball = Ball("Ball", {0, 0});
+    // Long enough for a resting body to fall asleep if the simulation let it.
+    Steps(60);
+    Box("Box", {0, 0});
+    Steps(3);
+    EXPECT_EQ(Log(ball).Count("TriggerEnter"), 1u);
+    EXPECT_EQ(Log(ball).Count("TriggerStay"), 2u);
+}
+
+struct RemovalCase {
+    const char* name;
+    // Acts on the box (own) or the ball (other) from the box's first stay hook.
+    void (*act)(SceneObject& own, SceneObject& other);
+    // Undoes the act, or nullptr when it cannot be undone.
+    void (*undo)(SceneObject& own, SceneObject& other);
+};
+
+class ContactRemoval : public PhysicsTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(ContactRemoval, RemovedPartyGetsNoFurtherHooksOfAnyPhase) {
+    const RemovalCase c = GetParam();
+    SceneObject& box = Box("Box", {0, 0});
+    SceneObject& ball = Ball("Ball", {0, 0});
+    uint64_t actedAt = 0;
+    Log(box).react = [&](const ContactNote& note) {
+        if (note.hook != "TriggerStay" || actedAt != 0) return;
+        actedAt = note.step;
+        c.act(box, ball);
+    };
+    const size_t bodies = physics.BodyCount();
+    const Ref<ContactLog> boxLog = box.Get<ContactLog>();
+    const Ref<ContactLog> ballLog = ball.Get<ContactLog>();
+    Steps(10);
+    ASSERT_NE(actedAt, 0u);
+
+    for (const ContactLog* log : {boxLog.get(), ballLog.get()}) {
+        if (log == nullptr) continue;  // destroyed with its object
+        for (const ContactNote& note : log->notes) {
+            EXPECT_LE(note.step, actedAt) << c.name << ": " << note.hook;
+            EXPECT_EQ(note.hook.find("Exit"), std::string::npos) << c.name;
+        }
+        EXPECT_LE(log->Count("TriggerStay"), 1u) << c.name;
+    }
+
+    if (c.undo == nullptr) {
+        EXPECT_EQ(physics.BodyCount(), bodies - 1) << c.name << ": the destroyed body stays";
+        return;
+    }
+    c.undo(box, ball);
+    Log(box).notes.clear();
+    Log(ball).notes.clear();
+    Steps(2);
+    EXPECT_EQ(Log(box).Count("TriggerEnter"), 1u) << c.name;
+    EXPECT_EQ(Log(ball).Count("TriggerEnter"), 1u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, ContactRemoval,
+    ::testing::Values(
+        RemovalCase{"switch off own collider",
+                    [](SceneObject& own, SceneObject&) {
+                        own.Get<Collider2D>()->SetEnabled(false);
+                    },
+                    [](SceneObject& own, SceneObject&) {
+                        own.Get<Collider2D>()->SetEnabled(true);
+                    }},
+        RemovalCase{"deactivate own object", [](SceneObject& own, SceneObject&) { own.SetActive(false); },
+                    [](SceneObject& own, SceneObject&) { own.SetActive(true); }},
+        RemovalCase{"deactivate other object",
+                    [](SceneObject&, SceneObject& other) { other.SetActive(false); },
+                    [](SceneObject&, SceneObject& other) { other.SetActive(true); }},
+        RemovalCase{"destroy own object", [](SceneObject& own, SceneObject&) { Destroy(own); },
+                    nullptr},
+        RemovalCase{"destroy other object",
+                    [](SceneObject&, SceneObject& other) { Destroy(other); }, nullptr}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+        return name;
+    });
+
+TEST_F(PhysicsTest, TimeScaleZeroStopsMotionAndContactHooks) {
+    SceneObject& box = Box("Box", {0, 0});
+    SceneObject& ball = Ball("Ball", {-0.3f, 0});
+    ball.Add<Driver>([](uint64_t) { return Vector2{1, 0}; });
+    Steps(3);
+    const size_t notes = Log(box).notes.size();
+    const Vector3 at = ball.transform.Position();
+    ASSERT_GT(notes, 0u);
+
+    Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(Log(box).notes.size(), notes);
+    EXPECT_EQ(ball.transform.Position(), at);
+
+    Time::SetTimeScale(1.0f);
+    Steps(1);
+    EXPECT_EQ(Log(box).notes.size(), notes + 1);
+    EXPECT_GT(ball.transform.Position().x, at.x);
+}
+
+struct FilterCase {
+    uint16_t categoryA, maskA, categoryB, maskB;
+    bool meet;
+};
+
+class ContactFilter : public PhysicsTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(ContactFilter, CategoryAndMaskDecideWhoMeets) {
+    const FilterCase c = GetParam();
+    SceneObject& a = Place("A", {0, 0});
+    CircleCollider2DDef defA;
+    defA.isTrigger = true;
+    defA.categoryBits = c.categoryA;
+    defA.maskBits = c.maskA;
+    a.Add<CircleCollider2D>(defA);
+    a.Add<ContactLog>();
+    SceneObject& b = Place("B", {0.2f, 0});
+    b.Add<RigidBody2D>();
+    CircleCollider2DDef defB;
+    defB.categoryBits = c.categoryB;
+    defB.maskBits = c.maskB;
+    b.Add<CircleCollider2D>(defB);
+    Steps(2);
+    EXPECT_EQ(Log(a).Count("TriggerEnter"), c.meet ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, ContactFilter,
+                         ::testing::Values(FilterCase{0x1, 0xFFFF, 0x1, 0xFFFF, true},
+                                           // Hazards ignore hazards but meet the player.
+                                           FilterCase{0x2, 0xFFFD, 0x2, 0xFFFD, false},
+                                           FilterCase{0x2, 0xFFFD, 0x1, 0xFFFF, true},
+                                           // Either side's mask alone can refuse.
+                                           FilterCase{0x2, 0xFFFF, 0x1, 0xFFFD, false}));
+
+}  // namespace
