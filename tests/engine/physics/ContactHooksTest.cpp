@@ -22,13 +22,16 @@ size_t ExpectOneVisit(const ContactLog& log, const std::string& kind, const std:
     for (const ContactNote& note : log.notes) {
         EXPECT_EQ(note.other, other);
         EXPECT_EQ(note.hook.rfind(otherKind, 0), std::string::npos) << note.hook;
-        if (note.hook == kind + "Enter") enter = note.step;
-        if (note.hook == kind + "Exit") exit = note.step;
+        if (note.hook == kind + "Enter")
+            enter = note.step;
+        if (note.hook == kind + "Exit")
+            exit = note.step;
     }
     EXPECT_EQ(log.Count(kind + "Enter"), 1u);
     EXPECT_EQ(log.Count(kind + "Exit"), 1u);
     for (const ContactNote& note : log.notes) {
-        if (note.hook != kind + "Stay") continue;
+        if (note.hook != kind + "Stay")
+            continue;
         ++stays;
         EXPECT_GT(note.step, enter);
         EXPECT_LT(note.step, exit);
@@ -100,73 +103,85 @@ TEST_F(PhysicsTest, ColliderMadeOnARestingBodyStillReportsEnter) {
 
 struct RemovalCase {
     const char* name;
-    // Acts on the box (own) or the ball (other) from the box's first stay hook.
-    void (*act)(SceneObject& own, SceneObject& other);
+    // Acts on the box or on the first ball from the first stay hook anyone hears.
+    bool onBox;
+    void (*act)(SceneObject& target);
     // Undoes the act, or nullptr when it cannot be undone.
-    void (*undo)(SceneObject& own, SceneObject& other);
+    void (*undo)(SceneObject& target);
+    // Destruction waits for the end of the frame; the rest takes effect inside the hook.
+    bool deferred;
 };
 
 class ContactRemoval : public PhysicsTest, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(ContactRemoval, RemovedPartyGetsNoFurtherHooksOfAnyPhase) {
     const RemovalCase c = GetParam();
+    std::vector<ContactNote> journal;
     SceneObject& box = Box("Box", {0, 0});
-    SceneObject& ball = Ball("Ball", {0, 0});
-    uint64_t actedAt = 0;
-    Log(box).react = [&](const ContactNote& note) {
-        if (note.hook != "TriggerStay" || actedAt != 0) return;
-        actedAt = note.step;
-        c.act(box, ball);
-    };
+    // Both balls overlap the box but not each other.
+    SceneObject& ball = Ball("Ball", {-0.3f, 0});
+    SceneObject& bystander = Ball("Bystander", {0.3f, 0});
+    SceneObject& target = c.onBox ? box : ball;
+    const std::string removed = target.Name();
+    size_t actedAt = 0;
+    for (SceneObject* o : {&box, &ball, &bystander}) {
+        Log(*o).journal = &journal;
+        Log(*o).react = [&](const ContactNote& note) {
+            if (note.hook != "TriggerStay" || actedAt != 0)
+                return;
+            actedAt = journal.size();
+            c.act(target);
+        };
+    }
     const size_t bodies = physics.BodyCount();
-    const Ref<ContactLog> boxLog = box.Get<ContactLog>();
-    const Ref<ContactLog> ballLog = ball.Get<ContactLog>();
     Steps(10);
     ASSERT_NE(actedAt, 0u);
 
-    for (const ContactLog* log : {boxLog.get(), ballLog.get()}) {
-        if (log == nullptr) continue;  // destroyed with its object
-        for (const ContactNote& note : log->notes) {
-            EXPECT_LE(note.step, actedAt) << c.name << ": " << note.hook;
-            EXPECT_EQ(note.hook.find("Exit"), std::string::npos) << c.name;
-        }
-        EXPECT_LE(log->Count("TriggerStay"), 1u) << c.name;
+    const uint64_t actStep = journal[actedAt - 1].step;
+    size_t othersAfter = 0;
+    for (size_t i = actedAt; i < journal.size(); ++i) {
+        const ContactNote& note = journal[i];
+        const bool involved = note.self == removed || note.other == removed;
+        if (c.deferred && note.step == actStep)
+            continue;
+        EXPECT_FALSE(involved) << c.name << ": " << note.self << " " << note.hook << " "
+                               << note.other << " at step " << note.step;
+        othersAfter += involved ? 0 : 1;
+    }
+    // Contacts between the remaining parties go on.
+    if (!c.onBox) {
+        EXPECT_GE(othersAfter, 2u * 8u) << c.name;
     }
 
     if (c.undo == nullptr) {
         EXPECT_EQ(physics.BodyCount(), bodies - 1) << c.name << ": the destroyed body stays";
         return;
     }
-    c.undo(box, ball);
-    Log(box).notes.clear();
-    Log(ball).notes.clear();
+    c.undo(target);
+    Log(target).notes.clear();
     Steps(2);
-    EXPECT_EQ(Log(box).Count("TriggerEnter"), 1u) << c.name;
-    EXPECT_EQ(Log(ball).Count("TriggerEnter"), 1u) << c.name;
+    EXPECT_EQ(Log(target).Count("TriggerEnter"), c.onBox ? 2u : 1u) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Removals, ContactRemoval,
     ::testing::Values(
-        RemovalCase{"switch off own collider",
-                    [](SceneObject& own, SceneObject&) {
-                        own.Get<Collider2D>()->SetEnabled(false);
-                    },
-                    [](SceneObject& own, SceneObject&) {
-                        own.Get<Collider2D>()->SetEnabled(true);
-                    }},
-        RemovalCase{"deactivate own object", [](SceneObject& own, SceneObject&) { own.SetActive(false); },
-                    [](SceneObject& own, SceneObject&) { own.SetActive(true); }},
-        RemovalCase{"deactivate other object",
-                    [](SceneObject&, SceneObject& other) { other.SetActive(false); },
-                    [](SceneObject&, SceneObject& other) { other.SetActive(true); }},
-        RemovalCase{"destroy own object", [](SceneObject& own, SceneObject&) { Destroy(own); },
-                    nullptr},
-        RemovalCase{"destroy other object",
-                    [](SceneObject&, SceneObject& other) { Destroy(other); }, nullptr}),
+        RemovalCase{"switch off box collider", true,
+                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
+                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
+        RemovalCase{"switch off ball collider", false,
+                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
+                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
+        RemovalCase{"deactivate box", true, [](SceneObject& o) { o.SetActive(false); },
+                    [](SceneObject& o) { o.SetActive(true); }, false},
+        RemovalCase{"deactivate ball", false, [](SceneObject& o) { o.SetActive(false); },
+                    [](SceneObject& o) { o.SetActive(true); }, false},
+        RemovalCase{"destroy box", true, [](SceneObject& o) { Destroy(o); }, nullptr, true},
+        RemovalCase{"destroy ball", false, [](SceneObject& o) { Destroy(o); }, nullptr, true}),
     [](const auto& info) {
         std::string name = info.param.name;
-        for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+        for (char& ch : name)
+            ch = ch == ' ' ? '_' : ch;
         return name;
     });
 
@@ -180,7 +195,8 @@ TEST_F(PhysicsTest, TimeScaleZeroStopsMotionAndContactHooks) {
     ASSERT_GT(notes, 0u);
 
     Time::SetTimeScale(0.0f);
-    for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Frame(1.0f / 60.0f);
     EXPECT_EQ(Log(box).notes.size(), notes);
     EXPECT_EQ(ball.transform.Position(), at);
 

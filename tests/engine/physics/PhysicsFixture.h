@@ -14,9 +14,10 @@ namespace testing_support {
 
 /// One contact hook as a component heard it.
 struct ContactNote {
-    std::string hook;  // "TriggerEnter", "CollisionStay", ...
+    std::string hook;   // "TriggerEnter", "CollisionStay", ...
     std::string other;  // the other party's object
     uint64_t step;
+    std::string self;  // the hearing object
 };
 
 /// Writes every contact hook it receives, with the physics step it arrived in.
@@ -31,17 +32,23 @@ public:
 
     size_t Count(const std::string& hook) const {
         size_t n = 0;
-        for (const ContactNote& note : notes) n += note.hook == hook ? 1 : 0;
+        for (const ContactNote& note : notes)
+            n += note.hook == hook ? 1 : 0;
         return n;
     }
     std::vector<ContactNote> notes;
+    /// Also receives every note, when set, to see the order across objects.
+    std::vector<ContactNote>* journal = nullptr;
     /// Runs after each note is written; tests act from inside a hook through it.
     std::function<void(const ContactNote&)> react;
 
 private:
     void Note(const char* hook, engine::Collider2D& other) {
-        notes.push_back({hook, other.Object().Name(), Step()});
-        if (react) react(notes.back());
+        notes.push_back({hook, other.Object().Name(), Step(), Object().Name()});
+        if (journal != nullptr)
+            journal->push_back(notes.back());
+        if (react)
+            react(notes.back());
     }
     void Hit(const char* hook, const engine::Collision2D& c) {
         // The collision must describe the other party and this side's own collider.
@@ -59,7 +66,8 @@ public:
     explicit Driver(std::function<engine::Vector2(uint64_t step)> script)
         : script(std::move(script)) {}
     void OnPhysicsStep() override {
-        Get<engine::RigidBody2D>()->SetVelocity(script(Object().GetWorld().Clock().physicsStepCount));
+        Get<engine::RigidBody2D>()->SetVelocity(
+            script(Object().GetWorld().Clock().physicsStepCount));
     }
 
 private:
@@ -100,7 +108,8 @@ protected:
         return o;
     }
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kStep);
+        for (int i = 0; i < n; ++i)
+            world.Frame(kStep);
     }
     static ContactLog& Log(engine::SceneObject& o) { return *o.Get<ContactLog>(); }
 };
