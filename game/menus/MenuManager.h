@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+
+namespace tiltstreak {
+
+class ThemeManager;
+
+/// The menu page: the version line, the themed background and the store and privacy links.
+class MenuManager : public engine::Behaviour {
+public:
+    engine::Ref<ThemeManager> themeManager;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::RichText> versionText;
+    static inline engine::Ref<MenuManager> instance;
+
+    /// Fades the background to the stored theme over 0.2 scaled seconds.
+    void ChangeBackgroundTheme();
+    /// Opens this app's page in the platform store.
+    void RateTheGame();
+    /// Opens the privacy policy in the browser.
+    void PrivacyPolicy();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+};
+
+}  // namespace tiltstreak

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+
+namespace tiltstreak {
+
+class Theme;
+
+/// The theme picker: frames the chosen swatch and stores its colour under "theme".
+class ThemeManager : public engine::Behaviour {
+public:
+    engine::Color selectedColor;
+    engine::Color disabledColor;
+    std::vector<engine::Ref<Theme>> themes;
+    int currentThemeIndex = 0;
+    std::string defaultTheme = "#FC9F5B";
+    static inline engine::Ref<ThemeManager> Instance;
+
+    /// A swatch's click.
+    void ChangeTheme(Theme& theme);
+    /// Frames every swatch with `disabledColor`.
+    void TruncateAll();
+
+    void OnCreate() override;
+};
+
+}  // namespace tiltstreak
