@@ -38,6 +38,14 @@ struct AdWorld {
         for (float t = 0; t < seconds; t += kFrame)
             world.Frame(kFrame);
     }
+    // Loads `ad`, waits for the fill and puts it on screen.
+    template <class Ad>
+    void LoadAndShow(Ad& ad) {
+        ad.Load(AdRequest{});
+        Seconds(0.5f);
+        ASSERT_TRUE(ad.IsLoaded());
+        ad.Show();
+    }
 };
 
 // Counts every event of a rewarded ad.
@@ -121,9 +129,7 @@ TEST(BuiltInAdProvider, PaysWhenTheCountdownEndsAndTheCloseButtonClosesAfterward
     AdWorld w(AdFillMode::Fill);
     RewardedAd ad("unit-rewarded");
     RewardedCounts counts(ad);
-    ad.Load(AdRequest{});
-    w.Seconds(0.5f);
-    ad.Show();
+    w.LoadAndShow(ad);
     w.Seconds(1.0f);
     EXPECT_TRUE(w.ads.IsShowing());
     EXPECT_EQ(counts.earned, 0);
@@ -142,9 +148,7 @@ TEST(BuiltInAdProvider, ClosingEarlyPaysNothingAndThePressNeverReachesTheGame) {
     AdWorld w(AdFillMode::Fill);
     RewardedAd ad("unit-rewarded");
     RewardedCounts counts(ad);
-    ad.Load(AdRequest{});
-    w.Seconds(0.5f);
-    ad.Show();
+    w.LoadAndShow(ad);
     w.Seconds(0.5f);
 
     // A press beside the button is taken by the overlay too.
@@ -183,10 +187,7 @@ TEST(BuiltInAdProvider, InterstitialShowsAnOverlayThatClosesItselfInAutoMode) {
     InterstitialAd ad("unit-interstitial");
     int closed = 0;
     ad.OnAdClosed.AddListener([&] { ++closed; });
-    ad.Load(AdRequest{});
-    w.Seconds(0.5f);
-    ASSERT_TRUE(ad.IsLoaded());
-    ad.Show();
+    w.LoadAndShow(ad);
     EXPECT_FALSE(ad.IsLoaded());
 
     CountingBackend backend;
