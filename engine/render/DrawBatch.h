@@ -29,6 +29,18 @@ struct ViewTransform {
     Vector2 ToPixels(Vector2 world) const;
 };
 
+/// Untextured triangles in world units with a colour per vertex; `indices` in triples.
+struct TriangleList {
+    std::vector<Vector2> positions;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+    void Clear() {
+        positions.clear();
+        colors.clear();
+        indices.clear();
+    }
+};
+
 /// Collects world-space triangles and hands them to the backend, one draw call per run of the same
 /// texture.
 class DrawBatch {
@@ -50,6 +62,16 @@ public:
     /// triples.
     void Triangles(const Vector2* positions, const Color* colors, int vertexCount,
                    const int* indices, int indexCount);
+    /// The batch's own list, emptied, for a renderer to fill and pass to `Triangles`.
+    TriangleList& Scratch() {
+        scratch.Clear();
+        return scratch;
+    }
+    void Triangles(const TriangleList& list) {
+        Triangles(list.positions.data(), list.colors.data(),
+                  static_cast<int>(list.positions.size()), list.indices.data(),
+                  static_cast<int>(list.indices.size()));
+    }
     /// Sends what is collected to the backend.
     void Flush();
 
@@ -68,6 +90,7 @@ private:
     TextureId current = 0;
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
+    TriangleList scratch;
     int drawCalls = 0;
     int triangleCount = 0;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <vector>
-
 #include "engine/core/Transform.h"
 #include "engine/render/DrawBatch.h"
 
@@ -17,16 +15,11 @@ void MeshRenderer::Draw(DrawBatch& batch) const {
     const auto& triangles = mesh.Triangles();
     if (local.empty() || triangles.size() < 3)
         return;
-    static thread_local std::vector<Vector2> positions;
-    static thread_local std::vector<Color> colors;
-    static thread_local std::vector<int> indices;
-    positions.clear();
-    colors.clear();
-    indices.clear();
+    TriangleList& list = batch.Scratch();
     const Transform& transform = GetTransform();
     for (size_t i = 0; i < local.size(); ++i) {
-        positions.push_back(transform.TransformPoint(local[i]).xy());
-        colors.push_back(Multiply(mesh.ColorAt(i), color));
+        list.positions.push_back(transform.TransformPoint(local[i]).xy());
+        list.colors.push_back(Multiply(mesh.ColorAt(i), color));
     }
     const int count = static_cast<int>(local.size());
     // Triangles pointing past the vertices (mid-edit meshes) are skipped, not drawn wild.
@@ -34,10 +27,9 @@ void MeshRenderer::Draw(DrawBatch& batch) const {
         const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
             continue;
-        indices.insert(indices.end(), {a, b, c});
+        list.indices.insert(list.indices.end(), {a, b, c});
     }
-    batch.Triangles(positions.data(), colors.data(), count, indices.data(),
-                    static_cast<int>(indices.size()));
+    batch.Triangles(list);
 }
 
 }  // namespace engine

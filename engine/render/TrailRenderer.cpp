@@ -45,12 +45,7 @@ void TrailRenderer::Draw(DrawBatch& batch) const {
     if (line.size() < 2)
         return;
 
-    static thread_local std::vector<Vector2> positions;
-    static thread_local std::vector<Color> colors;
-    static thread_local std::vector<int> indices;
-    positions.clear();
-    colors.clear();
-    indices.clear();
+    TriangleList& list = batch.Scratch();
     const size_t n = line.size();
     for (size_t i = 0; i < n; ++i) {
         const Vector2 before = line[i == 0 ? 0 : i - 1].position;
@@ -60,17 +55,16 @@ void TrailRenderer::Draw(DrawBatch& batch) const {
         const float t = Mathf::Clamp01(line[i].age / time);
         const float halfWidth = Mathf::Lerp(startWidth, endWidth, t) * 0.5f;
         const Color color = colorGradient.Evaluate(t);
-        positions.push_back(line[i].position + side * halfWidth);
-        positions.push_back(line[i].position - side * halfWidth);
-        colors.push_back(color);
-        colors.push_back(color);
+        list.positions.push_back(line[i].position + side * halfWidth);
+        list.positions.push_back(line[i].position - side * halfWidth);
+        list.colors.push_back(color);
+        list.colors.push_back(color);
         if (i > 0) {
             const int a = static_cast<int>(2 * (i - 1));
-            indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+            list.indices.insert(list.indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
         }
     }
-    batch.Triangles(positions.data(), colors.data(), static_cast<int>(positions.size()),
-                    indices.data(), static_cast<int>(indices.size()));
+    batch.Triangles(list);
 }
 
 }  // namespace engine
