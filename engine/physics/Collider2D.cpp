@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -48,13 +47,9 @@ void Collider2D::Attach() {
     if (!system) {
         fixture = nullptr;
         ownLink.body = nullptr;
-        PhysicsSystem* found = Object().GetWorld().GetSystem<PhysicsSystem>();
-        if (found == nullptr) {
-            Log::Error(std::string(TypeName()) + " on '" + Object().Name() +
-                       "': the world has no PhysicsSystem");
+        system = PhysicsSystem::Find(*this, missingReported);
+        if (!system)
             return;
-        }
-        system = found;
     }
 
     Transform& t = GetTransform();
@@ -78,15 +73,7 @@ void Collider2D::Attach() {
         attachedRigidBody.Reset();
         b2BodyDef bd;
         bd.type = b2_staticBody;
-        bd.position.Set(t.Position().x, t.Position().y);
-        bd.angle = t.Rotation().ZDegrees() * Mathf::Deg2Rad;
-        bd.userData.pointer = reinterpret_cast<uintptr_t>(&ownLink);
-        ownLink.transform = &t;
-        ownLink.position = {bd.position.x, bd.position.y};
-        ownLink.angle = bd.angle;
-        ownLink.version = t.Version();
-        ownLink.writesBack = false;
-        ownLink.body = body = system->B2().CreateBody(&bd);
+        body = system->CreateLinkedBody(bd, ownLink, t, false);
     }
 
     b2FixtureDef fd;

@@ -92,6 +92,7 @@ private:
     uint32_t serial = 0;
     // A static body of its own, when no rigid body is above it.
     BodyLink ownLink;
+    bool missingReported = false;
 };
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -60,6 +64,31 @@ PhysicsSystem::PhysicsSystem(Vector2 gravity)
 PhysicsSystem::~PhysicsSystem() {
     // Components that outlive the system see their Ref empty and leave the freed bodies alone.
     ReleaseHandle();
+}
+
+PhysicsSystem* PhysicsSystem::Find(const Component& user, bool& reported) {
+    PhysicsSystem* found = user.Object().GetWorld().GetSystem<PhysicsSystem>();
+    if (found == nullptr && !reported) {
+        reported = true;
+        Log::Error(std::string(user.TypeName()) + " on '" + user.Object().Name() +
+                   "': the world has no PhysicsSystem");
+    }
+    return found;
+}
+
+b2Body* PhysicsSystem::CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transform& transform,
+                                        bool writesBack) {
+    const Vector3 position = transform.Position();
+    def.position.Set(position.x, position.y);
+    def.angle = transform.Rotation().ZDegrees() * Mathf::Deg2Rad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
+    link.transform = &transform;
+    link.position = position.xy();
+    link.angle = def.angle;
+    link.version = transform.Version();
+    link.writesBack = writesBack;
+    link.body = b2->CreateBody(&def);
+    return link.body;
 }
 
 Vector2 PhysicsSystem::Gravity() const {

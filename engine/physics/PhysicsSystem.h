@@ -10,10 +10,13 @@
 
 class b2Body;
 class b2World;
+struct b2BodyDef;
 
 namespace engine {
 
 struct BodyLink;
+class Component;
+class Transform;
 
 /// The 2D physics simulation of a world: add it with `world.AddSystem<PhysicsSystem>()` before
 /// the scene is built. Each physics step it pushes transforms moved by code to their bodies,
@@ -43,6 +46,10 @@ private:
     friend class HingeJoint2D;
     class Listener;
 
+    /// The system of the component's world; logs once per component (`reported`) if there is none.
+    static PhysicsSystem* Find(const Component& user, bool& reported);
+    /// Creates a body from `def` at the transform's pose, linked both ways with `link`.
+    b2Body* CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transform& transform, bool writesBack);
     b2World& B2() const { return *b2; }
     /// The static body that hinges without a connected body are pinned to.
     b2Body& Ground() const { return *ground; }

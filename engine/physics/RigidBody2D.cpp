@@ -2,13 +2,10 @@
 
 #include <box2d/box2d.h>
 
-#include <string>
-
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -36,35 +33,22 @@ b2Body* RigidBody2D::EnsureBody() {
     if (!system) {
         // A body made earlier belongs to a system that is gone with its world.
         link.body = nullptr;
-        PhysicsSystem* found = Object().GetWorld().GetSystem<PhysicsSystem>();
-        if (found == nullptr) {
-            Log::Error("RigidBody2D on '" + Object().Name() + "': the world has no PhysicsSystem");
+        system = PhysicsSystem::Find(*this, missingReported);
+        if (!system)
             return nullptr;
-        }
-        system = found;
     }
     if (link.body != nullptr)
         return link.body;
 
-    Transform& t = GetTransform();
     b2BodyDef bd;
     bd.type = ToBox2D(def.type);
-    bd.position.Set(t.Position().x, t.Position().y);
-    bd.angle = t.Rotation().ZDegrees() * Mathf::Deg2Rad;
     bd.gravityScale = def.gravityScale;
     bd.linearDamping = def.linearDamping;
     bd.angularDamping = def.angularDamping;
     bd.fixedRotation = def.fixedRotation;
     bd.bullet = def.bullet;
     bd.enabled = Object().ActiveInHierarchy();
-    bd.userData.pointer = reinterpret_cast<uintptr_t>(&link);
-
-    link.transform = &t;
-    link.position = {bd.position.x, bd.position.y};
-    link.angle = bd.angle;
-    link.version = t.Version();
-    link.writesBack = def.type != BodyType::Static;
-    link.body = system->B2().CreateBody(&bd);
+    system->CreateLinkedBody(bd, link, GetTransform(), def.type != BodyType::Static);
     ApplyMass();
     return link.body;
 }

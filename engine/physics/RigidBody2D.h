@@ -104,6 +104,7 @@ private:
     RigidBody2DDef def;
     Ref<PhysicsSystem> system;
     BodyLink link;
+    bool missingReported = false;
 };
 
 }  // namespace engine
