@@ -18,7 +18,8 @@ public:
     bool interactable = true;
     /// Listeners run in bind order on each click.
     Event onClick;
-    /// The graphic tinted by the button's state; the Image on the same object when left empty.
+    /// The graphic tinted by the button's state; the Image on the same object when left empty
+    /// at creation. Change it later through SetTargetGraphic.
     Ref<Graphic> targetGraphic;
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -32,6 +33,8 @@ public:
     Color CurrentTint() const;
     /// Clicks the button as a press would, when it is interactable; returns whether it did.
     bool Click();
+    /// Tints `graphic` instead of the current target.
+    void SetTargetGraphic(Ref<Graphic> graphic);
 
     void OnCreate() override;
 

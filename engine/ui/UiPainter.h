@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class GlyphAtlas;
+class Sprite;
 
 /// Turns the quads of UI graphics into backend triangles, batching quads that share a texture
 /// into one draw call. It keeps the glyph atlases it uploaded to its backend and uploads one
@@ -33,6 +35,8 @@ public:
 
     /// A flat quad over `rect` (element space).
     void FillRect(const UiRect& rect, const Color& color);
+    /// A sprite stretched over `rect` (element space), tinted by `color`.
+    void SpriteRect(const Sprite& sprite, const UiRect& rect, const Color& color);
     /// A glyph quad: corners bottom-left, top-left, top-right, bottom-right in element space;
     /// `uvs` in atlas pixels in the same order.
     void GlyphQuad(GlyphAtlas& atlas, const Vector3* corners, const Vector2* uvs,
@@ -48,6 +52,7 @@ private:
         TextureId texture = 0;
     };
     TextureId TextureOf(GlyphAtlas& atlas);
+    TextureId TextureOf(const Sprite& sprite);
     void Quad(TextureId texture, const Vector2* points, const Vector2* uvs, const Color& color);
     void Flush();
 
@@ -60,6 +65,7 @@ private:
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
     std::vector<Uploaded> uploaded;
+    std::vector<std::pair<uint64_t, TextureId>> sprites;
     int drawCalls = 0;
 };
 

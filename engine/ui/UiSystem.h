@@ -48,11 +48,12 @@ public:
     int LastDrawCalls() const { return painter.DrawCalls(); }
 
 private:
-    void DrawTree(const SceneObject& object, const UiRect& parentRect,
-                  const Affine2D& parentToBackend, float parentAlpha);
-    void HitTree(const SceneObject& object, const UiRect& parentRect,
-                 const Affine2D& parentToCanvas, Vector2 point, bool parentInteractable,
-                 Button*& hit);
+    // `rect` is the object's own rectangle, the map goes from its space to backend pixels.
+    void DrawNode(const SceneObject& object, const UiRect& rect, const Affine2D& toBackend,
+                  float parentAlpha);
+    // `point` is in canvas units; the last hit in drawing order is the topmost.
+    void HitNode(const SceneObject& object, const UiRect& rect, const Affine2D& toCanvas,
+                 Vector2 point, bool parentInteractable, Button*& hit) const;
 
     int layerOrder;
     std::vector<Ref<Canvas>> canvases;
