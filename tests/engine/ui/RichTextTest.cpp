@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/UiTestScene.h"
+
+using namespace engine;
+using uitest::RecordingBackend;
+using uitest::UiScene;
+
+namespace {
+
+RichText& Label(UiScene& s, std::string_view text, const UiRect& rect = {0, 0, 1000, 400}) {
+    return s.Element("label", rect).Add<RichText>(text, 48.0f);
+}
+
+std::u32string Shown(TextGraphic& label) {
+    std::u32string out;
+    for (int i = 0; i < label.CharacterCount(); ++i)
+        out += label.Character(i).code;
+    return out;
+}
+
+struct Bounds {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+};
+Bounds VertexBounds(TextGraphic& label) {
+    Bounds b;
+    for (const Vector3& v : label.Vertices()) {
+        b.minX = std::min(b.minX, v.x);
+        b.maxX = std::max(b.maxX, v.x);
+        b.minY = std::min(b.minY, v.y);
+        b.maxY = std::max(b.maxY, v.y);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(RichText, MarkupIsNoCharacterAndBlanksOwnNoVertices) {
+    UiScene s;
+    RichText& label = Label(s, "A<b>B</b> C");
+    ASSERT_EQ(label.CharacterCount(), 4);
+    EXPECT_EQ(Shown(label), U"AB C");
+    const bool visible[] = {true, true, false, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(label.IsVisible(i), visible[i]) << i;
+    EXPECT_EQ(label.VertexIndex(0), 0);
+    EXPECT_EQ(label.VertexIndex(1), 4);
+    EXPECT_EQ(label.VertexIndex(3), 8);
+    EXPECT_EQ(label.Vertices().size(), 12u);
+    // Each visible character's four vertices frame its glyph, left to right along the line.
+    const auto& v = label.Vertices();
+    for (int q = 0; q < 3; ++q) {
+        EXPECT_LT(v[q * 4].x, v[q * 4 + 2].x);
+        EXPECT_LT(v[q * 4].y, v[q * 4 + 1].y);
+        if (q > 0) {
+            EXPECT_GT(v[q * 4].x, v[(q - 1) * 4].x);
+        }
+    }
+    // The bold B comes from the bold face's atlas.
+    EXPECT_NE(label.Mesh().atlases[1], label.Mesh().atlases[0]);
+    EXPECT_EQ(label.Mesh().atlases[2], label.Mesh().atlases[0]);
+    EXPECT_FALSE(label.IsVisible(4));
+    EXPECT_EQ(label.VertexIndex(-1), -1);
+}
+
+TEST(RichText, KnownTagsNeverShowAndUnknownOrMalformedTagsShowAsText) {
+    const std::pair<const char*, const char32_t*> cases[] = {
+        {"<b>bold</b> <i>it</i>", U"bold it"},
+        {"<color=#FF8800>hot</color>!", U"hot!"},
+        {"<COLOR=#ff880080>x</Color>", U"x"},
+        {"<size=80>big</size>", U"big"},
+        {"<b><i><color=#102030>deep</color></i></b>", U"deep"},
+        {"</b>stray", U"stray"},
+        {"<wobbly>w</wobbly>", U"<wobbly>w</wobbly>"},
+        {"<color=#GG0000>x", U"<color=#GG0000>x"},
+        {"<color=red>x", U"<color=red>x"},
+        {"<size=abc>x<size=0>", U"<size=abc>x<size=0>"},
+        {"a < b > c", U"a < b > c"},
+        {"<b", U"<b"},
+        {"<<b>x", U"<x"},
+        {"<>", U"<>"},
+        {"caf\xC3\xA9 \xFF!", U"caf\u00E9 \uFFFD!"},
+    };
+    UiScene s;
+    RichText& label = Label(s, "");
+    for (const auto& [text, shown] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(Shown(label), std::u32string(shown)) << text;
+    }
+    // A plain label shows its tags.
+    Text& plain = s.Element("plain", {0, 0, 1000, 100}).Add<Text>("<b>x</b>");
+    EXPECT_EQ(Shown(plain), U"<b>x</b>");
+}
+
+TEST(RichText, SizeTagAndColourTagStyleOnlyTheirRange) {
+    UiScene s;
+    RichText& label = Label(s, "a<size=96>a</size><color=#00FF00>a</color>a");
+    const TextMesh& mesh = label.Mesh();
+    ASSERT_EQ(mesh.QuadCount(), 4);
+    const float small = mesh.vertices[1].y - mesh.vertices[0].y;
+    const float big = mesh.vertices[5].y - mesh.vertices[4].y;
+    EXPECT_NEAR(big / small, 2.0f, 0.2f);
+    const uint8_t colored[] = {0, 0, 1, 0};
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(mesh.hasColor[q], colored[q]) << q;
+    EXPECT_EQ(mesh.colors[2], Color(0, 1, 0));
+}
+
+TEST(RichText, WrapsInsideItsRectangleAndBreaksAtLineBreaks) {
+    UiScene s;
+    RichText& label = Label(s, "one two three four five six seven eight", {0, 0, 300, 1000});
+    EXPECT_GT(label.LineCount(), 2);
+    Bounds b = VertexBounds(label);
+    const UiRect rect = label.Object().Get<RectTransform>()->Rect();
+    EXPECT_GE(b.minX, rect.x);
+    EXPECT_LE(b.maxX, rect.x + rect.width);
+    // Words stay whole: every line starts with a letter that followed a blank.
+    for (int i = 1; i < label.CharacterCount(); ++i) {
+        if (label.Character(i).line != label.Character(i - 1).line) {
+            EXPECT_EQ(label.Character(i - 1).code, U' ') << i;
+        }
+    }
+    // A word wider than the line is broken between letters.
+    label.SetText("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_GT(label.LineCount(), 1);
+    EXPECT_LE(VertexBounds(label).maxX, rect.x + rect.width);
+
+    label.SetText("up\ndown");
+    EXPECT_EQ(label.LineCount(), 2);
+    EXPECT_FALSE(label.IsVisible(2));
+    EXPECT_EQ(label.Character(3).line, 1);
+    EXPECT_LT(label.Vertices()[8].y, label.Vertices()[0].y);
+}
+
+TEST(RichText, AlignsTheTextInsideItsRectangle) {
+    struct Case {
+        HorizontalAlignment h;
+        VerticalAlignment v;
+        float expectX;  // -1 left edge, 0 centre, 1 right edge
+        float expectY;  // -1 bottom, 0 middle, 1 top
+    };
+    const Case cases[] = {
+        {HorizontalAlignment::Left, VerticalAlignment::Top, -1, 1},
+        {HorizontalAlignment::Center, VerticalAlignment::Middle, 0, 0},
+        {HorizontalAlignment::Right, VerticalAlignment::Bottom, 1, -1},
+    };
+    UiScene s;
+    RichText& label = Label(s, "Mid", {0, 0, 1000, 400});
+    const UiRect rect = label.Object().Get<RectTransform>()->Rect();
+    for (const Case& c : cases) {
+        label.SetAlignment(c.h, c.v);
+        const Bounds b = VertexBounds(label);
+        const float cx = (b.minX + b.maxX) * 0.5f;
+        const float cy = (b.minY + b.maxY) * 0.5f;
+        // Within a line's height (and a glyph's side bearing) of the expected edge.
+        const float slackX = 10.0f, slackY = 60.0f;
+        if (c.expectX < 0) {
+            EXPECT_NEAR(b.minX, rect.x, slackX);
+        }
+        if (c.expectX == 0) {
+            EXPECT_NEAR(cx, rect.Center().x, slackX);
+        }
+        if (c.expectX > 0) {
+            EXPECT_NEAR(b.maxX, rect.x + rect.width, slackX);
+        }
+        if (c.expectY > 0) {
+            EXPECT_NEAR(b.maxY, rect.y + rect.height, slackY);
+        }
+        if (c.expectY == 0) {
+            EXPECT_NEAR(cy, rect.Center().y, slackY / 2);
+        }
+        if (c.expectY < 0) {
+            EXPECT_NEAR(b.minY, rect.y, slackY);
+        }
+    }
+}
+
+TEST(RichText, RebuildsLazilyAndDrawsEditedVerticesUntilTheNextRebuild) {
+    UiScene s;
+    RichText& label = Label(s, "Hi");
+    const TextMesh& mesh = label.Mesh();
+    const uint64_t built = label.RebuildCount();
+    label.SetText("Hi");
+    label.Mesh();
+    EXPECT_EQ(label.RebuildCount(), built);
+
+    std::vector<Vector3> edited = mesh.vertices;
+    for (Vector3& v : edited)
+        v.y += 30.0f;
+    label.SetVertices(edited);
+    RecordingBackend backend;
+    s.ui.Draw(backend);
+    EXPECT_EQ(label.RebuildCount(), built);
+    EXPECT_FLOAT_EQ(label.Vertices()[0].y, edited[0].y);
+
+    label.ForceMeshUpdate();
+    EXPECT_EQ(label.RebuildCount(), built + 1);
+    EXPECT_FLOAT_EQ(label.Vertices()[0].y, edited[0].y - 30.0f);
+
+    label.SetText("Ho");
+    EXPECT_EQ(label.RebuildCount(), built + 1);
+    EXPECT_EQ(label.Character(1).code, U'o');
+    EXPECT_EQ(label.RebuildCount(), built + 2);
+}
