@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiTestScene.h"
+#include "UiTestScene.h"
 
 using namespace engine;
 using uitest::RecordingBackend;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/ui/UiTestScene.h"
+#include "UiTestScene.h"
 
 using namespace engine;
 using uitest::UiScene;
