@@ -5,6 +5,7 @@
 
 #include "../AllocationCounter.h"
 #include "UiTestScene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 
 using namespace engine;
@@ -119,8 +120,9 @@ TEST(UiPixels, TestScreenShowsButtonsSliderAndStyledText) {
     Image& fill = fillObject.Add<Image>(accent);
     bar.Add<Slider>(Ref<Image>(fill)).SetValue(0.6f);
 
-    backend.Clear(Color(0, 0, 0));
-    s.ui.Draw(backend);
+    // Drawn the way the game draws it: a frame of the world, the UI as a render layer.
+    s.world.AddSystem<RenderSystem>(backend).AddLayer(s.ui);
+    s.world.Frame(1.0f / 60.0f);
     const char* dir = std::getenv("TILTSTREAK_SCREENSHOT_DIR");
     const std::filesystem::path png =
         std::filesystem::path(dir ? dir : ::testing::TempDir()) / "ui_test_screen.png";

@@ -97,3 +97,29 @@ TEST(UiPointer, ButtonTintsItsImageWhilePressedAndWhileLocked) {
     // The tint never changes the image's own colour, which colour fades work on.
     EXPECT_EQ(image.GetColor(), Color(1.0f, 0.5f, 0.0f, 1.0f));
 }
+
+TEST(UiPointer, PressesComeFromTheFramesPointerInput) {
+    UiScene s(true);
+    int clicks = 0;
+    Button& button = s.AddButton("b", {100, 100, 200, 200}, clicks);
+    s.Scripted().TapPointer(UiScene::Screen({150, 150}));
+    s.world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+    s.world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.IsPressed());
+
+    // Held: one click, pressed until the pointer goes up.
+    s.Scripted().PressPointer(UiScene::Screen({150, 150}));
+    for (int i = 0; i < 3; ++i)
+        s.world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(button.IsPressed());
+    s.Scripted().ReleasePointer();
+    s.world.Frame(1.0f / 60.0f);
+    EXPECT_FALSE(button.IsPressed());
+
+    s.Scripted().TapPointer(UiScene::Screen({350, 350}));
+    s.world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 2);
+}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UI.h"
@@ -19,7 +21,16 @@ struct UiScene {
     UiSystem& ui;
     Canvas& canvas;
 
-    UiScene() : ui(world.AddSystem<UiSystem>()), canvas(MakeCanvas(world, "Canvas", 0)) {}
+    /// `withInput` adds the input system (a scripted source) ahead of the UI system.
+    explicit UiScene(bool withInput = false)
+        : ui(AddSystems(world, withInput)), canvas(MakeCanvas(world, "Canvas", 0)) {}
+
+    static UiSystem& AddSystems(World& world, bool withInput) {
+        if (withInput)
+            world.AddSystem<InputSystem>();
+        return world.AddSystem<UiSystem>();
+    }
+    ScriptedInput& Scripted() { return *world.GetSystem<InputSystem>()->SourceAs<ScriptedInput>(); }
 
     static Canvas& MakeCanvas(World& world, const std::string& name, int sortingOrder) {
         Screen::SetSize(540, 960);
