@@ -37,9 +37,11 @@ struct Collider2DDef {
 /// The shape takes the object's lossy scale when it is made (creation, re-enabling); later scale
 /// changes need the collider switched off and on.
 ///
-/// Contacts: enter once, stay once per physics step while touching, exit once when the shapes
-/// separate. A collider switched off, or whose object is deactivated or destroyed, leaves its
-/// contacts silently: no further hook of any phase, exit included, for either side.
+/// Contacts: enter once in the step the shapes first touch, stay once in every later physics step
+/// while they touch, exit once when they separate. Two colliders meet only if at least one
+/// belongs to a dynamic body (so static and kinematic ones never report each other). A collider
+/// switched off, or whose object is deactivated or destroyed, leaves its contacts silently: no
+/// further hook of any phase, exit included, for either side.
 class Collider2D : public Behaviour {
 public:
     explicit Collider2D(const Collider2DDef& def);

@@ -59,6 +59,14 @@ TEST_P(ContactVisit, EnterOnceStayEachStepExitOnceAndKindsNeverMix) {
 
     EXPECT_GE(ExpectOneVisit(Log(mover), c.kind, "Box"), 1u);
     ExpectOneVisit(Log(box), c.kind, "Mover");
+    if (std::string(c.kind) == "Collision") {
+        // The mover meets the box's left face; each side's normal points at the other.
+        const ContactNote& hit = Log(mover).notes.front();
+        ASSERT_TRUE(hit.hasPoint);
+        EXPECT_NEAR(hit.point.x, -0.5f, 0.05f);
+        EXPECT_NEAR(hit.normal.x, 1.0f, 1e-3f);
+        EXPECT_NEAR(Log(box).notes.front().normal.x, -1.0f, 1e-3f);
+    }
     ASSERT_EQ(Log(mover).notes.size(), Log(box).notes.size());
     for (size_t i = 0; i < Log(mover).notes.size(); ++i) {
         EXPECT_EQ(Log(mover).notes[i].step, Log(box).notes[i].step);
@@ -205,6 +213,54 @@ TEST_F(PhysicsTest, TimeScaleZeroStopsMotionAndContactHooks) {
     EXPECT_EQ(Log(box).notes.size(), notes + 1);
     EXPECT_GT(ball.transform.Position().x, at.x);
 }
+
+struct ShapeCase {
+    bool circle;
+    Vector2 scale;
+    float degrees;
+    Vector2 offset;
+    Vector2 probe;
+    bool touches;
+};
+
+class ColliderShape : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ColliderShape, TakesScaleOffsetAndTurnOfItsObject) {
+    const ShapeCase c = GetParam();
+    SceneObject& area = Place("Area", {0, 0});
+    area.transform.SetLocalScale({c.scale.x, c.scale.y, 1});
+    area.transform.SetRotation(Quaternion::AboutZ(c.degrees));
+    if (c.circle) {
+        CircleCollider2DDef def;
+        def.offset = c.offset;
+        def.isTrigger = true;
+        area.Add<CircleCollider2D>(def);
+    } else {
+        BoxCollider2DDef def;
+        def.offset = c.offset;
+        def.isTrigger = true;
+        area.Add<BoxCollider2D>(def);
+    }
+    SceneObject& probe = Place("Probe", c.probe);
+    probe.Add<RigidBody2D>();
+    CircleCollider2DDef tiny;
+    tiny.radius = 0.05f;
+    probe.Add<CircleCollider2D>(tiny);
+    probe.Add<testing_support::ContactLog>();
+    Steps(1);
+    EXPECT_EQ(Log(probe).Count("TriggerEnter"), c.touches ? 1u : 0u);
+}
+
+// Unit box and circle of radius 0.5; the probe reaches 0.05 beyond its point.
+INSTANTIATE_TEST_SUITE_P(Shapes, ColliderShape,
+                         ::testing::Values(ShapeCase{false, {1, 1}, 0, {}, {0.7f, 0}, false},
+                                           ShapeCase{false, {2, 1}, 0, {}, {0.9f, 0}, true},
+                                           ShapeCase{false, {2, 1}, 0, {}, {0, 0.7f}, false},
+                                           ShapeCase{true, {1, 3}, 0, {}, {0, 1.4f}, true},
+                                           ShapeCase{true, {1, 3}, 0, {}, {0, 1.6f}, false},
+                                           // Offset (1, 0) scaled to 2 and turned to +y.
+                                           ShapeCase{false, {2, 2}, 90, {1, 0}, {0, 2.9f}, true},
+                                           ShapeCase{false, {2, 2}, 90, {1, 0}, {1.5f, 0}, false}));
 
 struct FilterCase {
     uint16_t categoryA, maskA, categoryB, maskB;

@@ -18,6 +18,10 @@ struct ContactNote {
     std::string other;  // the other party's object
     uint64_t step;
     std::string self;  // the hearing object
+    // Collision hooks only: the contact as this side sees it.
+    bool hasPoint = false;
+    engine::Vector2 point{};
+    engine::Vector2 normal{};
 };
 
 /// Writes every contact hook it receives, with the physics step it arrived in.
@@ -56,6 +60,12 @@ private:
         EXPECT_EQ(c.rigidbody, c.collider->AttachedRigidBody());
         EXPECT_NE(c.otherCollider, c.collider);
         Note(hook, *c.collider);
+        ContactNote& note = notes.back();
+        note.hasPoint = c.hasPoint;
+        note.point = c.point;
+        note.normal = c.normal;
+        if (journal != nullptr)
+            journal->back() = note;
     }
     uint64_t Step() const { return Object().GetWorld().Clock().physicsStepCount; }
 };
