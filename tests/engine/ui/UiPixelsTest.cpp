@@ -164,4 +164,13 @@ TEST(UiPixels, DrawingUnchangedLabelsAllocatesNothing) {
     }
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(label.RebuildCount(), built);
+
+    // Effects that rebuild every frame reuse the mesh's buffers as well.
+    testsupport::AllocationCounter rebuilding;
+    for (int frame = 0; frame < 10; ++frame) {
+        label.ForceMeshUpdate();
+        s.ui.Draw(backend);
+    }
+    EXPECT_EQ(rebuilding.Count(), 0u);
+    EXPECT_EQ(label.RebuildCount(), built + 10);
 }
