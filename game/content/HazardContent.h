@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace tiltstreak {
+
+/// Drawings and sounds of the hazards, made once at first use and shared by every clone.
+class HazardContent {
+public:
+    // Palette of the field.
+    static constexpr engine::Color blasterColor{1.0f, 0.33f, 0.25f, 1.0f};
+    static constexpr engine::Color baitColor{0.62f, 0.36f, 0.95f, 1.0f};
+    static constexpr engine::Color enemyColor{0.33f, 0.85f, 0.55f, 1.0f};
+    static constexpr engine::Color bigEnemyColor{0.98f, 0.78f, 0.25f, 1.0f};
+    static constexpr engine::Color shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
+
+    /// A square frame with a cross: the blaster's area.
+    static const engine::Sprite& BlasterFrame();
+    static const engine::Sprite& BlasterCore();
+    /// A spiked ball: bait.
+    static const engine::Sprite& BaitBody();
+    /// A round-cornered body with an angry face: enemies.
+    static const engine::Sprite& EnemyBody();
+    static const engine::Sprite& EnemyFace();
+    static const engine::Sprite& Shadow();
+    static const engine::Sprite& Ring();
+    static const engine::Sprite& Disc();
+
+    /// A short upward chirp: the small enemy bursting.
+    static const engine::AudioClip& EnemyPop();
+    /// A low wobbling thud with a sparkle: the big enemy bursting.
+    static const engine::AudioClip& BigEnemyPop();
+};
+
+}  // namespace tiltstreak
