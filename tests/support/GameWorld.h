@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/GameEngine.h"
+#include "engine/platform/Settings.h"
+#include "support/TempDir.h"
+
+namespace testing_support {
+
+/// The real engine with the game's scenes, headless: scripted input, no video, loopback audio
+/// and a settings store in a fresh temp folder. Tests tick it with a fixed frame time.
+class GameWorld {
+public:
+    explicit GameWorld(const tiltstreak::GameEngineDef& def = {});
+    ~GameWorld();
+
+    engine::World& World() { return engine.World(); }
+    engine::ScriptedInput& Input() { return *engine.Scripted(); }
+    tiltstreak::GameEngine& Engine() { return engine; }
+    engine::Settings& Settings() { return engine::Settings::Current(); }
+    const std::string& DataDir() const { return dir.Path(); }
+
+    /// Loads a scene at once (build index 0 menu, 1 game).
+    void Load(int buildIndex);
+    /// Runs `count` frames of `frameSeconds` real seconds each.
+    void Frames(int count, float frameSeconds = 1.0f / 60.0f);
+    /// Runs frames of 1/60 s until `seconds` more of real time have passed.
+    void RunSeconds(float seconds);
+
+private:
+    TempDir dir;
+    tiltstreak::GameEngine engine;
+};
+
+}  // namespace testing_support
