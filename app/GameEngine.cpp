@@ -5,8 +5,7 @@ namespace tiltstreak {
 namespace {
 std::unique_ptr<engine::RenderBackend> MakeBackend(const GameEngineDef& def) {
     switch (def.video) {
-        case GameEngineDef::Video::Window:
-        {
+        case GameEngineDef::Video::Window: {
             engine::SdlWindowDef window;
             window.width = def.width;
             window.height = def.height;
@@ -32,7 +31,8 @@ GameEngine::GameEngine(const GameEngineDef& def) : world(std::make_unique<engine
         source = std::move(scriptedSource);
     } else {
         engine::SdlInputSourceDef sdlDef;
-        if (def.tilt == "mouse") sdlDef.tilt = engine::TiltMode::Mouse;
+        if (def.tilt == "mouse")
+            sdlDef.tilt = engine::TiltMode::Mouse;
         source = std::make_unique<engine::SdlInputSource>(sdlDef);
     }
     input = &world->AddSystem<engine::InputSystem>(std::move(source));

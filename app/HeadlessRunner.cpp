@@ -31,9 +31,11 @@ int RunHeadless(const Options& options) {
     engine::Random::Seed(options.seed);
 
     GameEngineDef def;
-    def.video = options.screenshotEvery > 0 ? GameEngineDef::Video::Software : GameEngineDef::Video::Null;
+    def.video =
+        options.screenshotEvery > 0 ? GameEngineDef::Video::Software : GameEngineDef::Video::Null;
     // Headless runs are silent unless asked to record.
-    def.audio = options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
+    def.audio =
+        options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
     def.recordAudio = !options.audioWav.empty();
     def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
     GameEngine engine(def);
@@ -41,7 +43,8 @@ int RunHeadless(const Options& options) {
     RegisterGameScenes(world);
     world.LoadSceneNow(options.scene);
 
-    if (options.screenshotEvery > 0) std::filesystem::create_directories(options.screenshotDir);
+    if (options.screenshotEvery > 0)
+        std::filesystem::create_directories(options.screenshotDir);
     const float frameTime = 1.0f / options.fps;
     for (int frame = 1; frame <= options.frames; ++frame) {
         world.Frame(frameTime);

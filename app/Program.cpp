@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SettingsTool.h"
+#include "app/WindowRunner.h"
 #include "engine/platform/DataFolder.h"
 
 namespace tiltstreak {
@@ -31,8 +32,7 @@ int RunProgram(int argc, char** argv) {
     }
     if (options->headless)
         return RunHeadless(*options);
-    std::fprintf(stderr, "tiltstreak: the window game is not built yet; use --headless\n");
-    return 2;
+    return RunWindow(*options);
 }
 
 }  // namespace tiltstreak

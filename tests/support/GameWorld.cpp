@@ -13,12 +13,17 @@ GameWorld::GameWorld(const tiltstreak::GameEngineDef& def) : engine(def) {
     tiltstreak::RegisterGameScenes(engine.World());
 }
 
-GameWorld::~GameWorld() { engine::Settings::Close(); }
+GameWorld::~GameWorld() {
+    engine::Settings::Close();
+}
 
-void GameWorld::Load(int buildIndex) { engine.World().LoadSceneNow(buildIndex); }
+void GameWorld::Load(int buildIndex) {
+    engine.World().LoadSceneNow(buildIndex);
+}
 
 void GameWorld::Frames(int count, float frameSeconds) {
-    for (int i = 0; i < count; ++i) engine.World().Frame(frameSeconds);
+    for (int i = 0; i < count; ++i)
+        engine.World().Frame(frameSeconds);
 }
 
 void GameWorld::RunSeconds(float seconds) {
