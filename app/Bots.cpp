@@ -1,0 +1,113 @@
+#include "app/Bots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Core.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Physics.h"
+
+namespace tiltstreak {
+
+namespace {
+
+constexpr float twoPi = 6.2831853f;
+
+class IdleBot : public Bot {
+public:
+    void Update(engine::World& /*world*/, engine::ScriptedInput& input) override {
+        Steer(input, 0.0f, 0.0f);
+    }
+};
+
+// One lap every three seconds of frames.
+class CircleBot : public Bot {
+public:
+    void Update(engine::World& /*world*/, engine::ScriptedInput& input) override {
+        const float angle = twoPi * static_cast<float>(frame++) / 180.0f;
+        Steer(input, std::cos(angle), std::sin(angle));
+    }
+
+private:
+    int frame = 0;
+};
+
+// Bait and enemies switch their own circle off when they start to burst.
+bool Live(const engine::SceneObject& object) {
+    const auto* circle = object.Get<engine::CircleCollider2D>();
+    return circle != nullptr && circle->IsEnabled();
+}
+
+class HunterBot : public Bot {
+public:
+    void Update(engine::World& world, engine::ScriptedInput& input) override {
+        engine::SceneObject* player = world.FindWithTag("Player");
+        if (player == nullptr) {
+            Steer(input, 0.0f, 0.0f);
+            return;
+        }
+        const engine::Vector2 at = player->transform.Position().xy();
+        engine::Vector2 pull{};
+        engine::Vector2 push{};
+        float nearest = std::numeric_limits<float>::max();
+        world.ForEachObject([&](engine::SceneObject& object) {
+            if (!object.ActiveInHierarchy() || object.Parent() != nullptr)
+                return;
+            const engine::Vector2 offset = object.transform.Position().xy() - at;
+            const float distance = std::max(0.05f, std::hypot(offset.x, offset.y));
+            if (object.CompareTag("Enemy") && Live(object)) {
+                if (distance < nearest) {
+                    nearest = distance;
+                    pull = offset / distance;
+                }
+            } else if (object.CompareTag("Bait") && Live(object)) {
+                if (distance < 1.6f)
+                    push -= offset / (distance * distance);
+            } else if (object.Name() == "Blaster") {
+                // A blaster's area is a 1.4 unit square: keep its centre farther than that.
+                if (distance < 1.9f)
+                    push -= offset / (distance * distance) * 2.0f;
+            }
+        });
+        engine::Vector2 steer = pull + push;
+        // Home towards the middle of the field when nothing is to be had.
+        if (nearest == std::numeric_limits<float>::max())
+            steer += at * -0.5f;
+        const float length = std::hypot(steer.x, steer.y);
+        if (length < 1e-3f) {
+            Steer(input, 0.0f, 0.0f);
+            return;
+        }
+        Steer(input, steer.x / length, steer.y / length);
+    }
+};
+
+}  // namespace
+
+void Steer(engine::ScriptedInput& input, float x, float y) {
+    x = std::clamp(x, -1.0f, 1.0f);
+    y = std::clamp(y, -1.0f, 1.0f);
+    input.SetAxis("Horizontal", x);
+    input.SetAxis("Vertical", y);
+    // The player reads the attitude's y as sideways input and 0.2 - x as forward input; the
+    // axes count two thirds, so the attitude gives the same speed either way.
+    const float sideways = x * 2.0f / 3.0f;
+    const float forward = y * 2.0f / 3.0f;
+    const float qx = 0.2f - forward;
+    const float qy = sideways;
+    const float qw = std::sqrt(std::max(0.0f, 1.0f - qx * qx - qy * qy));
+    input.SetAttitude({qx, qy, 0.0f, qw});
+}
+
+std::unique_ptr<Bot> MakeBot(std::string_view name) {
+    if (name == "idle")
+        return std::make_unique<IdleBot>();
+    if (name == "circle")
+        return std::make_unique<CircleBot>();
+    if (name == "hunter")
+        return std::make_unique<HunterBot>();
+    return nullptr;
+}
+
+}  // namespace tiltstreak
