@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
+#include "app/Bots.h"
 #include "app/GameEngine.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
@@ -45,8 +47,13 @@ int RunHeadless(const Options& options) {
 
     if (options.screenshotEvery > 0)
         std::filesystem::create_directories(options.screenshotDir);
+    const std::unique_ptr<Bot> bot = MakeBot(options.bot);
+    if (!options.bot.empty() && bot == nullptr)
+        engine::Log::Error("Unknown bot: " + options.bot);
     const float frameTime = 1.0f / options.fps;
     for (int frame = 1; frame <= options.frames; ++frame) {
+        if (bot != nullptr && engine.Scripted() != nullptr)
+            bot->Update(world, *engine.Scripted());
         world.Frame(frameTime);
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
             char name[64];
