@@ -1,0 +1,53 @@
+#include "game/ads/RewardButton.h"
+
+#include "engine/platform/Log.h"
+
+namespace tiltstreak {
+
+void RewardButton::OnCreate() {
+    button = Get<engine::Button>();
+}
+
+void RewardButton::Deactivate() {
+    if (button)
+        button->interactable = false;
+}
+
+void RewardButton::Activate() {
+    if (!banned && button)
+        button->interactable = true;
+}
+
+void RewardButton::OnLoading() {
+    if (loading)
+        loading->SetActive(true);
+    Deactivate();
+}
+
+void RewardButton::Forbidden() {
+    if (forbidden)
+        forbidden->SetActive(true);
+    if (text)
+        text->GetTransform().SetLocalScale({0.7f, 0.7f, 0.0f});
+    if (image)
+        image->SetActive(false);
+}
+
+void RewardButton::Ban() {
+    banned = true;
+    Deactivate();
+    if (text)
+        text->Object().SetActive(false);
+    if (loading)
+        loading->SetActive(false);
+    if (image)
+        image->SetActive(false);
+    if (forbidden)
+        forbidden->SetActive(false);
+}
+
+void RewardButton::test(const std::string& foo) {
+    engine::Log::Info(foo + " (" + Object().Name() + ")");
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,81 @@
+#include "game/ads/RewardedManager.h"
+
+#include "engine/ads/AdRequest.h"
+#include "game/ads/RewardButton.h"
+
+namespace tiltstreak {
+
+void RewardedManager::OnFirstFrame() {
+    id = releaseId;
+    if (adState == RewardedAdState::Test)
+        id = testId;
+    rAd = std::make_unique<engine::RewardedAd>(id);
+    engine::Ref<RewardedManager> self(this);
+    rAd->OnUserEarnedReward.AddListener([self] {
+        if (self)
+            self->Reward();
+    });
+    rAd->OnAdFailedToShow.AddListener([self] {
+        if (self)
+            self->FailedToShow();
+    });
+}
+
+void RewardedManager::RequestAds(const std::string& type) {
+    adType = type;
+    isAdRequested = true;
+    if (type == "coin") {
+        if (coinButton)
+            coinButton->OnLoading();
+    } else if (type == "revive") {
+        if (reviveButton)
+            reviveButton->OnLoading();
+    }
+    if (coinButton)
+        coinButton->Deactivate();
+    if (reviveButton)
+        reviveButton->Deactivate();
+    if (rAd)
+        rAd->Load(engine::AdRequest{});
+}
+
+void RewardedManager::OnFrame() {
+    if (isAdRequested && rAd && rAd->IsLoaded()) {
+        isAdRequested = false;
+        rAd->Show();
+        for (const auto& button : {coinButton, reviveButton}) {
+            if (button && button->loading)
+                button->loading->SetActive(false);
+        }
+    }
+}
+
+void RewardedManager::Reward() {
+    isAdRequested = false;
+    if (adType == "coin") {
+        if (reviveButton)
+            reviveButton->Activate();
+        if (coinButton) {
+            coinButton->rewardedEvent.Invoke();
+            coinButton->Forbidden();
+        }
+        if (reviveButton)
+            reviveButton->Forbidden();
+    } else if (adType == "revive") {
+        if (coinButton)
+            coinButton->Activate();
+        if (reviveButton) {
+            reviveButton->rewardedEvent.Invoke();
+            reviveButton->Forbidden();
+        }
+    }
+}
+
+void RewardedManager::FailedToShow() {
+    if (coinButton)
+        coinButton->Activate();
+    if (reviveButton)
+        reviveButton->Activate();
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,155 @@
+#include "game/content/ShopArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace tiltstreak {
+
+namespace {
+
+// A square canvas in unit coordinates (0..1, y down) that paints covered pixels with
+// anti-aliased coverage from 4x4 samples per pixel.
+class Canvas {
+public:
+    explicit Canvas(int size) : size(size), pixels(static_cast<size_t>(size) * size, 0u) {}
+
+    void Fill(const std::function<bool(float, float)>& inside, const engine::Color& color) {
+        for (int py = 0; py < size; ++py) {
+            for (int px = 0; px < size; ++px) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy) {
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const float u = (px + (sx + 0.5f) / 4.0f) / size;
+                        const float v = (py + (sy + 0.5f) / 4.0f) / size;
+                        hits += inside(u, v) ? 1 : 0;
+                    }
+                }
+                if (hits > 0)
+                    Blend(pixels[static_cast<size_t>(py) * size + px], color, hits / 16.0f);
+            }
+        }
+    }
+
+    engine::Sprite Done(const char* name) {
+        return engine::Sprite(size, size, std::move(pixels), static_cast<float>(size), name);
+    }
+
+private:
+    static void Blend(uint32_t& pixel, const engine::Color& color, float coverage) {
+        const float a = color.a * coverage;
+        const float dr = ((pixel >> 24) & 0xFF) / 255.0f;
+        const float dg = ((pixel >> 16) & 0xFF) / 255.0f;
+        const float db = ((pixel >> 8) & 0xFF) / 255.0f;
+        const float da = (pixel & 0xFF) / 255.0f;
+        const float outA = a + da * (1.0f - a);
+        auto mix = [&](float src, float dst) {
+            return outA > 0.0f ? (src * a + dst * da * (1.0f - a)) / outA : 0.0f;
+        };
+        pixel = engine::Color(mix(color.r, dr), mix(color.g, dg), mix(color.b, db), outA).ToRgba8();
+    }
+
+    int size;
+    std::vector<uint32_t> pixels;
+};
+
+bool InEllipse(float u, float v, float cx, float cy, float rx, float ry) {
+    const float dx = (u - cx) / rx;
+    const float dy = (v - cy) / ry;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
+// Inside the triangle (a, b, c), by the signs of the edge functions.
+bool InTriangle(float u, float v, float ax, float ay, float bx, float by, float cx, float cy) {
+    auto edge = [&](float x0, float y0, float x1, float y1) {
+        return (x1 - x0) * (v - y0) - (y1 - y0) * (u - x0);
+    };
+    const float e0 = edge(ax, ay, bx, by);
+    const float e1 = edge(bx, by, cx, cy);
+    const float e2 = edge(cx, cy, ax, ay);
+    return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
+}
+
+constexpr engine::Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
+
+}  // namespace
+
+engine::Sprite ShopArt::Swatch(const engine::Color& color, int size) {
+    Canvas canvas(size);
+    const engine::Color rim = engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.45f);
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.48f, 0.48f); }, rim);
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.40f, 0.40f); }, color);
+    return canvas.Done("swatch");
+}
+
+engine::Sprite ShopArt::Headband(int size) {
+    Canvas canvas(size);
+    const engine::Color red{0.9f, 0.25f, 0.3f, 1.0f};
+    canvas.Fill(
+        [](float u, float v) {
+            // The part of the head's outline between two heights.
+            return v > 0.14f && v < 0.26f && InEllipse(u, v, 0.5f, 0.5f, 0.5f, 0.5f);
+        },
+        red);
+    canvas.Fill(
+        [](float u, float v) { return InTriangle(u, v, 0.86f, 0.2f, 0.99f, 0.08f, 0.97f, 0.3f); },
+        red);
+    return canvas.Done("headband");
+}
+
+engine::Sprite ShopArt::Cap(int size) {
+    Canvas canvas(size);
+    const engine::Color blue{0.2f, 0.45f, 0.95f, 1.0f};
+    canvas.Fill(
+        [](float u, float v) { return v < 0.24f && InEllipse(u, v, 0.5f, 0.26f, 0.42f, 0.26f); },
+        blue);
+    canvas.Fill([](float u, float v) { return u > 0.5f && v > 0.2f && v < 0.27f && u < 1.0f; },
+                engine::Color{0.12f, 0.3f, 0.75f, 1.0f});
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.03f, 0.05f, 0.03f); }, Ink);
+    return canvas.Done("cap");
+}
+
+engine::Sprite ShopArt::Bow(int size) {
+    Canvas canvas(size);
+    const engine::Color pink{1.0f, 0.45f, 0.7f, 1.0f};
+    canvas.Fill(
+        [](float u, float v) { return InTriangle(u, v, 0.5f, 0.12f, 0.28f, 0.0f, 0.28f, 0.24f); },
+        pink);
+    canvas.Fill(
+        [](float u, float v) { return InTriangle(u, v, 0.5f, 0.12f, 0.72f, 0.0f, 0.72f, 0.24f); },
+        pink);
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.12f, 0.06f, 0.06f); },
+                engine::Color{0.85f, 0.25f, 0.5f, 1.0f});
+    return canvas.Done("bow");
+}
+
+engine::Sprite ShopArt::Crown(int size) {
+    Canvas canvas(size);
+    const engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+    canvas.Fill([](float u, float v) { return u > 0.26f && u < 0.74f && v > 0.12f && v < 0.22f; },
+                gold);
+    for (float tip : {0.3f, 0.5f, 0.7f}) {
+        canvas.Fill(
+            [tip](float u, float v) {
+                return InTriangle(u, v, tip - 0.1f, 0.13f, tip + 0.1f, 0.13f, tip, -0.04f);
+            },
+            gold);
+    }
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.17f, 0.035f, 0.035f); },
+                engine::Color{0.85f, 0.2f, 0.3f, 1.0f});
+    return canvas.Done("crown");
+}
+
+engine::Sprite ShopArt::Halo(int size) {
+    Canvas canvas(size);
+    canvas.Fill(
+        [](float u, float v) {
+            return InEllipse(u, v, 0.5f, 0.07f, 0.3f, 0.07f) &&
+                   !InEllipse(u, v, 0.5f, 0.07f, 0.22f, 0.035f);
+        },
+        engine::Color{1.0f, 0.95f, 0.55f, 1.0f});
+    return canvas.Done("halo");
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UI.h"
+#include "game/menus/MenuPanel.h"
+#include "support/GameWorld.h"
+
+using namespace tiltstreak;
+
+namespace {
+
+struct PanelScene {
+    PanelScene() {
+        engine::SceneObject& canvas = game.World().CreateObject("Canvas");
+        canvas.Add<engine::Canvas>();
+        engine::SceneObject& object = game.World().CreateObject("Panel", &canvas);
+        group = &object.Add<engine::CanvasGroup>();
+        panel = &object.Add<MenuPanel>();
+    }
+    float Alpha() const { return group->alpha; }
+    float Scale() const { return panel->GetTransform().LocalScale().x; }
+
+    testing_support::GameWorld game;
+    engine::CanvasGroup* group = nullptr;
+    MenuPanel* panel = nullptr;
+};
+
+}  // namespace
+
+TEST(MenuPanel, RiseFadesInOverTenPhysicsStepsAndDescendStopsInputAtOnce) {
+    PanelScene s;
+    s.panel->Descend(false);
+    EXPECT_FLOAT_EQ(s.Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(s.Scale(), 0.9f);
+    EXPECT_FALSE(s.group->interactable);
+    EXPECT_FALSE(s.group->blocksRaycasts);
+
+    s.panel->Rise(true);
+    EXPECT_TRUE(s.group->interactable);
+    EXPECT_TRUE(s.group->blocksRaycasts);
+    // Frames of one physics step each: the fade begins in the next frame's routine phase.
+    s.game.Frames(1, 0.02f);
+    EXPECT_NEAR(s.Alpha(), 0.1f, 1e-4f);
+    EXPECT_NEAR(s.Scale(), 1.0f, 1e-4f);
+    s.game.Frames(8, 0.02f);
+    EXPECT_LT(s.Alpha(), 1.0f);
+    s.game.Frames(1, 0.02f);
+    EXPECT_NEAR(s.Alpha(), 1.0f, 1e-4f);
+
+    s.panel->Descend(true);
+    EXPECT_FALSE(s.group->interactable);
+    EXPECT_FALSE(s.panel->active);
+    s.game.Frames(12, 0.02f);
+    EXPECT_LE(s.Alpha(), 1e-4f);
+    EXPECT_NEAR(s.Scale(), 0.9f, 1e-4f);
+}
+
+TEST(MenuPanel, ADescendDuringARiseWinsWhateverThePhaseOfThePhysicsSteps) {
+    // With four frames per physics step, one of these offsets puts the descend between a step
+    // and the next frame, where an unstopped rise would keep undoing the fade-out.
+    for (int offset = 0; offset < 4; ++offset) {
+        SCOPED_TRACE(offset);
+        PanelScene s;
+        s.panel->Descend(false);
+        s.panel->Rise(true);
+        s.game.Frames(12 + offset, 0.005f);
+        ASSERT_GT(s.Alpha(), 0.0f);
+        ASSERT_LT(s.Alpha(), 1.0f);
+        s.panel->Descend(true);
+        s.game.Frames(200, 0.005f);
+        EXPECT_LE(s.Alpha(), 1e-4f);
+        EXPECT_NEAR(s.Scale(), 0.9f, 1e-4f);
+
+        // And the other way round: a rise during a descend ends fully shown.
+        s.panel->Rise(true);
+        s.game.Frames(10 + offset, 0.005f);
+        s.panel->Descend(true);
+        s.game.Frames(3, 0.005f);
+        s.panel->Rise(true);
+        s.game.Frames(200, 0.005f);
+        EXPECT_GE(s.Alpha(), 1.0f - 1e-4f);
+        EXPECT_NEAR(s.Scale(), 1.0f, 1e-4f);
+    }
+}
