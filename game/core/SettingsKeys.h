@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+// Every key the game keeps in the settings store, with the default its readers supply. Keys are
+// case-sensitive and share one key space with the scene values that form keys (item names, the
+// prefName of groups and settings), so no scene value may equal one of these.
+namespace tiltstreak::keys {
+
+/// The coin balance, never below 0.
+inline constexpr const char* gCoin = "gCoin";
+inline constexpr int gCoinDefault = 0;
+
+/// Best run score.
+inline constexpr const char* highScore = "highScore";
+inline constexpr int highScoreDefault = 0;
+
+/// Deaths since the last interstitial, 1 to 4; 0 after the fifth.
+inline constexpr const char* DieStreak = "DieStreak";
+inline constexpr int DieStreakDefault = 0;
+
+/// 1: the next game scene shows the tutorial.
+inline constexpr const char* playbutton = "playbutton";
+inline constexpr int playbuttonDefault = 0;
+
+/// Sound effect level; volumes are multiplied by level / 10.
+inline constexpr const char* audio = "audio";
+inline constexpr int audioDefault = 8;
+
+/// Music level; volumes are multiplied by level / 10. The beat camera reads it with 0 as its
+/// default, so it stays off on a fresh installation.
+inline constexpr const char* music = "music";
+inline constexpr int musicDefault = 8;
+inline constexpr int musicBeatDefault = 0;
+
+/// Colour code of the chosen menu theme; the reader's default is the theme manager's own.
+inline constexpr const char* theme = "theme";
+inline constexpr const char* themeDefault = "#FC9F5B";
+
+/// Name of the language table in use; the reader's default is MultiLang::defaultLang.
+inline constexpr const char* language = "language";
+
+/// Written as 0 when absent; nothing else uses it.
+inline constexpr const char* language_index = "language_index";
+inline constexpr int language_indexDefault = -1;
+
+/// Local time of the last level unlock that started the gift timer, in 100 ns ticks since year 1,
+/// as decimal text; "" after a reset.
+inline constexpr const char* LastTimeClicked = "LastTimeClicked";
+inline constexpr const char* LastTimeClickedDefault = "";
+
+/// "coin" followed by a level panel's amount: 1 unlocked, 0 locked.
+inline constexpr const char* coinPrefix = "coin";
+inline std::string CoinKey(int amount) {
+    return coinPrefix + std::to_string(amount);
+}
+
+/// Equipped item names of the three shop groups ("" means none yet).
+inline constexpr const char* PlayerColor = "PlayerColor";
+inline constexpr const char* PlayerFace = "PlayerFace";
+inline constexpr const char* PlayerStyling = "PlayerStyling";
+
+/// Name of the map to show; nothing in the game writes it.
+inline constexpr const char* Map = "Map";
+
+}  // namespace tiltstreak::keys

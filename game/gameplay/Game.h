@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Core.h"
+
+namespace engine {
+class Button;
+class RichText;
+}  // namespace engine
+
+namespace tiltstreak {
+
+class InterstitialManager;
+class LauncherManager;
+class PausePanelManager;
+class PlayerScript;
+
+/// Drives one run of the game scene: the countdown and launch timeline, the score, the player's
+/// death with its payout, and the two rewards of the death panel.
+class Game : public engine::Behaviour {
+public:
+    Game();
+
+    static inline engine::Ref<Game> Instance;
+    engine::Ref<PlayerScript> player;
+    engine::Ref<InterstitialManager> interstitialManager;
+    engine::Ref<LauncherManager> launcherManager;
+    engine::Ref<engine::RichText> scoreText;
+    engine::Ref<engine::RichText> highScoreText;
+    engine::Ref<engine::RichText> doubleCoinText;
+    int32_t score = 0;
+    engine::Ref<PausePanelManager> diePanel;
+    engine::Ref<engine::SceneObject> tutorial;
+    engine::Ref<engine::SceneObject> borders;
+    engine::Ref<engine::SceneObject> countdown;
+    engine::Ref<engine::Button> pauseButton;
+    bool isDead = false;
+    bool usedDoubleCoin = false;
+    std::string highScoreString;
+
+    // Scoring.
+    /// Adds to the score and extends the streak.
+    void IncreaseScore(int32_t value);
+    /// Adds a streak's bonus to the score without extending the streak.
+    void GainStreak(int32_t amount);
+    int32_t GetScore() const { return score; }
+
+    // Death and rewards.
+    /// The death step: high score, die streak, and the death panel 3 s (scaled) later.
+    engine::Routine Die();
+    /// The revive reward: coins taken back, one health point, countdown again after 1 s.
+    void Revive();
+    /// The double-coin reward: the score doubles and is paid once more.
+    void DoubleCoin();
+
+    // Timeline steps, called by name after their delays.
+    void StartCountdown();
+    void StartLaunchMachine();
+    void AfterStartLaunchMachine();
+    void diePanelPause();
+    void IncreaseCoinAfterDie();
+    void DieStreakAd();
+    void CleanGameArea();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void ShowScore();
+};
+
+}  // namespace tiltstreak

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+namespace tiltstreak {
+
+/// Puts the translation of one key into the label of its object when its scene starts.
+class TextTranslator : public engine::Behaviour {
+public:
+    std::string key;
+    bool uppercase = false;
+    /// Ignored when uppercase is set.
+    bool lowercase = false;
+    bool deleteTags = false;
+    std::vector<std::string> tags{"wobbly", "shake", "jelly"};
+
+    /// Removes every "<...>" that closes on the same line.
+    static std::string DeleteTags(std::string_view text);
+    /// Upper or lower case of ASCII and Latin-1 letters (UTF-8).
+    static std::string ToUpper(std::string_view text);
+    static std::string ToLower(std::string_view text);
+
+    void OnFirstFrame() override;
+};
+
+}  // namespace tiltstreak
