@@ -1,0 +1,16 @@
+#include "game/text/JellyText.h"
+
+#include <cmath>
+
+namespace tiltstreak {
+
+engine::Vector2 JellyText::Jelly(float time) const {
+    return {std::sin(4.0f * time), std::cos(3.0f * time)};
+}
+
+void JellyText::Displace(int c, int first, float t) {
+    const engine::Vector2 offset = Jelly(t + static_cast<float>(c));
+    vertices[first] += engine::Vector3{offset.x, offset.y, 0.0f};
+}
+
+}  // namespace tiltstreak
