@@ -1,0 +1,156 @@
+#include "game/text/Writer.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/RichText.h"
+#include "game/audio/AudioManager.h"
+#include "game/text/JellyText.h"
+#include "game/text/MultiLang.h"
+#include "game/text/ShakeText.h"
+#include "game/text/WobblyText.h"
+
+namespace tiltstreak {
+
+namespace {
+
+using GameArchitecture::AudioManager;
+
+// The byte length of the UTF-8 character that starts with `lead`, so a letter is typed whole.
+size_t CharacterLength(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// The number of characters (not bytes) of a UTF-8 text.
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (size_t i = 0; i < text.size(); i += CharacterLength(static_cast<unsigned char>(text[i])))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+void Writer::OnCreate() {
+    resume = Object().FindChild("Resume");
+    if (writerText) {
+        wobblyText = writerText->Get<WobblyText>();
+        shakeText = writerText->Get<ShakeText>();
+        jellyText = writerText->Get<JellyText>();
+    }
+}
+
+void Writer::OnActivate() {
+    if (writerText)
+        writerText->SetText("");
+    if (writeOnActive)
+        StartRoutine(Write());
+}
+
+bool Writer::IsStopper(const std::string& ch) const {
+    return ch.size() == 1 &&
+           std::find(stopperChars.begin(), stopperChars.end(), ch[0]) != stopperChars.end();
+}
+
+engine::Routine Writer::WaitForContinue() {
+    resume->SetActive(true);
+    co_await engine::Until([] { return engine::Input::GetKeyDown(engine::Key::Space); });
+    resume->SetActive(false);
+}
+
+void Writer::HandleTag(const std::string& tagName, int index, int& wobblyStartIndex,
+                       int& shakeStartIndex, int& jellyStartIndex) {
+    TextEffect* effect = nullptr;
+    int* openStart = nullptr;
+    if (tagName.find("wobbly") != std::string::npos) {
+        effect = wobblyText.get();
+        openStart = &wobblyStartIndex;
+    } else if (tagName.find("shake") != std::string::npos) {
+        effect = shakeText.get();
+        openStart = &shakeStartIndex;
+    } else if (tagName.find("jelly") != std::string::npos) {
+        effect = jellyText.get();
+        openStart = &jellyStartIndex;
+    }
+    if (effect == nullptr) {
+        writerText->SetText(writerText->GetText() + tagName);
+        return;
+    }
+    if (tagName.find('/') != std::string::npos) {
+        effect->AddEndIndex(*openStart, index);
+        *openStart = 0;
+    } else {
+        effect->AddStartIndex(index);
+        *openStart = index;
+    }
+}
+
+engine::Routine Writer::Write() {
+    if (!writerText || !wobblyText || !shakeText || !jellyText || !resume) {
+        engine::Log::Error("ERROR: Writer " + Object().Name() +
+                           " needs a label with the three text effects and a Resume child");
+        co_return;
+    }
+    co_await engine::Seconds(waitAtTheStart);
+    for (const std::string& key : sentenceKeys) {
+        wobblyText->ResetIndexs();
+        shakeText->ResetIndexs();
+        jellyText->ResetIndexs();
+        writerText->SetText("");
+        if (playSound && !playSoundEachLetter && AudioManager::Instance)
+            AudioManager::Instance->PlayClip(soundName);
+
+        const std::string sentence = MultiLang::GetTranslation(key);
+        std::vector<std::string> tags;
+        std::string tagName;
+        bool tag = false;
+        int wobblyStartIndex = 0;
+        int shakeStartIndex = 0;
+        int jellyStartIndex = 0;
+        // Tag lengths and positions count characters, so ranges count label characters.
+        int tagLength = 0;
+        int i = 0;
+        for (size_t at = 0; at < sentence.size(); ++i) {
+            const size_t length = CharacterLength(static_cast<unsigned char>(sentence[at]));
+            const std::string ch = sentence.substr(at, length);
+            at += length;
+            if (tag) {
+                tagName += ch;
+                if (ch == ">") {
+                    tag = false;
+                    tags.push_back(tagName);
+                    tagLength += CharacterCount(tagName);
+                    HandleTag(tagName, i + 1 - tagLength, wobblyStartIndex, shakeStartIndex,
+                              jellyStartIndex);
+                    tagName.clear();
+                }
+            } else if (ch == "<") {
+                tag = true;
+                tagName = ch;
+            } else {
+                if (playSound && playSoundEachLetter && AudioManager::Instance)
+                    AudioManager::Instance->PlayClipWithRandomPitch(soundName, minPitch, maxPitch);
+                writerText->SetText(writerText->GetText() + ch);
+                if (IsStopper(ch)) {
+                    co_await engine::Seconds(3.0f * waitBetweenLetters);
+                    co_await engine::Seconds(waitBetweenLetters);
+                } else {
+                    co_await engine::Seconds(waitBetweenLetters);
+                }
+            }
+        }
+        co_await WaitForContinue();
+    }
+    co_await WaitForContinue();
+    if (playEvent)
+        AfterEvent.Invoke();
+}
+
+}  // namespace tiltstreak
