@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/TextMesh.h"
+#include "engine/ui/GlyphMesh.h"
 
 using namespace engine;
 
@@ -26,7 +26,7 @@ void LayoutThousandCharacters(benchmark::State& state) {
     settings.fontSize = 40.0f;
     const UiRect rect{-500.0f, -900.0f, 1000.0f, 1800.0f};
     TextLayout layout;
-    TextMesh mesh;
+    GlyphMesh mesh;
     // Warms the atlases: every glyph used is rasterised before timing starts.
     layout.Build(text, settings, rect, mesh);
     for (auto _ : state) {

@@ -80,20 +80,20 @@ int TextGraphic::CharacterCount() {
 }
 
 bool TextGraphic::IsVisible(int index) {
-    const TextMesh& m = Mesh();
+    const GlyphMesh& m = Mesh();
     return index >= 0 && index < static_cast<int>(m.characters.size()) &&
            m.characters[index].visible;
 }
 
 int TextGraphic::VertexIndex(int index) {
-    const TextMesh& m = Mesh();
+    const GlyphMesh& m = Mesh();
     if (index < 0 || index >= static_cast<int>(m.characters.size()))
         return -1;
     return m.characters[index].vertexIndex;
 }
 
 TextCharacter TextGraphic::Character(int index) {
-    const TextMesh& m = Mesh();
+    const GlyphMesh& m = Mesh();
     if (index < 0 || index >= static_cast<int>(m.characters.size()))
         return {};
     return m.characters[index];
@@ -107,7 +107,7 @@ int TextGraphic::LineCount() {
     return Mesh().lineCount;
 }
 
-const TextMesh& TextGraphic::Mesh() {
+const GlyphMesh& TextGraphic::Mesh() {
     EnsureLayout(CurrentRect());
     return mesh;
 }

@@ -6,9 +6,9 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/ui/GlyphMesh.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/TextMesh.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ public:
     int LineCount();
 
     /// The current mesh (vertex positions in the label's own space, canvas units).
-    const TextMesh& Mesh();
+    const GlyphMesh& Mesh();
     /// The current vertex positions; same as Mesh().vertices.
     const std::vector<Vector3>& Vertices() { return Mesh().vertices; }
     /// Writes vertex positions back; they are drawn as written until the next rebuild. Extra
@@ -73,7 +73,7 @@ private:
     std::string text;
     TextSettings settings;
     TextLayout layout;
-    TextMesh mesh;
+    GlyphMesh mesh;
     UiRect laidOutRect{};
     bool dirty = true;
     uint64_t rebuilds = 0;

@@ -35,7 +35,7 @@ struct AtlasPicker {
 }  // namespace
 
 void TextLayout::Build(std::string_view text, const TextSettings& settings, const UiRect& rect,
-                       TextMesh& mesh) {
+                       GlyphMesh& mesh) {
     mesh.Clear();
     StyledChar base;
     base.size = settings.fontSize;

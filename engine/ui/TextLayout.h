@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/GlyphMesh.h"
 #include "engine/ui/TextMarkup.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -30,13 +30,13 @@ struct TextSettings {
     bool markup = true;
 };
 
-/// Lays text out from real glyph metrics into a TextMesh. It keeps its scratch buffers, so a
+/// Lays text out from real glyph metrics into a GlyphMesh. It keeps its scratch buffers, so a
 /// warm layout of text no longer than before allocates nothing.
 class TextLayout {
 public:
     /// Rebuilds `mesh` for `text` inside `rect` (the label's own space, canvas units, y up).
     void Build(std::string_view text, const TextSettings& settings, const UiRect& rect,
-               TextMesh& mesh);
+               GlyphMesh& mesh);
 
 private:
     struct Placed {

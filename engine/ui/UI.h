@@ -16,7 +16,7 @@
 #include "engine/ui/TextGraphic.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMarkup.h"
-#include "engine/ui/TextMesh.h"
+#include "engine/ui/GlyphMesh.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"

@@ -97,7 +97,7 @@ TEST(RichText, KnownTagsNeverShowAndUnknownOrMalformedTagsShowAsText) {
 TEST(RichText, SizeTagAndColourTagStyleOnlyTheirRange) {
     UiScene s;
     RichText& label = Label(s, "a<size=96>a</size><color=#00FF00>a</color>a");
-    const TextMesh& mesh = label.Mesh();
+    const GlyphMesh& mesh = label.Mesh();
     ASSERT_EQ(mesh.QuadCount(), 4);
     const float small = mesh.vertices[1].y - mesh.vertices[0].y;
     const float big = mesh.vertices[5].y - mesh.vertices[4].y;
@@ -180,7 +180,7 @@ TEST(RichText, AlignsTheTextInsideItsRectangle) {
 TEST(RichText, RebuildsLazilyAndDrawsEditedVerticesUntilTheNextRebuild) {
     UiScene s;
     RichText& label = Label(s, "Hi");
-    const TextMesh& mesh = label.Mesh();
+    const GlyphMesh& mesh = label.Mesh();
     const uint64_t built = label.RebuildCount();
     label.SetText("Hi");
     label.Mesh();

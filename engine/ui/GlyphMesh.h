@@ -26,7 +26,7 @@ struct TextCharacter {
 /// The geometry of a laid-out label: four vertices per visible character in the label's own
 /// space (canvas units relative to its pivot, y up), in the order bottom-left, top-left,
 /// top-right, bottom-right.
-struct TextMesh {
+struct GlyphMesh {
     std::vector<Vector3> vertices;
     /// Texture coordinates of each vertex in atlas pixels.
     std::vector<Vector2> uvs;
