@@ -24,7 +24,9 @@ engine::Routine Fade(engine::Color fromColor, engine::Color toColor, float durat
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += engine::Time::deltaTime();
-        apply(engine::Color::Lerp(fromColor, toColor, elapsed / duration));
+        const float fraction = elapsed / duration;
+        // The last step lands on the target exactly, free of rounding.
+        apply(fraction >= 1.0f ? toColor : engine::Color::Lerp(fromColor, toColor, fraction));
         co_await engine::NextFrame();
     }
 }
