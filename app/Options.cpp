@@ -19,7 +19,8 @@ const char* UsageText() {
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--screenshot-every K DIR] [--audio-wav FILE] [--data-dir DIR]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
-           "  tiltstreak lang list|add|delete|use NAME\n";
+           "  tiltstreak lang list|add|delete|use NAME\n"
+           "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +64,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                     error = "--scene takes 0 or 1";
                 return std::nullopt;
             }
+        } else if (a == "--n") {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.n) || options.n < 0) {
+                if (error.empty())
+                    error = "--n takes a whole number >= 0";
+                return std::nullopt;
+            }
+        } else if (a == "--bench") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.bench = *v;
         } else if (a == "--data-dir") {
             if (!(v = need(i, a)))
                 return std::nullopt;

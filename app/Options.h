@@ -23,6 +23,10 @@ struct Options {
     std::string sample;
     float quitAfter = 0.0f;
     bool stats = false;
+    /// `--bench NAME`: a measurement to run instead of the game ("stress").
+    std::string bench;
+    /// `--n N`: the size of the measured scene (live hazards for "stress").
+    int n = 100;
     /// Words left after the options (a tool verb and its arguments).
     std::vector<std::string> rest;
 };

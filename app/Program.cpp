@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/SettingsTool.h"
+#include "app/StressBench.h"
 #include "app/WindowRunner.h"
 #include "engine/platform/DataFolder.h"
 
@@ -30,6 +31,8 @@ int RunProgram(int argc, char** argv) {
                      UsageText());
         return 2;
     }
+    if (!options->bench.empty())
+        return RunBench(*options);
     if (options->headless)
         return RunHeadless(*options);
     return RunWindow(*options);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/Options.h"
+#include "app/StressScene.h"
+
+namespace tiltstreak {
+
+/// The figures of one stress run.
+struct StressReport {
+    int n = 0;
+    int frames = 0;
+    uint64_t seed = 0;
+    /// Real seconds from the scene's start (its build included) to the end of the last frame.
+    double wallSeconds = 0.0;
+    /// Real milliseconds per frame.
+    double msMean = 0.0;
+    double msP50 = 0.0;
+    double msP99 = 0.0;
+    double msMax = 0.0;
+    /// Peak resident memory of the process, in mebibytes.
+    double peakRssMiB = 0.0;
+    StressCounts counts;
+};
+
+/// Runs the stress scene with `n` hazards for `frames` frames as fast as the machine allows.
+StressReport RunStress(int n, int frames, uint64_t seed);
+
+/// The report as the one line the program prints.
+std::string StressLine(const StressReport& report);
+
+/// `tiltstreak --bench NAME`: runs the named measurement and prints its line. Returns the exit
+/// code.
+int RunBench(const Options& options);
+
+}  // namespace tiltstreak
