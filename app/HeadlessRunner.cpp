@@ -9,6 +9,7 @@
 #include "app/GameEngine.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
+#include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
 
@@ -43,7 +44,11 @@ int RunHeadless(const Options& options) {
     GameEngine engine(def);
     engine::World& world = engine.World();
     RegisterGameScenes(world);
-    world.LoadSceneNow(options.scene);
+    const std::optional<int> startScene =
+        SampleRegistry::StartScene(world, options.scene, options.sample);
+    if (!startScene)
+        return 2;
+    world.LoadSceneNow(*startScene);
 
     if (options.screenshotEvery > 0)
         std::filesystem::create_directories(options.screenshotDir);

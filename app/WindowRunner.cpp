@@ -8,6 +8,7 @@
 #include "app/GameEngine.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
+#include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
 
@@ -42,7 +43,11 @@ int RunWindow(const Options& options) {
     }
     engine::World& world = engine->World();
     RegisterGameScenes(world);
-    world.LoadSceneNow(options.scene);
+    const std::optional<int> startScene =
+        SampleRegistry::StartScene(world, options.scene, options.sample);
+    if (!startScene)
+        return 2;
+    world.LoadSceneNow(*startScene);
     engine::Log::Info("first frame after " + std::to_string(SecondsSince(start) * 1000.0) + " ms");
 
     auto* sdl = engine->Input().SourceAs<engine::SdlInputSource>();
