@@ -1,5 +1,8 @@
 #include "app/GameEngine.h"
 
+#include "app/AttractInput.h"
+#include "app/Bots.h"
+
 namespace tiltstreak {
 
 namespace {
@@ -33,7 +36,13 @@ GameEngine::GameEngine(const GameEngineDef& def) : world(std::make_unique<engine
         engine::SdlInputSourceDef sdlDef;
         if (def.tilt == "mouse")
             sdlDef.tilt = engine::TiltMode::Mouse;
-        source = std::make_unique<engine::SdlInputSource>(sdlDef);
+        auto sdl = std::make_unique<engine::SdlInputSource>(sdlDef);
+        windowInput = sdl.get();
+        if (std::unique_ptr<Bot> bot = MakeBot(def.bot)) {
+            source = std::make_unique<AttractInput>(std::move(sdl), std::move(bot));
+        } else {
+            source = std::move(sdl);
+        }
     }
     input = &world->AddSystem<engine::InputSystem>(std::move(source));
     ads = &world->AddSystem<engine::BuiltInAdProvider>(def.ads);

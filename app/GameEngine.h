@@ -27,6 +27,8 @@ struct GameEngineDef {
     bool scriptedInput = true;
     /// "mouse": the mouse tilts the phone in the window game.
     std::string tilt;
+    /// A bot that steers the window game (attract mode); ignored with scripted input.
+    std::string bot;
     engine::BuiltInAdProviderDef ads;
 };
 
@@ -43,6 +45,8 @@ public:
     /// The scripted input source; nullptr when SDL events drive the input.
     engine::ScriptedInput* Scripted() const { return scripted; }
     engine::InputSystem& Input() const { return *input; }
+    /// The window's event source; nullptr with scripted input.
+    engine::SdlInputSource* WindowInput() const { return windowInput; }
     engine::RenderSystem& Render() const { return *render; }
     engine::UiSystem& Ui() const { return *ui; }
     engine::AudioSystem& Audio() const { return *audio; }
@@ -52,6 +56,7 @@ public:
 private:
     std::unique_ptr<engine::World> world;
     engine::ScriptedInput* scripted = nullptr;
+    engine::SdlInputSource* windowInput = nullptr;
     engine::InputSystem* input = nullptr;
     engine::BuiltInAdProvider* ads = nullptr;
     engine::UiSystem* ui = nullptr;

@@ -15,7 +15,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage:\n"
-           "  tiltstreak [--tilt mouse] [--bot NAME] [--quit-after SECONDS] [--stats]\n"
+           "  tiltstreak [--tilt mouse] [--bot NAME] [--quit-after SECONDS] [--stats] [--scene "
+           "0|1]\n"
+           "             [--script FILE] [--data-dir DIR]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--screenshot-every K DIR] [--audio-wav FILE] [--data-dir DIR]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
@@ -90,6 +92,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = need(i, a)))
                 return std::nullopt;
             options.sample = *v;
+        } else if (a == "--script") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.script = *v;
         } else if (a == "--audio-wav") {
             if (!(v = need(i, a)))
                 return std::nullopt;

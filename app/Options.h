@@ -22,6 +22,8 @@ struct Options {
     std::string tilt;
     std::string sample;
     float quitAfter = 0.0f;
+    /// Steps that drive the window for a scripted check (see WindowScript).
+    std::string script;
     bool stats = false;
     /// `--bench NAME`: a measurement to run instead of the game ("stress").
     std::string bench;

@@ -1,11 +1,14 @@
 #include "app/WindowRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "app/GameEngine.h"
+#include "app/WindowScript.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -18,6 +21,30 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
+
+// Frame rate over the last second and its slowest frame.
+class FrameStats {
+public:
+    void Add(double frameSeconds) {
+        ++frames;
+        total += frameSeconds;
+        worst = std::max(worst, frameSeconds);
+    }
+    bool Due() const { return total >= 1.0; }
+    void Print(const engine::World& world, const engine::RenderSystem& render) {
+        std::printf("stats: %.1f fps, worst frame %.1f ms, %zu objects, %d renderers, %d draws\n",
+                    frames / total, worst * 1000.0, world.ObjectCount(),
+                    render.LastFrame().renderers, render.LastFrame().drawCalls);
+        std::fflush(stdout);
+        *this = FrameStats{};
+    }
+
+private:
+    int frames = 0;
+    double total = 0.0;
+    double worst = 0.0;
+};
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -27,6 +54,16 @@ int RunWindow(const Options& options) {
     engine::Settings::Open(dataFolder);
     engine::Random::Seed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
 
+    std::optional<WindowScript> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = WindowScript::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     GameEngineDef def;
     def.video = GameEngineDef::Video::Window;
     def.width = 432;
@@ -34,6 +71,7 @@ int RunWindow(const Options& options) {
     def.audio = engine::AudioOutput::Device;
     def.scriptedInput = false;
     def.tilt = options.tilt;
+    def.bot = options.bot;
     std::unique_ptr<GameEngine> engine;
     try {
         engine = std::make_unique<GameEngine>(def);
@@ -42,42 +80,62 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::World& world = engine->World();
+    engine::RenderSystem& render = engine->Render();
+    auto* window = dynamic_cast<engine::SdlWindowBackend*>(&render.Backend());
+    engine::SdlInputSource* events = engine->WindowInput();
+
     RegisterGameScenes(world);
+    // Attract mode goes straight to a run.
     const std::optional<int> startScene =
-        SampleRegistry::StartScene(world, options.scene, options.sample);
+        SampleRegistry::StartScene(world, options.bot.empty() ? options.scene : 1, options.sample);
     if (!startScene)
         return 2;
     world.LoadSceneNow(*startScene);
-    engine::Log::Info("first frame after " + std::to_string(SecondsSince(start) * 1000.0) + " ms");
 
-    auto* sdl = engine->Input().SourceAs<engine::SdlInputSource>();
+    FrameStats stats;
+    int exitCode = 0;
+    bool firstFrame = true;
     auto last = Clock::now();
-    auto statsStart = last;
-    int statsFrames = 0;
-    while (sdl == nullptr || !sdl->QuitRequested()) {
-        const auto now = Clock::now();
-        const float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
-        last = now;
-        engine::Screen::SetSize(engine->Render().Backend().Width(),
-                                engine->Render().Backend().Height());
-        world.Frame(dt > 0.0f ? dt : 1.0f / 60.0f);
-        // Without vsync (some virtual displays) a frame returns at once: hold 60 frames per second.
-        const double frameSeconds = SecondsSince(now);
-        if (frameSeconds < 0.002) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60.0 - frameSeconds));
+    while (events == nullptr || !events->QuitRequested()) {
+        const auto frameStart = Clock::now();
+        const float dt =
+            static_cast<float>(std::chrono::duration<double>(frameStart - last).count());
+        last = frameStart;
+        if (script && window != nullptr) {
+            const WindowScript::Status status =
+                script->Step(world, *window, render, SecondsSince(start));
+            if (status == WindowScript::Status::Failed) {
+                engine::Log::Error("Script: " + script->Failure());
+                exitCode = 3;
+                break;
+            }
+            if (status == WindowScript::Status::Done)
+                break;
         }
-        ++statsFrames;
-        if (options.stats && SecondsSince(statsStart) >= 1.0) {
-            std::printf("stats: %.1f fps, %zu objects\n", statsFrames / SecondsSince(statsStart),
-                        world.ObjectCount());
-            std::fflush(stdout);
-            statsStart = Clock::now();
-            statsFrames = 0;
+        engine::Screen::SetSize(render.Backend().Width(), render.Backend().Height());
+        world.Frame(firstFrame || dt <= 0.0f ? 1.0f / 60.0f : dt);
+        if (firstFrame) {
+            firstFrame = false;
+            engine::Log::Info("first frame after " +
+                              std::to_string(static_cast<int>(SecondsSince(start) * 1000.0)) +
+                              " ms");
         }
+        if (window != nullptr && engine::Input::GetKeyDown(engine::Key::F11))
+            window->SetFullscreen(!window->IsFullscreen());
+
+        // Presenting waits for the display where vsync works; elsewhere (virtual displays,
+        // a minimised window) hold the display's rate here.
+        const double period = 1.0 / (window != nullptr ? window->RefreshRate() : 60);
+        const double spent = SecondsSince(frameStart);
+        if (spent < period - 0.001)
+            std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));
+        stats.Add(SecondsSince(frameStart));
+        if (options.stats && stats.Due())
+            stats.Print(world, render);
         if (options.quitAfter > 0.0f && SecondsSince(start) >= options.quitAfter)
             break;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace tiltstreak

@@ -84,14 +84,127 @@ std::optional<Key> KeyFor(SDL_GameControllerButton button) {
 Vector2 WindowToScreen(Uint32 windowId, int x, int y) {
     int w = Screen::Width();
     int h = Screen::Height();
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (window != nullptr) {
+        int lw = 0, lh = 0;
+        if (SDL_Renderer* renderer = SDL_GetRenderer(window))
+            SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+        // A renderer with a logical size (the letterboxed game area) has already mapped the event
+        // into the area's pixels.
+        if (lw > 0 && lh > 0)
+            return {static_cast<float>(x), static_cast<float>(Screen::Height() - y)};
         SDL_GetWindowSize(window, &w, &h);
+    }
     const float sx = w > 0 ? static_cast<float>(Screen::Width()) / w : 1.0f;
     const float sy = h > 0 ? static_cast<float>(Screen::Height()) / h : 1.0f;
     return {x * sx, Screen::Height() - y * sy};
 }
 
+SDL_Keycode KeycodeFor(Key key) {
+    switch (key) {
+        case Key::Space:
+            return SDLK_SPACE;
+        case Key::C:
+            return SDLK_c;
+        case Key::W:
+            return SDLK_w;
+        case Key::A:
+            return SDLK_a;
+        case Key::S:
+            return SDLK_s;
+        case Key::D:
+            return SDLK_d;
+        case Key::Up:
+            return SDLK_UP;
+        case Key::Down:
+            return SDLK_DOWN;
+        case Key::Left:
+            return SDLK_LEFT;
+        case Key::Right:
+            return SDLK_RIGHT;
+        case Key::Escape:
+            return SDLK_ESCAPE;
+        case Key::Back:
+            return SDLK_AC_BACK;
+        case Key::Return:
+            return SDLK_RETURN;
+        case Key::F11:
+            return SDLK_F11;
+        case Key::Count:
+            break;
+    }
+    return SDLK_UNKNOWN;
+}
+
+Uint32 FocusWindowId() {
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (window == nullptr)
+        window = SDL_GetMouseFocus();
+    if (window == nullptr)
+        window = SDL_GetWindowFromID(1);
+    return window != nullptr ? SDL_GetWindowID(window) : 0;
+}
+
+void Push(SDL_Event& e) {
+    if (SDL_PushEvent(&e) < 0)
+        Log::Error(std::string("Input: event not queued: ") + SDL_GetError());
+}
+
 }  // namespace
+
+void SdlInputSource::PushKey(Key key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = FocusWindowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = KeycodeFor(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    Push(e);
+}
+
+void SdlInputSource::PushPointer(int windowX, int windowY, bool down) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = FocusWindowId();
+    motion.motion.x = windowX;
+    motion.motion.y = windowY;
+    Push(motion);
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = motion.motion.windowID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = windowX;
+    e.button.y = windowY;
+    Push(e);
+}
+
+void SdlInputSource::PushAppEvent(AppEvent event) {
+    SDL_Event e{};
+    if (event == AppEvent::Quit) {
+        e.type = SDL_QUIT;
+        Push(e);
+        return;
+    }
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = FocusWindowId();
+    switch (event) {
+        case AppEvent::FocusLost:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case AppEvent::FocusGained:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+        case AppEvent::Minimised:
+            e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        default:
+            e.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+    }
+    Push(e);
+}
 
 Quaternion SdlInputSource::AttitudeFromGravity(const Vector3& up) {
     const float len = up.Length();

@@ -61,6 +61,14 @@ public:
     void Poll(InputSnapshot& snapshot) override;
     void SetGyroEnabled(bool enabled) override;
 
+    // Synthesised events, queued as if the device had sent them (scripted checks of the window).
+    /// Queues `key` going down or up.
+    static void PushKey(Key key, bool down);
+    /// Queues the left mouse button going down or up at window points (origin top-left, y down).
+    static void PushPointer(int windowX, int windowY, bool down);
+    /// Queues the window happening that SDL reports as `event`.
+    static void PushAppEvent(AppEvent event);
+
     /// The attitude for an accelerometer reading `up` (the reaction to gravity in device axes:
     /// x right, y to the top edge, z out of the screen; any unit): identity when lying flat.
     static Quaternion AttitudeFromGravity(const Vector3& up);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-SdlWindowBackend::SdlWindowBackend(const SdlWindowDef& def) {
+SdlWindowBackend::SdlWindowBackend(const SdlWindowDef& def) : aspect(def.aspect) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("SdlWindowBackend: ") + SDL_GetError());
     }
@@ -44,16 +45,81 @@ SdlWindowBackend::~SdlWindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int SdlWindowBackend::Width() const {
+SdlWindowBackend::Area SdlWindowBackend::GameArea() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(Native(), &w, &h);
-    return w;
+    Area area{0, 0, w, h};
+    if (aspect <= 0.0f || w <= 0 || h <= 0)
+        return area;
+    // Whole pixels at scale 1, so nothing is resampled: the larger side of the window is trimmed.
+    if (w > h * aspect) {
+        area.w = std::max(1, static_cast<int>(std::lround(h * aspect)));
+        area.x = (w - area.w) / 2;
+    } else {
+        area.h = std::max(1, static_cast<int>(std::lround(w / aspect)));
+        area.y = (h - area.h) / 2;
+    }
+    return area;
+}
+
+int SdlWindowBackend::Width() const {
+    return GameArea().w;
 }
 
 int SdlWindowBackend::Height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(Native(), &w, &h);
-    return h;
+    return GameArea().h;
+}
+
+void SdlWindowBackend::Clear(const Color& color) {
+    SDL_Renderer* renderer = Native();
+    const Area area = GameArea();
+    if (aspect > 0.0f && area.w > 0 && area.h > 0) {
+        int lw = 0, lh = 0;
+        SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+        // The logical size centres the area, maps mouse and touch events into it and keeps the
+        // drawing at one pixel per game pixel.
+        if (lw != area.w || lh != area.h)
+            SDL_RenderSetLogicalSize(renderer, area.w, area.h);
+    }
+    // The bars: the game's background, darker, so the field reads as a lit phone screen.
+    SdlRendererBackend::Clear({color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 1.0f});
+    const auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+    // Fills the viewport, which is the game area.
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+void SdlWindowBackend::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Error(std::string("Render: fullscreen not switched: ") + SDL_GetError());
+}
+
+bool SdlWindowBackend::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindowBackend::Resize(int widthPoints, int heightPoints) {
+    SDL_SetWindowSize(window.get(), widthPoints, heightPoints);
+}
+
+int SdlWindowBackend::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+bool SdlWindowBackend::VsyncActive() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(Native(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void SdlWindowBackend::GameToWindowPoint(float x, float y, int& windowX, int& windowY) const {
+    SDL_RenderLogicalToWindow(Native(), x, static_cast<float>(Height()) - y, &windowX, &windowY);
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {
@@ -77,9 +143,10 @@ void SdlWindowBackend::Present() {
 }
 
 float SdlWindowBackend::PixelDensity() const {
-    int points = 0, unused = 0;
+    int points = 0, unused = 0, pixels = 0;
     SDL_GetWindowSize(window.get(), &points, &unused);
-    return points > 0 ? static_cast<float>(Width()) / points : 1.0f;
+    SDL_GetRendererOutputSize(Native(), &pixels, &unused);
+    return points > 0 ? static_cast<float>(pixels) / points : 1.0f;
 }
 
 uint32_t SdlWindowBackend::WindowId() const {

@@ -14,18 +14,25 @@ struct SdlWindowDef {
     int width = 432;
     int height = 768;
     bool vsync = true;
+    /// Width / height of the drawn game area; the window's spare room shows as bars. 0 fills the
+    /// whole window.
+    float aspect = 9.0f / 16.0f;
 };
 
 /// An SDL window with its renderer: resizable, portrait by default, HiDPI aware (sizes are the
-/// drawable pixels). Throws std::runtime_error when no window can be made.
+/// drawable pixels). The game area keeps its aspect inside any window shape, centred between
+/// bars; mouse and touch events arrive in game-area pixels. Throws std::runtime_error when no
+/// window can be made.
 class SdlWindowBackend : public SdlRendererBackend {
 public:
     explicit SdlWindowBackend(const SdlWindowDef& def = {});
     ~SdlWindowBackend() override;
 
-    /// Drawable size in pixels (changes when the window is resized).
+    /// Size of the game area in drawable pixels (changes when the window is resized).
     int Width() const override;
     int Height() const override;
+    /// Fills the bars beside the game area with a darker shade and the game area with `color`.
+    void Clear(const Color& color) override;
     /// Queues a PNG of the next frame: it is read back and written just before that frame is
     /// presented (a window's buffers are undefined once presented).
     bool SavePng(const std::string& path) override;
@@ -36,7 +43,28 @@ public:
     /// SDL's id of the window, to match window events.
     uint32_t WindowId() const;
 
+    // Display.
+    /// Switches between the desktop-sized borderless fullscreen and the window.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    /// Sets the window's size in screen points, as a player dragging its border would.
+    void Resize(int widthPoints, int heightPoints);
+    /// Refresh rate of the window's display in Hz; 60 when the display does not say.
+    int RefreshRate() const;
+    /// True when presenting waits for the display's vertical blank.
+    bool VsyncActive() const;
+
+    /// Game-area pixels (origin bottom-left, y up) -> window points (origin top-left, y down).
+    void GameToWindowPoint(float x, float y, int& windowX, int& windowY) const;
+
 private:
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Where the game area sits in the drawable pixels for the current window size.
+    Area GameArea() const;
+
+    float aspect;
     std::unique_ptr<SDL_Window, SdlFree> window;
     std::string pendingCapture;
 };

@@ -1,0 +1,192 @@
+#include "app/WindowScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlWindowBackend.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tiltstreak {
+
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::optional<engine::Key> KeyNamed(const std::string& name) {
+    using engine::Key;
+    static const std::pair<const char*, Key> names[] = {
+        {"Space", Key::Space},   {"C", Key::C},           {"W", Key::W},
+        {"A", Key::A},           {"S", Key::S},           {"D", Key::D},
+        {"Up", Key::Up},         {"Down", Key::Down},     {"Left", Key::Left},
+        {"Right", Key::Right},   {"Escape", Key::Escape}, {"Back", Key::Back},
+        {"Return", Key::Return}, {"F11", Key::F11},
+    };
+    for (const auto& [text, key] : names) {
+        if (name == text)
+            return key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WindowScript> WindowScript::Parse(const std::string& text, std::string& error) {
+    WindowScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (const size_t hash = raw.find('#'); hash != std::string::npos)
+            raw.erase(hash);
+        std::istringstream words(raw);
+        Line line;
+        if (!(words >> line.verb))
+            continue;
+        for (std::string word; words >> word;)
+            line.args.push_back(word);
+        const auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        const size_t n = line.args.size();
+        const std::string& v = line.verb;
+        if (v == "wait") {
+            if (n != 1 || !ParseFloat(line.args[0], line.seconds) || line.seconds < 0.0f)
+                return bad("wait takes seconds");
+        } else if (v == "wait-for") {
+            if (n != 2 || !ParseFloat(line.args[1], line.seconds) || line.seconds < 0.0f)
+                return bad("wait-for takes an object name and seconds");
+        } else if (v == "click" || v == "shot") {
+            if (n != 1)
+                return bad(v + " takes one word");
+        } else if (v == "tap") {
+            if (n != 2 || !ParseFloat(line.args[0], line.x) || !ParseFloat(line.args[1], line.y))
+                return bad("tap takes two fractions of the game area");
+        } else if (v == "resize") {
+            if (n != 2 || !ParseFloat(line.args[0], line.x) || !ParseFloat(line.args[1], line.y) ||
+                line.x < 1.0f || line.y < 1.0f)
+                return bad("resize takes a width and a height in points");
+        } else if (v == "key") {
+            if (n != 1 || !KeyNamed(line.args[0]))
+                return bad("key takes a key name");
+        } else if (v == "focus-lost" || v == "minimise" || v == "quit") {
+            if (n != 0)
+                return bad(v + " takes nothing");
+        } else {
+            return bad("unknown step " + v);
+        }
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+std::optional<WindowScript> WindowScript::Load(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    auto script = Parse(text.str(), error);
+    if (!script)
+        error = path + " " + error;
+    return script;
+}
+
+bool WindowScript::Press(engine::World& world, engine::SdlWindowBackend& window, const Line& line) {
+    float x = 0.0f, y = 0.0f;
+    if (line.verb == "click") {
+        engine::SceneObject* object = world.Find(line.args[0]);
+        const engine::RectTransform* rect =
+            object != nullptr ? object->Get<engine::RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            failure = "no UI object named " + line.args[0];
+            return false;
+        }
+        const engine::Vector2 centre = rect->ScreenCenter();
+        x = centre.x;
+        y = centre.y;
+    } else {
+        x = line.x * window.Width();
+        y = (1.0f - line.y) * window.Height();
+    }
+    window.GameToWindowPoint(x, y, releaseX, releaseY);
+    engine::SdlInputSource::PushPointer(releaseX, releaseY, true);
+    releasePending = true;
+    return true;
+}
+
+WindowScript::Status WindowScript::Step(engine::World& world, engine::SdlWindowBackend& window,
+                                        engine::RenderSystem& render, double now) {
+    if (!failure.empty())
+        return Status::Failed;
+    if (releasePending) {
+        engine::SdlInputSource::PushPointer(releaseX, releaseY, false);
+        releasePending = false;
+        return Status::Running;
+    }
+    if (releaseKey >= 0) {
+        engine::SdlInputSource::PushKey(static_cast<engine::Key>(releaseKey), false);
+        releaseKey = -1;
+        return Status::Running;
+    }
+    while (next < lines.size()) {
+        const Line& line = lines[next];
+        if (line.verb == "wait" || line.verb == "wait-for") {
+            if (waitUntil < 0.0)
+                waitUntil = now + line.seconds;
+            const bool found = line.verb == "wait-for" && world.Find(line.args[0]) != nullptr;
+            if (!found && now < waitUntil)
+                return Status::Running;
+            waitUntil = -1.0;
+            ++next;
+            if (line.verb == "wait-for" && !found) {
+                failure = "no object named " + line.args[0] + " after " +
+                          std::to_string(line.seconds) + " s";
+                return Status::Failed;
+            }
+            continue;
+        }
+        ++next;
+        if (line.verb == "click" || line.verb == "tap") {
+            if (!Press(world, window, line))
+                return Status::Failed;
+            // The press takes this frame; the next steps follow its release.
+            return Status::Running;
+        }
+        if (line.verb == "key") {
+            const engine::Key key = *KeyNamed(line.args[0]);
+            engine::SdlInputSource::PushKey(key, true);
+            releaseKey = static_cast<int>(key);
+            return Status::Running;
+        }
+        if (line.verb == "focus-lost") {
+            engine::SdlInputSource::PushAppEvent(engine::AppEvent::FocusLost);
+        } else if (line.verb == "minimise") {
+            engine::SdlInputSource::PushAppEvent(engine::AppEvent::Minimised);
+        } else if (line.verb == "resize") {
+            window.Resize(static_cast<int>(line.x), static_cast<int>(line.y));
+        } else if (line.verb == "shot") {
+            render.SaveScreenshot(line.args[0]);
+            engine::Log::Info("Script: screenshot " + line.args[0]);
+            // One capture per frame.
+            return Status::Running;
+        } else if (line.verb == "quit") {
+            return Status::Done;
+        }
+    }
+    return Status::Done;
+}
+
+}  // namespace tiltstreak

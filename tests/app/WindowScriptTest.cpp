@@ -1,0 +1,53 @@
+#include "app/WindowScript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tiltstreak::WindowScript;
+
+TEST(WindowScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+    std::string error;
+    const auto script = WindowScript::Parse(
+        "# the menu\n"
+        "wait 0.5\n"
+        "\n"
+        "wait-for PlayButton 5   # built by the menu\n"
+        "click PlayButton\n"
+        "tap 0.5 0.25\n"
+        "key Escape\n"
+        "resize 800 600\n"
+        "focus-lost\n"
+        "minimise\n"
+        "shot /tmp/a.png\n"
+        "quit\n",
+        error);
+    EXPECT_TRUE(script.has_value()) << error;
+}
+
+TEST(WindowScriptTest, RejectsABadLineWithItsNumber) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"wait", "wait takes seconds"},
+        {"wait -1", "wait takes seconds"},
+        {"wait soon", "wait takes seconds"},
+        {"wait-for PlayButton", "wait-for takes an object name and seconds"},
+        {"click", "click takes one word"},
+        {"tap 0.5", "tap takes two fractions"},
+        {"key Tab", "key takes a key name"},
+        {"resize 0 600", "resize takes a width and a height"},
+        {"quit now", "quit takes nothing"},
+        {"jump", "unknown step jump"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto script = WindowScript::Parse(std::string("wait 1\n") + c.line + "\n", error);
+        EXPECT_FALSE(script.has_value()) << c.line;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << c.line << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << ": " << error;
+    }
+}
+
+}  // namespace
