@@ -1,0 +1,174 @@
+#include "game/text/MultiLang.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+#include "game/core/SettingsKeys.h"
+#include "game/text/TextTranslator.h"
+
+namespace tiltstreak {
+
+namespace {
+
+constexpr const char* languageFolder = "Assets/Resources/Languages";
+
+std::string Unescape(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+std::filesystem::path LanguageFile(const std::string& value) {
+    return std::filesystem::path(languageFolder) / (value + ".txt");
+}
+
+}  // namespace
+
+bool MultiLang::IsSafeLanguageName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool MultiLang::ParseInto(std::string_view text, Table& table) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        // Only the "\r" of a "\r\n" ends a line; a lone one belongs to the text.
+        if (!last && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        start = end + 1;
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos || line.front() == '#') {
+            if (last)
+                break;
+            continue;
+        }
+        std::string key(line.substr(0, equals));
+        if (table.count(key) != 0) {
+            engine::Log::Error("Language file has the key [" + key +
+                               "] twice; loading stopped at its second line");
+            return false;
+        }
+        table.emplace(std::move(key), Unescape(line.substr(equals + 1)));
+        if (last)
+            break;
+    }
+    return true;
+}
+
+void MultiLang::OnCreate() {
+    if (!instance) {
+        instance = this;
+        Object().GetWorld().DontDestroyOnLoad(Object());
+    } else {
+        engine::Destroy(Object());
+    }
+    LoadLanguage();
+}
+
+void MultiLang::LoadLanguage() {
+    if (!Fields)
+        Fields.emplace();
+    Fields->clear();
+    engine::Settings& settings = engine::Settings::Current();
+    const std::string name = settings.GetString(keys::language, defaultLang);
+    if (settings.GetInt(keys::language_index, keys::language_indexDefault) == -1)
+        settings.SetInt(keys::language_index, 0);
+    const std::string path = "Languages/" + name;
+    std::optional<std::string> text;
+    if (IsSafeLanguageName(name))
+        text = engine::Resources::LoadText(path);
+    if (!text) {
+        engine::Log::Error("Language file not found: " + path);
+        return;
+    }
+    ParseInto(*text, *Fields);
+}
+
+std::string MultiLang::GetTranslation(const std::string& key) {
+    if (Fields) {
+        auto it = Fields->find(key);
+        if (it != Fields->end())
+            return it->second;
+    }
+    engine::Log::Error("There is no key with name: [" + key + "] in your text files");
+    return {};
+}
+
+std::vector<std::string> MultiLang::GetAllLanguages() {
+    std::error_code error;
+    std::filesystem::directory_iterator it(languageFolder, error);
+    if (error) {
+        engine::Log::Error(std::string("Language folder not found: ") + languageFolder);
+        return {};
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : it) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".txt") == 0)
+            names.push_back(file.substr(0, file.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MultiLang::AddLanguage(const std::string& value) {
+    if (!IsSafeLanguageName(value)) {
+        engine::Log::Error("Not a language name: " + value);
+        return;
+    }
+    const std::filesystem::path path = LanguageFile(value);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        engine::Log::Error("Language already exists!");
+        return;
+    }
+    std::ofstream file(path);
+    if (!file) {
+        engine::Log::Error("Cannot create " + path.string());
+        return;
+    }
+    engine::Log::Info("'" + TextTranslator::ToUpper(value) +
+                      "' Language has been successfully added.");
+}
+
+void MultiLang::DeleteLanguage(const std::string& value) {
+    std::error_code error;
+    const std::filesystem::path path = LanguageFile(value);
+    if (!IsSafeLanguageName(value) || !std::filesystem::exists(path, error)) {
+        engine::Log::Error("No language found in this name!");
+        return;
+    }
+    if (!std::filesystem::remove(path, error)) {
+        engine::Log::Error(error.message());
+        return;
+    }
+    engine::Log::Info("'" + TextTranslator::ToUpper(value) +
+                      "' Language has been successfully deleted.");
+}
+
+void MultiLang::ChangeLanguage(const std::string& value) {
+    engine::Settings& settings = engine::Settings::Current();
+    settings.SetString(keys::language, value);
+    engine::Log::Info("Language changed to " +
+                      TextTranslator::ToUpper(settings.GetString(keys::language)));
+}
+
+}  // namespace tiltstreak
