@@ -1,0 +1,210 @@
+#include "game/gameplay/Game.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
+#include "game/ads/InterstitialManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SettingsKeys.h"
+#include "game/gameplay/PausePanelManager.h"
+#include "game/gameplay/StreakSystem.h"
+#include "game/hazards/BaitScript.h"
+#include "game/hazards/EnemyScript.h"
+#include "game/hazards/LauncherManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/text/MultiLang.h"
+
+namespace tiltstreak {
+
+using GameArchitecture::AudioManager;
+using GameArchitecture::GameManager;
+
+namespace {
+
+void SetReverb(bool on) {
+    if (MusicManager::Instance)
+        MusicManager::Instance->ChangeActivityOfReverb(on);
+}
+
+void PlaySound(const std::string& name) {
+    if (AudioManager::Instance)
+        AudioManager::Instance->PlayClip(name);
+}
+
+void SetLabelActive(const engine::Ref<engine::RichText>& label, bool active) {
+    if (label)
+        label->Object().SetActive(active);
+}
+
+}  // namespace
+
+Game::Game() {
+    Invokable("StartCountdown", &Game::StartCountdown);
+    Invokable("StartLaunchMachine", &Game::StartLaunchMachine);
+    Invokable("AfterStartLaunchMachine", &Game::AfterStartLaunchMachine);
+    Invokable("diePanelPause", &Game::diePanelPause);
+    Invokable("IncreaseCoinAfterDie", &Game::IncreaseCoinAfterDie);
+}
+
+void Game::OnCreate() {
+    Instance = this;
+    if (engine::SceneObject* playerObject = engine::FindWithTag("Player"))
+        player = playerObject->Get<PlayerScript>();
+    ShowScore();
+    Invoke("StartCountdown", 1.0f);
+    engine::Settings& settings = engine::Settings::Current();
+    const bool fromPlayButton = settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1;
+    if (fromPlayButton)
+        settings.SetInt(keys::playbutton, 0);
+    if (tutorial)
+        tutorial->SetActive(fromPlayButton);
+}
+
+void Game::OnFirstFrame() {
+    SetReverb(true);
+    if (borders)
+        borders->SetActive(true);
+}
+
+void Game::StartCountdown() {
+    if (borders)
+        borders->SetActive(true);
+    if (countdown)
+        countdown->SetActive(true);
+    Invoke("StartLaunchMachine", 3.0f);
+}
+
+void Game::StartLaunchMachine() {
+    SetReverb(false);
+    if (borders) {
+        if (auto* animator = borders->Get<engine::Animator>())
+            animator->SetTrigger("disappear");
+    }
+    Invoke("AfterStartLaunchMachine", 0.6f);
+    if (launcherManager)
+        StartRoutine(launcherManager->LaunchMachine());
+}
+
+void Game::AfterStartLaunchMachine() {
+    if (borders)
+        borders->SetActive(false);
+}
+
+void Game::ShowScore() {
+    if (scoreText)
+        scoreText->SetText(std::to_string(score));
+}
+
+void Game::IncreaseScore(int32_t value) {
+    score += value;
+    if (StreakSystem::Instance)
+        StreakSystem::Instance->Streak();
+    ShowScore();
+    if (scoreText) {
+        if (auto* animator = scoreText->Object().Get<engine::Animator>())
+            animator->SetTrigger("score");
+    }
+}
+
+void Game::GainStreak(int32_t amount) {
+    score += amount;
+    ShowScore();
+    if (scoreText) {
+        if (auto* animator = scoreText->Object().Get<engine::Animator>())
+            animator->SetTrigger("score");
+    }
+}
+
+engine::Routine Game::Die() {
+    engine::Settings& settings = engine::Settings::Current();
+    const int32_t hs = settings.GetInt(keys::highScore, keys::highScoreDefault);
+    if (score > hs) {
+        highScoreString = MultiLang::GetTranslation("new_high_score");
+        settings.SetInt(keys::highScore, score);
+    } else {
+        highScoreString = MultiLang::GetTranslation("high_score") + " " + std::to_string(hs);
+    }
+    SetLabelActive(highScoreText, true);
+    DieStreakAd();
+    if (pauseButton)
+        pauseButton->interactable = false;
+    isDead = true;
+    Invoke("diePanelPause", 3.0f);
+    co_await engine::NextFrame();
+}
+
+void Game::DieStreakAd() {
+    engine::Settings& settings = engine::Settings::Current();
+    const int32_t deaths = settings.GetInt(keys::DieStreak, keys::DieStreakDefault) + 1;
+    if (deaths < 5) {
+        settings.SetInt(keys::DieStreak, deaths);
+    } else {
+        settings.SetInt(keys::DieStreak, 0);
+        if (interstitialManager)
+            interstitialManager->Request();
+    }
+}
+
+void Game::diePanelPause() {
+    if (usedDoubleCoin)
+        SetLabelActive(doubleCoinText, true);
+    Invoke("IncreaseCoinAfterDie", 1.0f);
+    if (highScoreText)
+        highScoreText->SetText(highScoreString);
+    if (diePanel)
+        diePanel->Pause(false);
+    CleanGameArea();
+}
+
+void Game::CleanGameArea() {
+    const std::vector<engine::SceneObject*> enemies = engine::FindAllWithTag("Enemy");
+    const std::vector<engine::SceneObject*> baits = engine::FindAllWithTag("Bait");
+    engine::Log::Info(std::to_string(enemies.size()));
+    engine::Log::Info(std::to_string(baits.size()));
+    for (engine::SceneObject* enemy : enemies) {
+        if (auto* script = enemy->Get<EnemyScript>())
+            StartRoutine(script->Destroy(false, false));
+    }
+    for (engine::SceneObject* bait : baits) {
+        if (auto* script = bait->Get<BaitScript>())
+            StartRoutine(script->Destroy(false));
+    }
+}
+
+void Game::IncreaseCoinAfterDie() {
+    if (GameManager::Instance)
+        GameManager::Instance->IncreaseGCoin(score);
+}
+
+void Game::Revive() {
+    PlaySound("gypro");
+    if (highScoreText)
+        highScoreText->SetText("");
+    SetLabelActive(highScoreText, false);
+    SetLabelActive(doubleCoinText, false);
+    if (player)
+        player->Object().SetActive(true);
+    if (GameManager::Instance)
+        GameManager::Instance->DecreaseGCoin(score);
+    if (player)
+        player->OnRevive();
+    if (diePanel)
+        diePanel->Continue();
+    isDead = false;
+    Invoke("StartCountdown", 1.0f);
+}
+
+void Game::DoubleCoin() {
+    usedDoubleCoin = true;
+    PlaySound("gypro");
+    IncreaseScore(score);
+    if (GameManager::Instance)
+        GameManager::Instance->IncreaseGCoin(score);
+    SetLabelActive(doubleCoinText, true);
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,102 @@
+#include "game/gameplay/PausePanelManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/core/GameManager.h"
+
+namespace tiltstreak {
+
+using GameArchitecture::AudioManager;
+using GameArchitecture::GameManager;
+using GameArchitecture::GameState;
+
+namespace {
+
+void PlayRandomPitch(const std::string& name, float minPitch, float maxPitch) {
+    if (AudioManager::Instance)
+        AudioManager::Instance->PlayClipWithRandomPitch(name, minPitch, maxPitch);
+}
+
+void SetReverb(bool on) {
+    if (MusicManager::Instance)
+        MusicManager::Instance->ChangeActivityOfReverb(on);
+}
+
+void SetState(GameState state) {
+    if (GameManager::Instance)
+        GameManager::Instance->SetGameState(state);
+}
+
+void Trigger(const engine::Ref<engine::Animator>& animator, std::string_view name) {
+    if (animator)
+        animator->SetTrigger(name);
+}
+
+}  // namespace
+
+PausePanelManager::PausePanelManager() {
+    Invokable("ContinueEnum", &PausePanelManager::ContinueEnum);
+}
+
+void PausePanelManager::OnCreate() {
+    animator = Get<engine::Animator>();
+    button = Get<engine::Button>();
+}
+
+void PausePanelManager::Pause(bool changeGameState) {
+    PlayRandomPitch("click", 0.8f, 1.2f);
+    if (button)
+        button->interactable = true;
+    if (changeGameState)
+        SetState(GameState::PAUSED);
+    if (pauseButton)
+        pauseButton->SetActive(false);
+    Trigger(animator, "pause");
+    Trigger(scores, "rise");
+    SetReverb(true);
+    for (const auto& panelButton : panelButtons) {
+        if (panelButton)
+            panelButton->Object().SetActive(true);
+    }
+}
+
+void PausePanelManager::Continue() {
+    PlayRandomPitch("click", 0.8f, 1.2f);
+    if (button)
+        button->interactable = false;
+    SetState(GameState::INGAME);
+    if (pauseButton) {
+        pauseButton->SetActive(true);
+        if (auto* pauseButtonButton = pauseButton->Get<engine::Button>())
+            pauseButtonButton->interactable = true;
+    }
+    Trigger(animator, "continue");
+    Trigger(scores, "decrease");
+    for (const auto& panelButton : panelButtons)
+        Trigger(panelButton, "continue");
+    Invoke("ContinueEnum", 0.33f);
+}
+
+void PausePanelManager::ContinueEnum() {
+    SetReverb(false);
+    for (const auto& panelButton : panelButtons) {
+        if (panelButton)
+            panelButton->Object().SetActive(false);
+    }
+}
+
+void PausePanelManager::Retry() {
+    PlayRandomPitch("change", 0.9f, 1.1f);
+    if (GameManager::Instance)
+        GameManager::Instance->LoadScene(-1);
+}
+
+void PausePanelManager::GoBackMainMenu() {
+    PlayRandomPitch("change", 0.9f, 1.1f);
+    if (GameManager::Instance)
+        GameManager::Instance->LoadScene(0);
+}
+
+}  // namespace tiltstreak
