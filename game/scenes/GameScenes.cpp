@@ -1,15 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Core.h"
+#include "game/scenes/GameScene.h"
 
 namespace tiltstreak {
 
 void RegisterGameScenes(engine::World& world) {
-    // Both scenes hold a single marker object until their builders exist.
-    for (int index : {0, 1}) {
-        world.RegisterScene(
-            index, [index](engine::World& w) { w.CreateObject(index == 0 ? "Menu" : "Game"); });
-    }
+    // The menu holds a single marker object until its builder exists.
+    world.RegisterScene(0, [](engine::World& w) { w.CreateObject("Menu"); });
+    world.RegisterScene(1, &GameScene::Build);
 }
 
 }  // namespace tiltstreak

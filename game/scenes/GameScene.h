@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace tiltstreak {
+
+/// The game scene (build index 1): one run with its player, screen, panels and services.
+class GameScene {
+public:
+    /// Builds the scene's objects into `world` (a scene builder).
+    static void Build(engine::World& world);
+
+    /// The player steers with the development axes instead of the attitude sensor: for a front
+    /// end that has keys but no tilt.
+    static inline bool useDevelopmentAxes = false;
+};
+
+}  // namespace tiltstreak

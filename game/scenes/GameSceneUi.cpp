@@ -1,0 +1,283 @@
+#include "game/scenes/GameSceneUi.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/Countdown.h"
+#include "game/gameplay/DiePanel.h"
+#include "game/gameplay/PausePanelButton.h"
+#include "game/gameplay/PausePanelManager.h"
+#include "game/scenes/GameSceneAnimations.h"
+#include "game/text/TextTranslator.h"
+
+namespace tiltstreak {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::World;
+
+namespace {
+
+const Color ink = Color::FromBytes(0x1B, 0x1F, 0x3B);
+const Color cardColor = Color::FromBytes(0x2A, 0x30, 0x5A);
+const Color buttonColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
+const Color rewardColor = Color::FromBytes(0xFF, 0xD1, 0x66);
+const Color barColor = Color::FromBytes(0x5E, 0xE6, 0xB0);
+const Color white{1.0f, 1.0f, 1.0f, 1.0f};
+
+const engine::Sprite& ButtonShape() {
+    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(280, 120, 48);
+    return sprite;
+}
+
+const engine::Sprite& CardShape() {
+    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(410, 500, 48);
+    return sprite;
+}
+
+const engine::Sprite& BarShape() {
+    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(90, 48, 22);
+    return sprite;
+}
+
+// An element centred on `anchor` of its parent, `size` canvas units, moved by `position`.
+SceneObject& Element(World& world, const std::string& name, SceneObject& parent, Vector2 anchor,
+                     Vector2 size, Vector2 position) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.Add<engine::RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size, position);
+    return object;
+}
+
+SceneObject& Stretched(World& world, const std::string& name, SceneObject& parent) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.Add<engine::RectTransform>().Stretch();
+    return object;
+}
+
+engine::RichText& Label(SceneObject& object, const std::string& text, float fontSize, bool bold,
+                        const Color& color = white) {
+    auto& label = object.Add<engine::RichText>(text, fontSize);
+    label.SetBold(bold);
+    label.SetColor(color);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    return label;
+}
+
+void Translate(SceneObject& object, const std::string& key, bool uppercase = false) {
+    auto& translator = object.Add<TextTranslator>();
+    translator.key = key;
+    translator.uppercase = uppercase;
+}
+
+// A rounded button with a translated caption and the panel press pulse.
+SceneObject& PanelButton(World& world, const std::string& name, SceneObject& parent,
+                         Vector2 position, Vector2 size, const std::string& captionKey,
+                         const Color& color) {
+    SceneObject& object = Element(world, name, parent, {0.5f, 0.5f}, size, position);
+    object.Add<engine::Image>(ButtonShape(), color);
+    auto& outline = object.Add<engine::Outline>();
+    outline.effectColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
+    outline.effectDistance = {0.0f, -6.0f};
+    auto& button = object.Add<engine::Button>();
+    auto& pulse = object.Add<PausePanelButton>();
+    engine::Ref<PausePanelButton> pulseRef = pulse;
+    button.onClick.AddListener([pulseRef] {
+        if (pulseRef)
+            pulseRef->OnClick();
+    });
+    object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
+    SceneObject& caption = Stretched(world, "Caption", object);
+    Label(caption, "", 54.0f, true, ink);
+    Translate(caption, captionKey, true);
+    return object;
+}
+
+template <class F>
+void OnClick(SceneObject& object, F&& call) {
+    object.Get<engine::Button>()->onClick.AddListener(std::forward<F>(call));
+}
+
+// The shared frame of both panels: a dimmed backdrop and a card that the panel animation scales.
+SceneObject& PanelFrame(World& world, const std::string& name, SceneObject& parent,
+                        const std::string& titleKey, SceneObject*& card) {
+    SceneObject& panel = Stretched(world, name, parent);
+    SceneObject& dim = Stretched(world, "Dim", panel);
+    dim.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    card = &Element(world, "Card", panel, {0.5f, 0.5f}, {820.0f, 1000.0f}, {0.0f, 0.0f});
+    card->Add<engine::Image>(CardShape(), cardColor);
+    card->transform.SetLocalScale({0.0f, 0.0f, 1.0f});
+    SceneObject& title =
+        Element(world, "Title", *card, {0.5f, 0.5f}, {760.0f, 140.0f}, {0.0f, 390.0f});
+    Label(title, "", 84.0f, true);
+    Translate(title, titleKey, true);
+    panel.Add<engine::Animator>(GameSceneAnimations::Panel(), true);
+    return panel;
+}
+
+std::vector<engine::Ref<engine::Animator>> Animators(std::initializer_list<SceneObject*> objects) {
+    std::vector<engine::Ref<engine::Animator>> out;
+    for (SceneObject* object : objects) {
+        out.emplace_back(object->Get<engine::Animator>());
+        object->SetActive(false);
+    }
+    return out;
+}
+
+void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
+    SceneObject& display =
+        Element(world, "ScoreDisplay", hud, {0.5f, 1.0f}, {600.0f, 220.0f}, {0.0f, -210.0f});
+    parts.scores = display.Add<engine::Animator>(GameSceneAnimations::ScoreDisplay(), true);
+    SceneObject& score = Stretched(world, "Score", display);
+    parts.scoreText = Label(score, "", 150.0f, true);
+    score.Add<engine::Outline>().effectDistance = {0.0f, -6.0f};
+    score.Add<engine::Animator>(GameSceneAnimations::ScorePop());
+
+    SceneObject& bars =
+        Element(world, "HealthBars", hud, {0.0f, 1.0f}, {360.0f, 80.0f}, {230.0f, -120.0f});
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& bar =
+            Element(world, "Bar" + std::to_string(i), bars, {0.5f, 0.5f}, {90.0f, 48.0f},
+                    {-110.0f + 110.0f * static_cast<float>(i), 0.0f});
+        bar.Add<engine::Image>(BarShape(), barColor);
+        bar.Add<engine::Outline>().effectDistance = {0.0f, -4.0f};
+        parts.healthBars.emplace_back(bar.Add<engine::Animator>(GameSceneAnimations::HealthBar()));
+    }
+
+    SceneObject& pause =
+        Element(world, "PauseButton", hud, {1.0f, 1.0f}, {140.0f, 140.0f}, {-120.0f, -120.0f});
+    pause.Add<engine::Image>(engine::SpriteArt::Circle(140), Color(1.0f, 1.0f, 1.0f, 0.9f));
+    pause.Add<engine::Button>();
+    pause.Add<PausePanelButton>();
+    for (float x : {-18.0f, 18.0f}) {
+        SceneObject& stripe = Element(world, "Stripe", pause, {0.5f, 0.5f}, {18.0f, 56.0f}, {x, 0});
+        stripe.Add<engine::Image>(ink);
+    }
+    parts.pauseButton = pause;
+
+    SceneObject& countdown =
+        Element(world, "Countdown", hud, {0.5f, 0.5f}, {600.0f, 400.0f}, {0.0f, 120.0f});
+    Label(countdown, "", 280.0f, true);
+    countdown.Add<engine::Outline>().effectDistance = {0.0f, -8.0f};
+    countdown.Add<Countdown>().sfxName = "countdown";
+    countdown.SetActive(false);
+    parts.countdown = countdown;
+
+    SceneObject& tutorial =
+        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 260.0f}, {0.0f, 360.0f});
+    Label(tutorial, "", 52.0f, false).SetWordWrap(true);
+    Translate(tutorial, "tutorial_controls");
+    tutorial.Add<engine::Animator>(GameSceneAnimations::Tutorial());
+    parts.tutorial = tutorial;
+}
+
+void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts) {
+    SceneObject* card = nullptr;
+    SceneObject& panel = PanelFrame(world, "PausePanel", canvas, "paused", card);
+    auto& manager = panel.Add<PausePanelManager>();
+    SceneObject& resume = PanelButton(world, "ContinueButton", *card, {0.0f, 150.0f},
+                                      {560.0f, 130.0f}, "continue", buttonColor);
+    SceneObject& retry = PanelButton(world, "RetryButton", *card, {0.0f, -20.0f}, {560.0f, 130.0f},
+                                     "retry", buttonColor);
+    SceneObject& menu = PanelButton(world, "MenuButton", *card, {0.0f, -190.0f}, {560.0f, 130.0f},
+                                    "menu", buttonColor);
+    engine::Ref<PausePanelManager> ref = manager;
+    OnClick(resume, [ref] {
+        if (ref)
+            ref->Continue();
+    });
+    OnClick(retry, [ref] {
+        if (ref)
+            ref->Retry();
+    });
+    OnClick(menu, [ref] {
+        if (ref)
+            ref->GoBackMainMenu();
+    });
+    manager.pauseButton = parts.pauseButton;
+    manager.scores = parts.scores;
+    manager.panelButtons = Animators({&resume, &retry, &menu});
+    parts.pausePanel = manager;
+
+    SceneObject& pause = *parts.pauseButton;
+    OnClick(pause, [ref] {
+        if (ref)
+            ref->Pause(true);
+    });
+    engine::Ref<PausePanelButton> pulse = pause.Get<PausePanelButton>();
+    OnClick(pause, [pulse] {
+        if (pulse)
+            pulse->OnClick();
+    });
+}
+
+void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts) {
+    SceneObject* card = nullptr;
+    SceneObject& panel = PanelFrame(world, "DiePanel", canvas, "game_over", card);
+    auto& manager = panel.Add<PausePanelManager>();
+    panel.Add<DiePanel>().dieText = card->FindChild("Title")->Get<engine::RichText>();
+
+    SceneObject& high =
+        Element(world, "HighScore", *card, {0.5f, 0.5f}, {760.0f, 100.0f}, {0.0f, 270.0f});
+    parts.highScoreText = Label(high, "", 60.0f, true, rewardColor);
+    high.SetActive(false);
+    SceneObject& doubled =
+        Element(world, "DoubleCoinText", *card, {0.5f, 0.5f}, {760.0f, 80.0f}, {0.0f, 190.0f});
+    parts.doubleCoinText = Label(doubled, "", 44.0f, false, rewardColor);
+    Translate(doubled, "double_coin_taken");
+    doubled.SetActive(false);
+
+    SceneObject& coinReward = PanelButton(world, "CoinRewardButton", *card, {0.0f, 60.0f},
+                                          {600.0f, 130.0f}, "double_coin", rewardColor);
+    SceneObject& reviveReward = PanelButton(world, "ReviveRewardButton", *card, {0.0f, -100.0f},
+                                            {600.0f, 130.0f}, "revive", rewardColor);
+    SceneObject& retry = PanelButton(world, "RetryButton", *card, {-150.0f, -290.0f},
+                                     {280.0f, 130.0f}, "retry", buttonColor);
+    SceneObject& menu = PanelButton(world, "MenuButton", *card, {150.0f, -290.0f}, {280.0f, 130.0f},
+                                    "menu", buttonColor);
+    engine::Ref<PausePanelManager> ref = manager;
+    OnClick(retry, [ref] {
+        if (ref)
+            ref->Retry();
+    });
+    OnClick(menu, [ref] {
+        if (ref)
+            ref->GoBackMainMenu();
+    });
+    manager.pauseButton = parts.pauseButton;
+    manager.scores = parts.scores;
+    manager.panelButtons = Animators({&coinReward, &reviveReward, &retry, &menu});
+    parts.diePanel = manager;
+    parts.coinRewardButton = coinReward;
+    parts.reviveRewardButton = reviveReward;
+}
+
+void BuildTransition(World& world) {
+    SceneObject& root = world.CreateObject("TransitionCanvas");
+    root.Add<engine::Canvas>().sortingOrder = 50;
+    SceneObject& cover = Stretched(world, "Transition", root);
+    cover.SetTag("Transition");
+    cover.Add<engine::Image>(ink);
+    cover.Add<engine::Animator>(GameSceneAnimations::Transition());
+}
+
+}  // namespace
+
+GameSceneUi::Parts GameSceneUi::Build(World& world) {
+    Parts parts;
+    SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    parts.canvasRoot = canvas;
+    SceneObject& hud = Stretched(world, "HUD", canvas);
+    parts.hudRoot = hud;
+    BuildHud(world, hud, parts);
+    BuildPausePanel(world, canvas, parts);
+    BuildDiePanel(world, canvas, parts);
+    BuildTransition(world);
+    return parts;
+}
+
+}  // namespace tiltstreak

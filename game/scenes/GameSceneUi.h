@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Core.h"
+
+namespace engine {
+class Animator;
+class Button;
+class RichText;
+}  // namespace engine
+
+namespace tiltstreak {
+
+class PausePanelManager;
+
+/// Builds the run's screen: score, pause button, health bars, countdown, tutorial, the pause and
+/// death panels and the closing transition, under a canvas at 1080 x 1920 reference units.
+class GameSceneUi {
+public:
+    struct Parts {
+        engine::Ref<engine::SceneObject> canvasRoot;
+        engine::Ref<engine::SceneObject> hudRoot;
+        engine::Ref<engine::RichText> scoreText;
+        engine::Ref<engine::Animator> scores;
+        engine::Ref<engine::SceneObject> pauseButton;
+        engine::Ref<engine::SceneObject> countdown;
+        engine::Ref<engine::SceneObject> tutorial;
+        std::vector<engine::Ref<engine::Animator>> healthBars;
+        engine::Ref<PausePanelManager> pausePanel;
+        engine::Ref<PausePanelManager> diePanel;
+        engine::Ref<engine::RichText> highScoreText;
+        engine::Ref<engine::RichText> doubleCoinText;
+        /// The rewarded buttons of the death panel; their rewards are bound by the ads' builder.
+        engine::Ref<engine::SceneObject> coinRewardButton;
+        engine::Ref<engine::SceneObject> reviveRewardButton;
+    };
+
+    static Parts Build(engine::World& world);
+};
+
+}  // namespace tiltstreak
