@@ -7,6 +7,7 @@
 
 #include "app/Bots.h"
 #include "app/GameEngine.h"
+#include "app/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -26,6 +27,37 @@ std::string HeadlessSummary(const Options& options, double wallSeconds, size_t o
     return line;
 }
 
+namespace {
+// Script steps act on the scripted input; shots are taken right after the next frame.
+class HeadlessTarget : public InputScript::Target {
+public:
+    explicit HeadlessTarget(engine::ScriptedInput& input) : input(input) {}
+    void Pointer(engine::Vector2 screenPixels, bool down) override {
+        if (down) {
+            input.PressPointer(screenPixels);
+        } else {
+            input.ReleasePointer();
+        }
+    }
+    void Key(engine::Key key, bool down) override {
+        if (down) {
+            input.Press(key);
+        } else {
+            input.Release(key);
+        }
+    }
+    void App(engine::AppEvent event) override { appEvents.push_back(event); }
+    bool Resize(int, int) override { return false; }
+    void Shot(const std::string& path) override { shot = path; }
+
+    std::string shot;
+    std::vector<engine::AppEvent> appEvents;
+
+private:
+    engine::ScriptedInput& input;
+};
+}  // namespace
+
 int RunHeadless(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     const std::string dataFolder = engine::DataFolder::Path();
@@ -33,9 +65,19 @@ int RunHeadless(const Options& options) {
     engine::Settings::Open(dataFolder);
     engine::Random::Seed(options.seed);
 
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = InputScript::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     GameEngineDef def;
-    def.video =
-        options.screenshotEvery > 0 ? GameEngineDef::Video::Software : GameEngineDef::Video::Null;
+    def.video = options.screenshotEvery > 0 || script ? GameEngineDef::Video::Software
+                                                      : GameEngineDef::Video::Null;
     // Headless runs are silent unless asked to record.
     def.audio =
         options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
@@ -55,11 +97,30 @@ int RunHeadless(const Options& options) {
     const std::unique_ptr<Bot> bot = MakeBot(options.bot);
     if (!options.bot.empty() && bot == nullptr)
         engine::Log::Error("Unknown bot: " + options.bot);
+    std::optional<HeadlessTarget> target;
+    if (script)
+        target.emplace(*engine.Scripted());
+    int exitCode = 0;
     const float frameTime = 1.0f / options.fps;
     for (int frame = 1; frame <= options.frames; ++frame) {
         if (bot != nullptr && engine.Scripted() != nullptr)
             bot->Update(world, *engine.Scripted());
+        if (script) {
+            const InputScript::Status status =
+                script->Step(world, *target, (frame - 1) * static_cast<double>(frameTime));
+            if (status == InputScript::Status::Failed) {
+                engine::Log::Error("Script: " + script->Failure());
+                exitCode = 3;
+                break;
+            }
+            if (status == InputScript::Status::Done)
+                break;
+        }
         world.Frame(frameTime);
+        if (target && !target->shot.empty()) {
+            engine.Render().SaveScreenshot(target->shot);
+            target->shot.clear();
+        }
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/frame-%06d.png", frame);
@@ -70,7 +131,7 @@ int RunHeadless(const Options& options) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", HeadlessSummary(options, wall, world.ObjectCount()).c_str());
-    return audioSaved ? 0 : 1;
+    return exitCode != 0 ? exitCode : audioSaved ? 0 : 1;
 }
 
 }  // namespace tiltstreak

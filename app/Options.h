@@ -22,7 +22,7 @@ struct Options {
     std::string tilt;
     std::string sample;
     float quitAfter = 0.0f;
-    /// Steps that drive the window for a scripted check (see WindowScript).
+    /// Steps that drive the window for a scripted check (see InputScript).
     std::string script;
     bool stats = false;
     /// `--bench NAME`: a measurement to run instead of the game ("stress").

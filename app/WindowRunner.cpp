@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/GameEngine.h"
-#include "app/WindowScript.h"
+#include "app/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -45,6 +45,28 @@ private:
     double worst = 0.0;
 };
 
+// Script steps become real window events, queued as the device would send them.
+class WindowTarget : public InputScript::Target {
+public:
+    WindowTarget(engine::SdlWindowBackend& window, engine::RenderSystem& render)
+        : window(window), render(render) {}
+    void Pointer(engine::Vector2 screenPixels, bool down) override {
+        int x = 0, y = 0;
+        window.GameToWindowPoint(screenPixels.x, screenPixels.y, x, y);
+        engine::SdlInputSource::PushPointer(x, y, down);
+    }
+    void Key(engine::Key key, bool down) override { engine::SdlInputSource::PushKey(key, down); }
+    void App(engine::AppEvent event) override { engine::SdlInputSource::PushAppEvent(event); }
+    bool Resize(int widthPoints, int heightPoints) override {
+        window.Resize(widthPoints, heightPoints);
+        return true;
+    }
+    void Shot(const std::string& path) override { render.SaveScreenshot(path); }
+
+private:
+    engine::SdlWindowBackend& window;
+    engine::RenderSystem& render;
+};
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -54,10 +76,10 @@ int RunWindow(const Options& options) {
     engine::Settings::Open(dataFolder);
     engine::Random::Seed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
 
-    std::optional<WindowScript> script;
+    std::optional<InputScript> script;
     if (!options.script.empty()) {
         std::string error;
-        script = WindowScript::Load(options.script, error);
+        script = InputScript::Load(options.script, error);
         if (!script) {
             std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
             return 2;
@@ -83,6 +105,9 @@ int RunWindow(const Options& options) {
     engine::RenderSystem& render = engine->Render();
     auto* window = dynamic_cast<engine::SdlWindowBackend*>(&render.Backend());
     engine::SdlInputSource* events = engine->WindowInput();
+    std::optional<WindowTarget> target;
+    if (window != nullptr)
+        target.emplace(*window, render);
 
     RegisterGameScenes(world);
     // Attract mode goes straight to a run.
@@ -101,15 +126,14 @@ int RunWindow(const Options& options) {
         const float dt =
             static_cast<float>(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
-        if (script && window != nullptr) {
-            const WindowScript::Status status =
-                script->Step(world, *window, render, SecondsSince(start));
-            if (status == WindowScript::Status::Failed) {
+        if (script && target) {
+            const InputScript::Status status = script->Step(world, *target, SecondsSince(start));
+            if (status == InputScript::Status::Failed) {
                 engine::Log::Error("Script: " + script->Failure());
                 exitCode = 3;
                 break;
             }
-            if (status == WindowScript::Status::Done)
+            if (status == InputScript::Status::Done)
                 break;
         }
         engine::Screen::SetSize(render.Backend().Width(), render.Backend().Height());

@@ -1,14 +1,12 @@
-#include "app/WindowScript.h"
+#include "app/InputScript.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/World.h"
-#include "engine/input/SdlInputSource.h"
 #include "engine/platform/Log.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tiltstreak {
@@ -39,8 +37,8 @@ std::optional<engine::Key> KeyNamed(const std::string& name) {
 
 }  // namespace
 
-std::optional<WindowScript> WindowScript::Parse(const std::string& text, std::string& error) {
-    WindowScript script;
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+    InputScript script;
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -90,7 +88,7 @@ std::optional<WindowScript> WindowScript::Parse(const std::string& text, std::st
     return script;
 }
 
-std::optional<WindowScript> WindowScript::Load(const std::string& path, std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
     std::ifstream file(path);
     if (!file) {
         error = "cannot read " + path;
@@ -104,8 +102,8 @@ std::optional<WindowScript> WindowScript::Load(const std::string& path, std::str
     return script;
 }
 
-bool WindowScript::Press(engine::World& world, engine::SdlWindowBackend& window, const Line& line) {
-    float x = 0.0f, y = 0.0f;
+bool InputScript::Press(engine::World& world, Target& target, const Line& line) {
+    engine::Vector2 at{};
     if (line.verb == "click") {
         engine::SceneObject* object = world.Find(line.args[0]);
         const engine::RectTransform* rect =
@@ -114,31 +112,26 @@ bool WindowScript::Press(engine::World& world, engine::SdlWindowBackend& window,
             failure = "no UI object named " + line.args[0];
             return false;
         }
-        const engine::Vector2 centre = rect->ScreenCenter();
-        x = centre.x;
-        y = centre.y;
+        at = rect->ScreenCenter();
     } else {
-        x = line.x * window.Width();
-        y = (1.0f - line.y) * window.Height();
+        at = {line.x * engine::Screen::Width(), (1.0f - line.y) * engine::Screen::Height()};
     }
-    window.GameToWindowPoint(x, y, releaseX, releaseY);
-    engine::SdlInputSource::PushPointer(releaseX, releaseY, true);
-    releasePending = true;
+    target.Pointer(at, true);
+    pointerRelease = at;
     return true;
 }
 
-WindowScript::Status WindowScript::Step(engine::World& world, engine::SdlWindowBackend& window,
-                                        engine::RenderSystem& render, double now) {
+InputScript::Status InputScript::Step(engine::World& world, Target& target, double now) {
     if (!failure.empty())
         return Status::Failed;
-    if (releasePending) {
-        engine::SdlInputSource::PushPointer(releaseX, releaseY, false);
-        releasePending = false;
+    if (pointerRelease) {
+        target.Pointer(*pointerRelease, false);
+        pointerRelease.reset();
         return Status::Running;
     }
-    if (releaseKey >= 0) {
-        engine::SdlInputSource::PushKey(static_cast<engine::Key>(releaseKey), false);
-        releaseKey = -1;
+    if (keyRelease) {
+        target.Key(*keyRelease, false);
+        keyRelease.reset();
         return Status::Running;
     }
     while (next < lines.size()) {
@@ -152,33 +145,34 @@ WindowScript::Status WindowScript::Step(engine::World& world, engine::SdlWindowB
             waitUntil = -1.0;
             ++next;
             if (line.verb == "wait-for" && !found) {
-                failure = "no object named " + line.args[0] + " after " +
-                          std::to_string(line.seconds) + " s";
+                failure = "no object named " + line.args[0] + " after " + line.args[1] + " s";
                 return Status::Failed;
             }
             continue;
         }
         ++next;
         if (line.verb == "click" || line.verb == "tap") {
-            if (!Press(world, window, line))
+            if (!Press(world, target, line))
                 return Status::Failed;
             // The press takes this frame; the next steps follow its release.
             return Status::Running;
         }
         if (line.verb == "key") {
-            const engine::Key key = *KeyNamed(line.args[0]);
-            engine::SdlInputSource::PushKey(key, true);
-            releaseKey = static_cast<int>(key);
+            keyRelease = *KeyNamed(line.args[0]);
+            target.Key(*keyRelease, true);
             return Status::Running;
         }
         if (line.verb == "focus-lost") {
-            engine::SdlInputSource::PushAppEvent(engine::AppEvent::FocusLost);
+            target.App(engine::AppEvent::FocusLost);
         } else if (line.verb == "minimise") {
-            engine::SdlInputSource::PushAppEvent(engine::AppEvent::Minimised);
+            target.App(engine::AppEvent::Minimised);
         } else if (line.verb == "resize") {
-            window.Resize(static_cast<int>(line.x), static_cast<int>(line.y));
+            if (!target.Resize(static_cast<int>(line.x), static_cast<int>(line.y))) {
+                failure = "resize needs a window";
+                return Status::Failed;
+            }
         } else if (line.verb == "shot") {
-            render.SaveScreenshot(line.args[0]);
+            target.Shot(line.args[0]);
             engine::Log::Info("Script: screenshot " + line.args[0]);
             // One capture per frame.
             return Status::Running;

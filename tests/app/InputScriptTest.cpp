@@ -1,14 +1,14 @@
-#include "app/WindowScript.h"
+#include "app/InputScript.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using tiltstreak::WindowScript;
+using tiltstreak::InputScript;
 
-TEST(WindowScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+TEST(InputScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     std::string error;
-    const auto script = WindowScript::Parse(
+    const auto script = InputScript::Parse(
         "# the menu\n"
         "wait 0.5\n"
         "\n"
@@ -25,7 +25,7 @@ TEST(WindowScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_TRUE(script.has_value()) << error;
 }
 
-TEST(WindowScriptTest, RejectsABadLineWithItsNumber) {
+TEST(InputScriptTest, RejectsABadLineWithItsNumber) {
     const struct {
         const char* line;
         const char* reason;
@@ -43,7 +43,7 @@ TEST(WindowScriptTest, RejectsABadLineWithItsNumber) {
     };
     for (const auto& c : cases) {
         std::string error;
-        const auto script = WindowScript::Parse(std::string("wait 1\n") + c.line + "\n", error);
+        const auto script = InputScript::Parse(std::string("wait 1\n") + c.line + "\n", error);
         EXPECT_FALSE(script.has_value()) << c.line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << c.line << ": " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << ": " << error;
