@@ -1,0 +1,88 @@
+#include "game/text/MultiLang.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/Settings.h"
+#include "game/text/TextTranslator.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using tiltstreak::MultiLang;
+using tiltstreak::TextTranslator;
+
+TEST(LanguageTableTest, FileFormatCases) {
+    struct Case {
+        const char* text;
+        MultiLang::Table table;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"a=b=c\nk=\n=x", {{"a", "b=c"}, {"k", ""}, {"", "x"}}, true},
+        {"#k=v\n #k=v\nnothing here\n\n", {{" #k", "v"}}, true},
+        {"key =v", {{"key ", "v"}}, true},
+        {"a=one\\ntwo\nb=one\\\\ntwo\nc=\\t",
+         {{"a", "one\ntwo"}, {"b", "one\\\ntwo"}, {"c", "\\t"}},
+         true},
+        {"a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}, true},
+        {"a=1\rb=2\n", {{"a", "1\rb=2"}}, true},
+        {"a=1\nb=2\na=3\nc=4", {{"a", "1"}, {"b", "2"}}, false},
+    };
+    for (const Case& c : cases) {
+        MultiLang::Table table;
+        engine::LogCapture log;
+        EXPECT_EQ(MultiLang::ParseInto(c.text, table), c.complete) << c.text;
+        EXPECT_EQ(table, c.table) << c.text;
+        EXPECT_EQ(log.ErrorCount(), c.complete ? 0u : 1u) << c.text;
+    }
+}
+
+class StoredLanguageTest : public testing::Test {
+protected:
+    StoredLanguageTest() { engine::Settings::Open(dir.Path()); }
+    ~StoredLanguageTest() override { engine::Settings::Close(); }
+
+    void Load(const std::string& stored) {
+        if (!stored.empty())
+            engine::Settings::Current().SetString("language", stored);
+        // The first copy loads in its creation hook.
+        if (MultiLang::instance)
+            MultiLang::instance->LoadLanguage();
+        else
+            world.CreateObject("Lang").Add<MultiLang>();
+    }
+
+    testing_support::TempDir dir;
+    engine::World world;
+};
+
+TEST_F(StoredLanguageTest, ShippedLanguagesLoadAndMissingKeysAreReported) {
+    Load("Deutsch");
+    EXPECT_EQ(MultiLang::GetTranslation("retry"), "Nochmal");
+    EXPECT_EQ(engine::Settings::Current().GetInt("language_index", -1), 0);
+    engine::LogCapture log;
+    EXPECT_EQ(MultiLang::GetTranslation("no_such_key"), "");
+    EXPECT_TRUE(log.Contains("There is no key with name: [no_such_key] in your text files"));
+}
+
+TEST_F(StoredLanguageTest, NamesThatLeaveTheLanguageFolderAreRefused) {
+    for (const char* name :
+         {"./English", "../Languages/English", "sub/English", "..\\English", "Klingon"}) {
+        Load("English");
+        ASSERT_FALSE(MultiLang::Fields->empty());
+        engine::LogCapture log;
+        Load(name);
+        EXPECT_TRUE(MultiLang::Fields->empty()) << name;
+        EXPECT_EQ(log.ErrorCount(), 1u) << name;
+    }
+}
+
+TEST(TextTranslatorTest, TagsAndCase) {
+    EXPECT_EQ(TextTranslator::DeleteTags("a <b>bold</b> word"), "a bold word");
+    EXPECT_EQ(TextTranslator::DeleteTags("1 < 2 and <b\n>x"), "1 < 2 and <b\n>x");
+    EXPECT_EQ(TextTranslator::ToUpper("Menü straße"), "MENÜ STRAßE");
+    EXPECT_EQ(TextTranslator::ToLower("ÄRGER"), "ärger");
+}
+
+}  // namespace
