@@ -9,6 +9,7 @@
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -117,6 +118,13 @@ int RunHeadless(const Options& options) {
                 break;
         }
         world.Frame(frameTime);
+        if (target && !target->appEvents.empty()) {
+            for (engine::AppEvent event : target->appEvents) {
+                if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
+                    PauseShortcut::AppLeft(world);
+            }
+            target->appEvents.clear();
+        }
         if (target && !target->shot.empty()) {
             engine.Render().SaveScreenshot(target->shot);
             target->shot.clear();

@@ -10,6 +10,10 @@
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/Game.h"
+#include "game/gameplay/PauseShortcut.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -43,6 +47,27 @@ private:
     int frames = 0;
     double total = 0.0;
     double worst = 0.0;
+};
+
+// Attract mode: a run that ended starts again once its death panel has been on show a while.
+class AttractLoop {
+public:
+    void AfterFrame(double now) {
+        const Game* game = Game::Instance.get();
+        if (game == nullptr || !game->isDead || !GameArchitecture::GameManager::Instance) {
+            deadSince = -1.0;
+            return;
+        }
+        if (deadSince < 0.0)
+            deadSince = now;
+        if (now - deadSince > 7.0) {
+            deadSince = -1.0;
+            GameArchitecture::GameManager::Instance->LoadScene(-1);
+        }
+    }
+
+private:
+    double deadSince = -1.0;
 };
 
 // Script steps become real window events, queued as the device would send them.
@@ -105,10 +130,20 @@ int RunWindow(const Options& options) {
     engine::RenderSystem& render = engine->Render();
     auto* window = dynamic_cast<engine::SdlWindowBackend*>(&render.Backend());
     engine::SdlInputSource* events = engine->WindowInput();
+    // A phone app that loses the screen pauses its run; it resumes only when the player says.
+    bool leaving = false;
+    if (events != nullptr) {
+        events->OnAppEvent([&leaving](engine::AppEvent event) {
+            if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
+                leaving = true;
+        });
+    }
     std::optional<WindowTarget> target;
     if (window != nullptr)
         target.emplace(*window, render);
 
+    // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
+    GameScene::useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty();
     RegisterGameScenes(world);
     // Attract mode goes straight to a run.
     const std::optional<int> startScene =
@@ -117,6 +152,7 @@ int RunWindow(const Options& options) {
         return 2;
     world.LoadSceneNow(*startScene);
 
+    AttractLoop attract;
     FrameStats stats;
     int exitCode = 0;
     bool firstFrame = true;
@@ -144,8 +180,14 @@ int RunWindow(const Options& options) {
                               std::to_string(static_cast<int>(SecondsSince(start) * 1000.0)) +
                               " ms");
         }
+        if (leaving) {
+            leaving = false;
+            PauseShortcut::AppLeft(world);
+        }
         if (window != nullptr && engine::Input::GetKeyDown(engine::Key::F11))
             window->SetFullscreen(!window->IsFullscreen());
+        if (!options.bot.empty())
+            attract.AfterFrame(SecondsSince(start));
 
         // Presenting waits for the display where vsync works; elsewhere (virtual displays,
         // a minimised window) hold the display's rate here.

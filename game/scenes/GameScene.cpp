@@ -18,6 +18,7 @@
 #include "game/core/GameManager.h"
 #include "game/effects/SelfDestruct.h"
 #include "game/gameplay/Game.h"
+#include "game/gameplay/PauseShortcut.h"
 #include "game/player/HealthManager.h"
 #include "game/player/PlayerCollisionScript.h"
 #include "game/player/PlayerMovementScript.h"
@@ -196,6 +197,7 @@ void GameScene::Build(World& world) {
     game.borders = borders;
     game.countdown = ui.countdown;
     game.pauseButton = ui.pauseButton->Get<engine::Button>();
+    world.CreateObject("PauseShortcut").Add<PauseShortcut>().pausePanel = ui.pausePanel;
 
     GameSceneHandles handles;
     handles.mainCamera = camera;
