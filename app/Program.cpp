@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/LangTool.h"
 #include "app/Options.h"
 #include "app/SettingsTool.h"
 #include "app/StressBench.h"
@@ -25,6 +26,9 @@ int RunProgram(int argc, char** argv) {
         engine::DataFolder::SetOverride(*options->dataDir);
     if (!options->rest.empty() && options->rest[0] == "settings")
         return RunSettingsTool(
+            std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));
+    if (!options->rest.empty() && options->rest[0] == "lang")
+        return RunLangTool(
             std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));
     if (!options->rest.empty()) {
         std::fprintf(stderr, "tiltstreak: unknown command %s\n%s", options->rest[0].c_str(),

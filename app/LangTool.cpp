@@ -1,0 +1,62 @@
+#include "app/LangTool.h"
+
+#include <filesystem>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
+#include "game/text/MultiLang.h"
+
+namespace {
+
+using tiltstreak::MultiLang;
+
+int Usage(std::ostream& err) {
+    err << "usage: tiltstreak lang [--data-dir DIR] list\n"
+           "       tiltstreak lang [--data-dir DIR] add|delete|use NAME\n";
+    return 2;
+}
+
+std::filesystem::path LanguageFile(const std::string& name) {
+    return std::filesystem::path("Assets/Resources/Languages") / (name + ".txt");
+}
+
+}  // namespace
+
+int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = arguments;
+    if (!engine::DataFolder::TakeArgument(args) || args.empty())
+        return Usage(err);
+    const std::string& verb = args[0];
+    if (verb == "list" && args.size() == 1) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory("Assets/Resources/Languages", ec)) {
+            err << "no language folder Assets/Resources/Languages here\n";
+            return 1;
+        }
+        for (const std::string& name : MultiLang::GetAllLanguages())
+            out << name << '\n';
+        return 0;
+    }
+    if (args.size() != 2 || (verb != "add" && verb != "delete" && verb != "use"))
+        return Usage(err);
+    const std::string& name = args[1];
+    if (!MultiLang::IsSafeLanguageName(name)) {
+        err << "'" << name << "' is not a language name: no path separators, no \"..\"\n";
+        return 2;
+    }
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(LanguageFile(name), ec);
+    if (verb == "add") {
+        MultiLang::AddLanguage(name);
+        return !existed && std::filesystem::exists(LanguageFile(name), ec) ? 0 : 1;
+    }
+    if (verb == "delete") {
+        MultiLang::DeleteLanguage(name);
+        return existed && !std::filesystem::exists(LanguageFile(name), ec) ? 0 : 1;
+    }
+    if (!existed)
+        err << "note: there is no language file " << LanguageFile(name).string() << " here\n";
+    engine::Settings::Open(engine::DataFolder::Path());
+    MultiLang::ChangeLanguage(name);
+    return 0;
+}
