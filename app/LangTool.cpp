@@ -40,7 +40,7 @@ int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, st
     if (args.size() != 2 || (verb != "add" && verb != "delete" && verb != "use"))
         return Usage(err);
     const std::string& name = args[1];
-    if (!MultiLang::IsSafeLanguageName(name)) {
+    if (name.empty() || !MultiLang::IsSafeLanguageName(name)) {
         err << "'" << name << "' is not a language name: no path separators, no \"..\"\n";
         return 2;
     }
