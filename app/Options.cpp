@@ -15,13 +15,11 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage:\n"
-           "  tiltstreak [--tilt mouse] [--bot NAME] [--sample NAME] [--quit-after SECONDS] "
-           "[--stats] [--scene "
-           "0|1]\n"
-           "             [--script FILE] [--data-dir DIR]\n"
+           "  tiltstreak [--tilt mouse] [--bot NAME] [--sample NAME] [--quit-after SECONDS]\n"
+           "             [--stats] [--scene 0|1] [--script FILE] [--data-dir DIR]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
-           "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE] [--data-dir "
-           "DIR]\n"
+           "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
+           "             [--data-dir DIR]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
            "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n";
