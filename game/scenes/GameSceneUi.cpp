@@ -73,24 +73,25 @@ void Translate(SceneObject& object, const std::string& key, bool uppercase = fal
     translator.uppercase = uppercase;
 }
 
-// A rounded button with a translated caption and the panel press pulse.
+// A rounded button with a translated caption. The panel animation scales the outer object and
+// the press pulse the inner "Press" object, so the two never fight over one scale.
 SceneObject& PanelButton(World& world, const std::string& name, SceneObject& parent,
                          Vector2 position, Vector2 size, const std::string& captionKey,
                          const Color& color) {
     SceneObject& object = Element(world, name, parent, {0.5f, 0.5f}, size, position);
-    object.Add<engine::Image>(ButtonShape(), color);
-    auto& outline = object.Add<engine::Outline>();
+    object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
+    SceneObject& press = Stretched(world, "Press", object);
+    press.Add<engine::Image>(ButtonShape(), color);
+    auto& outline = press.Add<engine::Outline>();
     outline.effectColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
     outline.effectDistance = {0.0f, -6.0f};
-    auto& button = object.Add<engine::Button>();
-    auto& pulse = object.Add<PausePanelButton>();
-    engine::Ref<PausePanelButton> pulseRef = pulse;
-    button.onClick.AddListener([pulseRef] {
-        if (pulseRef)
-            pulseRef->OnClick();
+    auto& button = press.Add<engine::Button>();
+    engine::Ref<PausePanelButton> pulse = press.Add<PausePanelButton>();
+    button.onClick.AddListener([pulse] {
+        if (pulse)
+            pulse->OnClick();
     });
-    object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
-    SceneObject& caption = Stretched(world, "Caption", object);
+    SceneObject& caption = Stretched(world, "Caption", press);
     Label(caption, "", 54.0f, true, ink);
     Translate(caption, captionKey, true);
     return object;
@@ -98,7 +99,7 @@ SceneObject& PanelButton(World& world, const std::string& name, SceneObject& par
 
 template <class F>
 void OnClick(SceneObject& object, F&& call) {
-    object.Get<engine::Button>()->onClick.AddListener(std::forward<F>(call));
+    object.GetInChildren<engine::Button>()->onClick.AddListener(std::forward<F>(call));
 }
 
 // The shared frame of both panels: a dimmed backdrop and a card that the panel animation scales.
@@ -118,13 +119,26 @@ SceneObject& PanelFrame(World& world, const std::string& name, SceneObject& pare
     return panel;
 }
 
-std::vector<engine::Ref<engine::Animator>> Animators(std::initializer_list<SceneObject*> objects) {
-    std::vector<engine::Ref<engine::Animator>> out;
-    for (SceneObject* object : objects) {
-        out.emplace_back(object->Get<engine::Animator>());
-        object->SetActive(false);
+void Bind(SceneObject& button, PausePanelManager& manager, void (PausePanelManager::*action)()) {
+    engine::Ref<PausePanelManager> ref = manager;
+    OnClick(button, [ref, action] {
+        if (ref)
+            (ref.get()->*action)();
+    });
+}
+
+// Both panels retry and go back to the menu, hide the pause button and lift the score; their
+// buttons wait inactive until the panel opens.
+void Wire(PausePanelManager& manager, const GameSceneUi::Parts& parts, SceneObject& retry,
+          SceneObject& menu, std::initializer_list<SceneObject*> buttons) {
+    Bind(retry, manager, &PausePanelManager::Retry);
+    Bind(menu, manager, &PausePanelManager::GoBackMainMenu);
+    manager.pauseButton = parts.pauseButton;
+    manager.scores = parts.scores;
+    for (SceneObject* button : buttons) {
+        manager.panelButtons.emplace_back(button->Get<engine::Animator>());
+        button->SetActive(false);
     }
-    return out;
 }
 
 void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
@@ -184,23 +198,10 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& part
                                      "retry", buttonColor);
     SceneObject& menu = PanelButton(world, "MenuButton", *card, {0.0f, -190.0f}, {560.0f, 130.0f},
                                     "menu", buttonColor);
-    engine::Ref<PausePanelManager> ref = manager;
-    OnClick(resume, [ref] {
-        if (ref)
-            ref->Continue();
-    });
-    OnClick(retry, [ref] {
-        if (ref)
-            ref->Retry();
-    });
-    OnClick(menu, [ref] {
-        if (ref)
-            ref->GoBackMainMenu();
-    });
-    manager.pauseButton = parts.pauseButton;
-    manager.scores = parts.scores;
-    manager.panelButtons = Animators({&resume, &retry, &menu});
+    Bind(resume, manager, &PausePanelManager::Continue);
+    Wire(manager, parts, retry, menu, {&resume, &retry, &menu});
     parts.pausePanel = manager;
+    engine::Ref<PausePanelManager> ref = manager;
 
     SceneObject& pause = *parts.pauseButton;
     OnClick(pause, [ref] {
@@ -238,18 +239,7 @@ void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts)
                                      {280.0f, 130.0f}, "retry", buttonColor);
     SceneObject& menu = PanelButton(world, "MenuButton", *card, {150.0f, -290.0f}, {280.0f, 130.0f},
                                     "menu", buttonColor);
-    engine::Ref<PausePanelManager> ref = manager;
-    OnClick(retry, [ref] {
-        if (ref)
-            ref->Retry();
-    });
-    OnClick(menu, [ref] {
-        if (ref)
-            ref->GoBackMainMenu();
-    });
-    manager.pauseButton = parts.pauseButton;
-    manager.scores = parts.scores;
-    manager.panelButtons = Animators({&coinReward, &reviveReward, &retry, &menu});
+    Wire(manager, parts, retry, menu, {&coinReward, &reviveReward, &retry, &menu});
     parts.diePanel = manager;
     parts.coinRewardButton = coinReward;
     parts.reviveRewardButton = reviveReward;

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "game/gameplay/RunFixture.h"
+
+namespace {
+
+using testing_support::RunFixture;
+using tiltstreak::PausePanelManager;
+
+PausePanelManager& PausePanel(RunFixture& run) {
+    return *run.world.World().Find("PausePanel")->Get<PausePanelManager>();
+}
+
+engine::Button& PanelButton(PausePanelManager& panel, size_t index) {
+    return *panel.panelButtons.at(index)->Object().GetInChildren<engine::Button>();
+}
+
+TEST(PausePanelTest, PauseStopsTimeWhileThePulseRunsAndContinueResumes) {
+    RunFixture run;
+    run.world.RunSeconds(5.0f);
+    PausePanelManager& panel = PausePanel(run);
+    engine::SceneObject& pauseButton = *panel.pauseButton;
+    ASSERT_TRUE(pauseButton.Get<engine::Button>()->Click());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(pauseButton.ActiveSelf());
+    EXPECT_TRUE(run.ReverbOn());
+    for (const auto& button : panel.panelButtons)
+        EXPECT_TRUE(button->Object().ActiveSelf());
+
+    // The press pulse of a panel button steps once per frame in real time, paused or not.
+    engine::Transform& resume = PanelButton(panel, 0).Object().transform;
+    resume.SetLocalScale({1.0f, 1.0f, 1.0f});
+    run.world.RunSeconds(0.5f);
+    ASSERT_TRUE(PanelButton(panel, 0).Click());
+    std::vector<float> pulse{resume.LocalScale().x};
+    for (int frame = 0; frame < 9; ++frame) {
+        run.world.Frames(1);
+        pulse.push_back(resume.LocalScale().x);
+    }
+    const float expected[] = {0.96f, 0.92f, 0.88f, 0.90f, 0.94f, 0.98f, 1.02f, 1.00f, 1.00f, 1.00f};
+    for (size_t i = 0; i < pulse.size(); ++i)
+        EXPECT_NEAR(pulse[i], expected[i], 1e-4f) << i;
+
+    // The click above was the continue button.
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(pauseButton.ActiveSelf());
+    // 0.15 s after the click; the buttons go and the reverb ends at 0.33 s.
+    EXPECT_TRUE(panel.panelButtons[0]->Object().ActiveSelf());
+    EXPECT_TRUE(run.ReverbOn());
+    run.world.RunSeconds(0.2f);
+    EXPECT_FALSE(panel.panelButtons[0]->Object().ActiveSelf());
+    EXPECT_FALSE(run.ReverbOn());
+}
+
+TEST(PausePanelTest, RetryWhilePausedReloadsAtNormalSpeedWithoutTutorial) {
+    RunFixture run(1);
+    ASSERT_TRUE(run.Game().tutorial->ActiveSelf());
+    run.world.RunSeconds(2.0f);
+    PausePanelManager& panel = PausePanel(run);
+    panel.Pause(true);
+    run.world.RunSeconds(0.5f);
+    ASSERT_TRUE(PanelButton(panel, 1).Click());
+    run.world.RunSeconds(0.6f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_LT(engine::Time::time(), 3.5f) << "nothing ran while paused";
+    EXPECT_EQ(run.Game().score, 0);
+    EXPECT_FALSE(run.Game().tutorial->ActiveSelf());
+    EXPECT_FALSE(run.Game().countdown->ActiveSelf()) << "a fresh run waits 1 s";
+}
+
+}  // namespace
