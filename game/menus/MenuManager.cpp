@@ -1,0 +1,48 @@
+#include "game/menus/MenuManager.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Settings.h"
+#include "game/core/SettingsKeys.h"
+#include "game/core/Utils.h"
+#include "game/menus/ThemeManager.h"
+
+namespace tiltstreak {
+
+void MenuManager::OnCreate() {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        Object().GetWorld().Destroy(Object());
+    }
+}
+
+void MenuManager::OnFirstFrame() {
+    if (versionText)
+        versionText->SetText("version " + std::string(engine::AppInfo::Version()));
+    ChangeBackgroundTheme();
+}
+
+void MenuManager::ChangeBackgroundTheme() {
+    const std::string fallback =
+        ThemeManager::Instance ? ThemeManager::Instance->defaultTheme : std::string("#FC9F5B");
+    const std::string theme = engine::Settings::Current().GetString(keys::theme, fallback);
+    // A stored text that is no colour leaves the background as it is.
+    const std::optional<engine::Color> color = engine::Color::FromHtml(theme);
+    if (!color || !background)
+        return;
+    StartRoutine(Utils::LerpColor(background, background->GetColor(), *color, 0.2f));
+}
+
+void MenuManager::RateTheGame() {
+    engine::Links::Open(engine::AppInfo::StoreUrl());
+}
+
+void MenuManager::PrivacyPolicy() {
+    engine::Links::Open(std::string(engine::AppInfo::PrivacyUrl()));
+}
+
+}  // namespace tiltstreak

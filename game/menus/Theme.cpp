@@ -1,0 +1,21 @@
+#include "game/menus/Theme.h"
+
+#include "engine/platform/Settings.h"
+#include "game/core/SettingsKeys.h"
+#include "game/menus/ThemeManager.h"
+
+namespace tiltstreak {
+
+void Theme::OnFirstFrame() {
+    const std::string fallback =
+        ThemeManager::Instance ? ThemeManager::Instance->defaultTheme : std::string("#FC9F5B");
+    const std::string stored = engine::Settings::Current().GetString(keys::theme, fallback);
+    if (stored == hexCode && outline && ThemeManager::Instance)
+        outline->SetColor(ThemeManager::Instance->selectedColor);
+    if (color) {
+        if (const auto parsed = engine::Color::FromHtml(hexCode))
+            color->SetColor(*parsed);
+    }
+}
+
+}  // namespace tiltstreak

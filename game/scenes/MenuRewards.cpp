@@ -1,0 +1,161 @@
+#include <string>
+
+#include "engine/anim/Anim.h"
+#include "engine/core/World.h"
+#include "engine/ui/UI.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/RewardedInterstitialManager.h"
+#include "game/scenes/AdUnits.h"
+#include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/shop/GiftPanel.h"
+#include "game/shop/GiftTimer.h"
+#include "game/shop/LevelPanel.h"
+#include "game/shop/LevelPanelManager.h"
+
+namespace tiltstreak {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using W = MenuWidgets;
+
+namespace {
+
+constexpr int LevelAmounts[] = {20, 35, 50, 75, 100};
+constexpr float LevelStep = 180.0f;
+// Five minutes between two gifts.
+constexpr float GiftWaitMs = 5.0f * 60.0f * 1000.0f;
+
+void AddLevelPanel(engine::World& world, SceneObject& levels, int amount, float x, bool last) {
+    SceneObject& ball =
+        W::Element(world, levels, "Level" + std::to_string(amount), {120, 120}, {x, 0});
+    ball.Add<engine::Image>(W::Disc(), menucolors::soft);
+    LevelPanel& panel = ball.Add<LevelPanel>();
+    panel.amount = amount;
+    // The connector runs from this ball's edge to the next one's.
+    panel.line = W::Picture(world, ball, "Line", {last ? 0.0f : LevelStep - 120.0f, 12},
+                            {LevelStep / 2.0f, 0}, engine::Sprite(), menucolors::soft);
+    panel.text = W::Label(world, ball, "Amount", {160, 60}, {0, -100}, 36, menucolors::soft);
+    panel.text->SetText("<b>" + std::to_string(amount) + "</b> G");
+    SceneObject& done = W::Element(world, ball, "Done", {120, 120}, {});
+    W::Label(world, done, "Check", {120, 120}, {0, 4}, 70, menucolors::white).SetText("\u2713");
+    done.SetActive(false);
+    panel.done = done;
+}
+
+std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
+    engine::AnimationClip idle("idle");
+    idle.Scale("", {{0.0f, {1, 1, 1}}});
+    engine::AnimationClip pulse("pulse");
+    pulse.Scale("", {{0.0f, {1, 1, 1}}, {0.4f, {1.06f, 1.06f, 1}}, {0.8f, {1, 1, 1}}})
+        .SetLoop(true);
+    engine::AnimatorControllerBuilder b;
+    b.Bool("ready");
+    b.State("idle").Clip(idle);
+    b.State("pulse").Clip(pulse);
+    b.From("idle").To("pulse").When("ready", true);
+    b.From("pulse").To("idle").When("ready", false);
+    return b.Build();
+}
+
+}  // namespace
+
+GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
+    SceneObject& root = W::Stretched(world, canvas, "GiftPanel");
+    SceneObject& content = W::Stretched(world, root, "Content");
+    // The dim layer is a button without listeners, so it keeps presses from the page below.
+    content.Add<engine::Image>(engine::Sprite(), engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
+    content.Add<engine::Button>();
+    SceneObject& card = W::Element(world, content, "Card", {760, 640}, {0, 60});
+    card.Add<engine::Image>(W::RoundedBox({760, 640}, 56), menucolors::white);
+    W::Caption(world, card, "Title", {700, 90}, {0, 210}, "gift_received", 52, menucolors::ink)
+        .SetBold(true);
+    W::Picture(world, card, "Coin", {150, 150}, {0, 60}, W::Disc(), menucolors::gold);
+    engine::RichText& amount =
+        W::Label(world, card, "Amount", {700, 120}, {0, -90}, 96, menucolors::ink);
+    amount.SetBold(true);
+
+    engine::AnimationClip closed("closed");
+    closed.Active("Content", {{0.0f, false}});
+    engine::AnimationClip open("open");
+    open.Active("Content", {{0.0f, true}})
+        .Scale("Content/Card",
+               {{0.0f, {0.6f, 0.6f, 1}}, {0.18f, {1.05f, 1.05f, 1}}, {0.26f, {1, 1, 1}}});
+    engine::AnimatorControllerBuilder b;
+    b.Bool("gain");
+    b.State("closed").Clip(closed);
+    b.State("open").Clip(open);
+    b.From("closed").To("open").When("gain", true);
+    b.From("open").To("closed").When("gain", false);
+    root.Add<engine::Animator>(b.Build());
+
+    GiftPanel& gift = root.Add<GiftPanel>();
+    gift.text = amount;
+    W::TextButton(world, card, "CollectButton", {420, 130}, {0, -230}, "gift_collect",
+                  {0.2f, 0.7f, 0.45f, 1.0f}, [ref = Ref<GiftPanel>(gift)] {
+                      if (ref)
+                          ref->EndGiftPanel();
+                  });
+    return gift;
+}
+
+void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPanel>& giftPanel) {
+    SceneObject& ads = world.CreateObject("Ads", &panel);
+    ads.Add<AdManager>();
+    RewardedInterstitialManager& rewardedAd = ads.Add<RewardedInterstitialManager>();
+    rewardedAd.adState = AdUnits::useTestAds ? RewardedInterstitialAdState::Test
+                                             : RewardedInterstitialAdState::Release;
+    rewardedAd.releaseId = AdUnits::rewardedInterstitial.releaseId;
+    rewardedAd.testId = AdUnits::rewardedInterstitial.testId;
+
+    SceneObject& card = W::Element(world, panel, "Rewards", {1000, 620}, {0, -420});
+    card.Add<engine::Image>(W::RoundedBox({1000, 620}, 48), menucolors::card);
+    GiftTimer& timer = card.Add<GiftTimer>();
+    timer.msToWait = GiftWaitMs;
+    W::Caption(world, card, "Title", {900, 80}, {0, 250}, "gift_title", 50, menucolors::ink)
+        .SetBold(true);
+
+    SceneObject& levels = W::Element(world, card, "Levels", {1000, 200}, {0, 110});
+    LevelPanelManager& manager = levels.Add<LevelPanelManager>();
+    manager.lockColor = menucolors::soft;
+    manager.unlockColor = {0.2f, 0.7f, 0.45f, 1.0f};
+    manager.giftPanel = giftPanel;
+    const int count = static_cast<int>(std::size(LevelAmounts));
+    const float first = -LevelStep * (count - 1) / 2.0f;
+    for (int i = 0; i < count; ++i)
+        AddLevelPanel(world, levels, LevelAmounts[i], first + LevelStep * i, i == count - 1);
+
+    SceneObject& finished = W::Element(world, card, "Finished", {900, 50}, {0, -5});
+    W::Caption(world, finished, "Text", {900, 50}, {}, "gift_finished", 34,
+               {0.2f, 0.7f, 0.45f, 1.0f});
+    finished.SetActive(false);
+    manager.finished = finished;
+
+    Ref<RewardedInterstitialManager> adRef(rewardedAd);
+    engine::Button& watch = W::TextButton(world, card, "WatchAdButton", {520, 130}, {0, -110},
+                                          "gift_watch_ad", {0.9f, 0.45f, 0.3f, 1.0f}, {});
+    SceneObject& loading = W::Element(world, watch.Object(), "Loading", {70, 70}, {-215, 0});
+    loading.Add<engine::Image>(W::Ring(), menucolors::white);
+    loading.SetActive(false);
+    watch.onClick.AddListener([adRef, loadingRef = Ref<SceneObject>(loading)] {
+        if (loadingRef)
+            loadingRef->SetActive(true);
+        if (adRef)
+            adRef->RequestAds();
+    });
+    SceneObject& notice = W::Element(world, watch.Object(), "ReadyNotice", {56, 56}, {245, 50});
+    notice.Add<engine::Image>(W::Disc(), menucolors::red);
+    W::Label(world, notice, "Mark", {56, 56}, {0, 2}, 40, menucolors::white).SetText("!");
+    notice.SetActive(false);
+    watch.Object().Add<engine::Animator>(ReadyPulse());
+
+    manager.watchAdButton = watch;
+    manager.watchAdLoading = loading.Get<engine::Image>();
+    timer.ClickButton = watch;
+    timer.readyNotice = notice;
+    timer.Time =
+        W::Caption(world, card, "Time", {900, 60}, {0, -230}, "gift_hint", 36, menucolors::soft);
+}
+
+}  // namespace tiltstreak

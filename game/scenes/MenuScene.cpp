@@ -1,0 +1,109 @@
+#include "game/scenes/MenuScene.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameManager.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/MenuPanel.h"
+#include "game/menus/MenuPanelManager.h"
+#include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/shop/GText.h"
+#include "game/shop/GiftPanel.h"
+
+namespace tiltstreak {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using W = MenuWidgets;
+
+namespace {
+
+void BuildCoinBar(engine::World& world, SceneObject& canvas) {
+    SceneObject& bar = W::Element(world, canvas, "CoinBar", {300, 96}, {-190, -80}, {1, 1});
+    bar.Add<engine::Image>(W::RoundedBox({300, 96}, 48), menucolors::card);
+    W::Picture(world, bar, "Coin", {60, 60}, {-100, 0}, W::Disc(), menucolors::gold);
+    engine::RichText& label =
+        W::Label(world, bar, "Coins", {200, 80}, {30, 0}, 46, menucolors::ink);
+    label.Object().Add<GText>();
+}
+
+void BuildMainContent(engine::World& world, SceneObject& panel,
+                      const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& shop,
+                      const Ref<MenuPanel>& settings) {
+    W::Caption(world, panel, "Title", {1000, 180}, {0, 640}, "menu_title", 130, menucolors::white)
+        .SetBold(true);
+    W::Caption(world, panel, "Tagline", {900, 80}, {0, 530}, "menu_tagline", 40, menucolors::white);
+    W::TextButton(world, panel, "PlayButton", {560, 190}, {0, 250}, "menu_play", menucolors::accent,
+                  [] {
+                      if (GameArchitecture::GameManager::Instance)
+                          GameArchitecture::GameManager::Instance->LoadScene(1);
+                  });
+    W::TextButton(world, panel, "ShopButton", {330, 130}, {-180, 20}, "menu_shop",
+                  {0.27f, 0.62f, 0.55f, 1.0f}, [manager, shop] {
+                      if (manager)
+                          manager->ChangeCurrentPanel(shop);
+                  });
+    W::TextButton(world, panel, "SettingsButton", {330, 130}, {180, 20}, "menu_settings",
+                  {0.36f, 0.44f, 0.72f, 1.0f}, [manager, settings] {
+                      if (manager)
+                          manager->ChangeCurrentPanel(settings);
+                  });
+}
+
+void AddBackButton(engine::World& world, SceneObject& panel, const Ref<MenuPanelManager>& manager,
+                   const Ref<MenuPanel>& target) {
+    W::TextButton(world, panel, "BackButton", {420, 130}, {0, -800}, "menu_back",
+                  menucolors::accent, [manager, target] {
+                      if (manager)
+                          manager->ChangeCurrentPanel(target);
+                  });
+}
+
+}  // namespace
+
+MenuPanel& AddMenuPanel(engine::World& world, SceneObject& parent, const char* name) {
+    SceneObject& object = W::Stretched(world, parent, name);
+    object.Add<engine::CanvasGroup>();
+    return object.Add<MenuPanel>();
+}
+
+void BuildMenuScene(engine::World& world) {
+    AddSceneServices(world);
+
+    SceneObject& cameraObject = world.CreateObject("Main Camera");
+    engine::CameraDef cameraDef;
+    cameraDef.main = true;
+    cameraObject.Add<engine::Camera>(cameraDef);
+
+    SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    auto& background =
+        W::Stretched(world, canvas, "Background")
+            .Add<engine::Image>(engine::Sprite(), engine::Color{0.96f, 0.93f, 0.89f});
+    MenuManager& menu = canvas.Add<MenuManager>();
+    menu.background = background;
+
+    SceneObject& panels = W::Stretched(world, canvas, "Panels");
+    MenuPanelManager& manager = panels.Add<MenuPanelManager>();
+    manager.waitBetweenChange = 0.25f;
+    manager.panels = panels;
+    MenuPanel& mainPanel = AddMenuPanel(world, panels, "MainPanel");
+    MenuPanel& shopPanel = AddMenuPanel(world, panels, "ShopPanel");
+    MenuPanel& settingsPanel = AddMenuPanel(world, panels, "SettingsPanel");
+    manager.menuPanels = {mainPanel, shopPanel, settingsPanel};
+
+    BuildMainContent(world, mainPanel.Object(), manager, shopPanel, settingsPanel);
+    BuildShopContent(world, shopPanel.Object());
+    AddBackButton(world, shopPanel.Object(), manager, mainPanel);
+    menu.versionText = BuildSettingsContent(world, settingsPanel.Object());
+    AddBackButton(world, settingsPanel.Object(), manager, mainPanel);
+    BuildCoinBar(world, canvas);
+    // The pop-up is the canvas's last child, so it draws above every page.
+    GiftPanel& gift = BuildGiftPanel(world, canvas);
+    BuildRewardsCard(world, mainPanel.Object(), gift);
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,149 @@
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/UI.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/OptionSetting.h"
+#include "game/menus/Theme.h"
+#include "game/menus/ThemeManager.h"
+#include "game/menus/ValueSetting.h"
+#include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/MenuThemes.h"
+#include "game/scenes/MenuWidgets.h"
+
+namespace tiltstreak {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using W = MenuWidgets;
+
+namespace {
+
+engine::Button& SmallButton(engine::World& world, SceneObject& parent, const char* name,
+                            const char* glyph, float x) {
+    SceneObject& object = W::Element(world, parent, name, {110, 110}, {x, 0});
+    object.Add<engine::Image>(W::Disc(), menucolors::accent);
+    W::Label(world, object, "Glyph", {110, 110}, {0, 4}, 64, menucolors::white).SetText(glyph);
+    return object.Add<engine::Button>();
+}
+
+ValueSetting& AddValueRow(engine::World& world, SceneObject& panel, const char* name,
+                          const char* prefName, const char* captionKey, float y) {
+    SceneObject& row = W::Element(world, panel, name, {960, 130}, {0, y});
+    ValueSetting& setting = row.Add<ValueSetting>();
+    setting.keyName = captionKey;
+    setting.prefName = prefName;
+    setting.defaultValue = 8;
+    setting.minValue = 0;
+    setting.maxValue = 10;
+    setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
+    Ref<ValueSetting> ref(setting);
+    SmallButton(world, row, "Minus", "-", 130).onClick.AddListener([ref] {
+        if (ref)
+            ref->DecreaseValue();
+    });
+    setting.valueText = W::Label(world, row, "Value", {120, 100}, {260, 0}, 54, menucolors::ink);
+    setting.valueText->SetBold(true);
+    SmallButton(world, row, "Plus", "+", 390).onClick.AddListener([ref] {
+        if (ref)
+            ref->IncreaseValue();
+    });
+    SceneObject& redLine = W::Element(world, row, "RedLine", {90, 10}, {260, -48});
+    redLine.Add<engine::Image>(engine::Sprite(), menucolors::red);
+    setting.redLine = redLine;
+    return setting;
+}
+
+void AddLanguageRow(engine::World& world, SceneObject& panel, float y) {
+    SceneObject& row = W::Element(world, panel, "LanguageSetting", {960, 130}, {0, y});
+    OptionSetting& setting = row.Add<OptionSetting>();
+    setting.keyName = "setting_language";
+    setting.prefName = "language";
+    setting.options = {{"English", "English"}, {"Deutsch", "Deutsch"}};
+    setting.defaultOptionKey = "English";
+    setting.restartSceneWhenOptionChanged = true;
+    setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
+    Ref<OptionSetting> ref(setting);
+
+    SceneObject& step = W::Element(world, row, "NextOption", {300, 110}, {150, 0});
+    step.Add<engine::Image>(W::RoundedBox({300, 110}, 36), engine::Color{0.9f, 0.9f, 0.93f, 1.0f});
+    step.Add<engine::Button>().onClick.AddListener([ref] {
+        if (ref)
+            ref->NextOption();
+    });
+    setting.optionText = W::Label(world, step, "Option", {280, 100}, {}, 44, menucolors::ink);
+
+    engine::Button& change = W::TextButton(world, row, "ChangeButton", {150, 110}, {395, 0},
+                                           "setting_apply", {0.2f, 0.7f, 0.45f, 1.0f}, [ref] {
+                                               if (ref)
+                                                   ref->Change();
+                                           });
+    setting.changeButton = change.Object();
+    change.Object().SetActive(false);
+}
+
+void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
+    W::Caption(world, panel, "ThemeCaption", {960, 70}, {0, y + 110}, "setting_theme", 46,
+               menucolors::ink);
+    SceneObject& row = W::Element(world, panel, "Themes", {960, 150}, {0, y});
+    ThemeManager& manager = row.Add<ThemeManager>();
+    manager.selectedColor = menucolors::ink;
+    manager.disabledColor = {0.86f, 0.86f, 0.9f, 1.0f};
+    manager.currentThemeIndex = 0;
+    const float step = 150.0f;
+    const float first = -step * (static_cast<float>(MenuThemes.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < MenuThemes.size(); ++i) {
+        SceneObject& swatch = W::Element(world, row, "Theme" + std::to_string(i), {130, 130},
+                                         {first + step * static_cast<float>(i), 0});
+        Theme& theme = swatch.Add<Theme>();
+        theme.hexCode = std::string(MenuThemes[i]);
+        theme.outline =
+            W::Picture(world, swatch, "Frame", {130, 130}, {}, W::Ring(), manager.disabledColor);
+        theme.color =
+            W::Picture(world, swatch, "Fill", {100, 100}, {}, W::Disc(), menucolors::white);
+        swatch.Add<engine::Button>().onClick.AddListener([themeRef = Ref<Theme>(theme)] {
+            if (themeRef && ThemeManager::Instance)
+                ThemeManager::Instance->ChangeTheme(*themeRef);
+        });
+        manager.themes.emplace_back(theme);
+    }
+}
+
+}  // namespace
+
+engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel) {
+    SceneObject& card = W::Element(world, panel, "SettingsCard", {1000, 1300}, {0, -60});
+    card.Add<engine::Image>(W::RoundedBox({1000, 1300}, 48), menucolors::card);
+    W::Caption(world, panel, "SettingsTitle", {900, 100}, {0, 520}, "menu_settings", 64,
+               menucolors::ink)
+        .SetBold(true);
+    AddValueRow(world, panel, "AudioSetting", "audio", "setting_audio", 370)
+        .OnChange.AddListener([] {
+            if (GameArchitecture::AudioManager::Instance)
+                GameArchitecture::AudioManager::Instance->UpdateAudioLevel();
+        });
+    AddValueRow(world, panel, "MusicSetting", "music", "setting_music", 220)
+        .OnChange.AddListener([] {
+            if (MusicManager::Instance)
+                MusicManager::Instance->UpdateMusicLevel();
+        });
+    AddLanguageRow(world, panel, 70);
+    AddThemePicker(world, panel, -160);
+
+    W::TextButton(world, panel, "RateButton", {420, 120}, {-230, -400}, "menu_rate",
+                  {0.95f, 0.6f, 0.2f, 1.0f}, [] {
+                      if (MenuManager::instance)
+                          MenuManager::instance->RateTheGame();
+                  });
+    W::TextButton(world, panel, "PrivacyButton", {420, 120}, {230, -400}, "menu_privacy",
+                  {0.45f, 0.5f, 0.6f, 1.0f}, [] {
+                      if (MenuManager::instance)
+                          MenuManager::instance->PrivacyPolicy();
+                  });
+    return W::Label(world, panel, "Version", {900, 60}, {0, -560}, 34, menucolors::soft);
+}
+
+}  // namespace tiltstreak

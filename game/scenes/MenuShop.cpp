@@ -1,0 +1,132 @@
+#include <string>
+#include <vector>
+
+#include "engine/anim/Anim.h"
+#include "engine/core/World.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameManager.h"
+#include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/ShopItems.h"
+#include "game/shop/ItemGroup.h"
+#include "game/shop/ItemManager.h"
+#include "game/shop/PreviewCr.h"
+
+namespace tiltstreak {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector2;
+using W = MenuWidgets;
+
+namespace {
+
+constexpr Vector2 TileSize{150, 200};
+
+// The game manager's colour of a colour item; white when the table lacks it.
+engine::Color NamedColor(const std::string& name) {
+    if (GameArchitecture::GameManager::Instance) {
+        for (const auto& entry : GameArchitecture::GameManager::Instance->colors) {
+            if (entry.name == name)
+                return entry.color;
+        }
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, float x) {
+    SceneObject& tile = W::Element(world, container, item->name, TileSize, {x, 0});
+    tile.Add<engine::Image>(W::RoundedBox(TileSize, 28), menucolors::white);
+    tile.Add<engine::Button>();
+    tile.Add<engine::CanvasGroup>();
+    auto& outline = tile.Add<engine::Outline>();
+    outline.effectDistance = {6.0f, -6.0f};
+    ItemManager& manager = tile.Add<ItemManager>();
+    manager.item = item;
+    manager.itemImage = W::Picture(world, tile, "Picture", item->imageSize, {0, 18},
+                                   engine::Sprite(), menucolors::white);
+    manager.text = W::Label(world, tile, "State", {150, 50}, {0, -70}, 28, menucolors::ink);
+    manager.categoryText =
+        W::Label(world, tile, "Category", {150, 36}, {0, 84}, 22, menucolors::soft);
+}
+
+ItemGroup& AddGroup(engine::World& world, SceneObject& panel, const char* name,
+                    const char* prefName, const char* captionKey, const std::vector<ItemRef>& items,
+                    float y) {
+    SceneObject& groupObject = W::Element(world, panel, name, {1040, 280}, {0, y});
+    ItemGroup& group = groupObject.Add<ItemGroup>();
+    group.prefName = prefName;
+    group.unequippedColor = {0.75f, 0.76f, 0.8f, 1.0f};
+    group.equippedColor = {0.2f, 0.75f, 0.45f, 1.0f};
+    // The tiles' container must be the group's first child.
+    SceneObject& container = W::Element(world, groupObject, "Tiles", {1040, 210}, {0, -30});
+    const float step = TileSize.x + 18.0f;
+    const float first = -step * (static_cast<float>(items.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < items.size(); ++i)
+        AddTile(world, container, items[i], first + step * static_cast<float>(i));
+    W::Caption(world, groupObject, "Caption", {1000, 60}, {0, 115}, captionKey, 40, menucolors::ink)
+        .SetBold(true);
+    return group;
+}
+
+PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
+    SceneObject& rig = W::Element(world, panel, "PreviewRig", {300, 300}, {0, 560});
+    SceneObject& shadow = W::Element(world, rig, "PreviewShadow", {240, 240}, {});
+    auto& shadowImage = W::Picture(world, shadow, "ShadowPicture", {240, 240}, {14, -18}, W::Disc(),
+                                   {0.0f, 0.0f, 0.0f, 0.25f});
+    SceneObject& body = W::Element(world, rig, "Preview", {240, 240}, {});
+    auto& bodyImage = body.Add<engine::Image>(W::Disc(), menucolors::white);
+    auto& faceImage =
+        W::Picture(world, body, "Face", {200, 200}, {0, 0}, engine::Sprite(), menucolors::white);
+    auto& stylingImage =
+        W::Picture(world, body, "Styling", {240, 240}, {0, 0}, engine::Sprite(), menucolors::white);
+
+    // A slow bob, so the shadow visibly trails behind the character.
+    engine::AnimationClip bob("bob");
+    bob.Position("", {{0.0f, {0, 0, 0}}, {0.8f, {0, 26, 0}}, {1.6f, {0, 0, 0}}}).SetLoop(true);
+    engine::AnimatorControllerBuilder controller;
+    controller.State("bob").Clip(bob);
+    body.Add<engine::Animator>(controller.Build());
+
+    PreviewCr& preview = body.Add<PreviewCr>();
+    preview.shadow = shadow;
+    preview.shadowMoveSpeed = 0.08f;
+    preview.shadowSprite = shadowImage;
+    preview.bodySprite = bodyImage;
+    preview.faceSprite = faceImage;
+    preview.stylingSprite = stylingImage;
+    return preview;
+}
+
+}  // namespace
+
+void BuildShopContent(engine::World& world, SceneObject& panel) {
+    SceneObject& card = W::Element(world, panel, "ShopCard", {1040, 1180}, {0, -170});
+    card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
+    PreviewCr& preview = AddPreview(world, panel);
+    const ShopCatalogue& shop = ShopItems(NamedColor);
+    ItemGroup& colors =
+        AddGroup(world, panel, "ColorGroup", "PlayerColor", "shop_colors", shop.colors, 230);
+    ItemGroup& faces =
+        AddGroup(world, panel, "FaceGroup", "PlayerFace", "shop_faces", shop.faces, -110);
+    ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", "PlayerStyling", "shop_stylings",
+                                   shop.stylings, -450);
+    preview.colorGroup = colors;
+    preview.faceGroup = faces;
+    preview.stylingGroup = stylings;
+    Ref<PreviewCr> ref(preview);
+    colors.onSelect.AddListener([ref] {
+        if (ref)
+            ref->ChangeCrColor();
+    });
+    faces.onSelect.AddListener([ref] {
+        if (ref)
+            ref->ChangeFaceSprite();
+    });
+    stylings.onSelect.AddListener([ref] {
+        if (ref)
+            ref->ChangeStylingSprite();
+    });
+}
+
+}  // namespace tiltstreak

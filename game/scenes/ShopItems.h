@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "game/shop/Item.h"
+
+namespace tiltstreak {
+
+/// The shop's three groups in display order; the first item of each is free.
+struct ShopCatalogue {
+    std::vector<ItemRef> colors;
+    std::vector<ItemRef> faces;
+    std::vector<ItemRef> stylings;
+};
+
+/// Names of the colour items; each is also an entry of the game manager's named colours.
+inline const std::vector<std::string>& ShopColorNames() {
+    static const std::vector<std::string> names{"Coral", "Mint", "Sky", "Lemon", "Grape", "Snow"};
+    return names;
+}
+
+/// The catalogue, drawn on first use and shared afterwards. `colorOf` gives the body colour of a
+/// colour item's name (the game manager's named colour).
+const ShopCatalogue& ShopItems(const std::function<engine::Color(const std::string&)>& colorOf);
+
+}  // namespace tiltstreak

@@ -1,0 +1,23 @@
+#include "game/shop/GText.h"
+
+#include "engine/platform/Settings.h"
+#include "game/core/SettingsKeys.h"
+
+namespace tiltstreak {
+
+void GText::OnCreate() {
+    instance = this;
+    text = Get<engine::RichText>();
+}
+
+void GText::OnFirstFrame() {
+    UpdateText();
+}
+
+void GText::UpdateText() {
+    const int balance = engine::Settings::Current().GetInt(keys::gCoin, 0);
+    if (text)
+        text->SetText("<b>" + std::to_string(balance) + "</b> G");
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,81 @@
+#include "game/shop/GiftTimer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/Settings.h"
+#include "game/core/SettingsKeys.h"
+#include "game/shop/LevelPanelManager.h"
+
+namespace tiltstreak {
+
+void GiftTimer::OnFirstFrame() {
+    const std::string stored = engine::Settings::Current().GetString(keys::LastTimeClicked, "");
+    uint64_t ticks = 0;
+    const char* end = stored.data() + stored.size();
+    auto [ptr, error] = std::from_chars(stored.data(), end, ticks);
+    if (stored.empty() || error != std::errc() || ptr != end)
+        return;
+    lastTimeClicked = ticks;
+    if (!Ready() && ClickButton)
+        ClickButton->interactable = false;
+}
+
+float GiftTimer::Remaining() const {
+    // Unsigned on purpose: a clock set back before the stored time gives a huge elapsed time.
+    const uint64_t elapsedMs = (engine::LocalClock::NowTicks() - lastTimeClicked) /
+                               engine::LocalClock::TicksPerMillisecond;
+    return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
+}
+
+bool GiftTimer::Ready() {
+    const bool over = Remaining() < 0.0f;
+    if (over && LevelPanelManager::Instance)
+        LevelPanelManager::Instance->Reset();
+    if (readyNotice) {
+        readyNotice->SetActive(over);
+        if (engine::SceneObject* parent = readyNotice->Parent()) {
+            if (auto* animator = parent->Get<engine::Animator>())
+                animator->SetBool("ready", over);
+        }
+    }
+    return over;
+}
+
+void GiftTimer::OnFrame() {
+    if (!ClickButton || ClickButton->interactable)
+        return;
+    if (Ready()) {
+        ClickButton->interactable = true;
+        if (Time)
+            Time->SetText("Ready!");
+    } else if (Time) {
+        Time->SetText(FormatRemaining(Remaining()));
+    }
+}
+
+std::string GiftTimer::FormatRemaining(float remaining) {
+    const int hours = static_cast<int>(remaining) / 3600;
+    const float rest = remaining - static_cast<float>(hours) * 3600.0f;
+    const int minutes = static_cast<int>(rest) / 60;
+    const int seconds = static_cast<int>(std::lround(std::fmod(rest, 60.0f)));
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%dh%02dm %02ds", hours, minutes, seconds);
+    return buffer;
+}
+
+void GiftTimer::Click() {
+    lastTimeClicked = engine::LocalClock::NowTicks();
+    engine::Settings::Current().SetString(keys::LastTimeClicked, std::to_string(lastTimeClicked));
+    if (ClickButton)
+        ClickButton->interactable = false;
+}
+
+void GiftTimer::ResetTimer() {
+    engine::Settings::Current().SetString(keys::LastTimeClicked, "");
+}
+
+}  // namespace tiltstreak

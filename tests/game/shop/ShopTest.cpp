@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameManager.h"
+#include "game/shop/GText.h"
+#include "game/shop/ItemGroup.h"
+#include "game/shop/ItemManager.h"
+#include "game/shop/PreviewCr.h"
+#include "game/text/MultiLang.h"
+#include "support/GameWorld.h"
+#include "support/MenuTestKit.h"
+
+using namespace tiltstreak;
+using menutest::Find;
+
+namespace {
+
+struct Shop {
+    explicit Shop(int balance = 0) {
+        if (balance > 0)
+            game.Settings().SetInt("gCoin", balance);
+        game.Load(0);
+        for (const char* name : {"ColorGroup", "FaceGroup", "StylingGroup"}) {
+            ItemGroup& group = Find<ItemGroup>(game, name);
+            group.onSelect.AddListener([this, name] { ++selections[name]; });
+        }
+        game.Frames(2);
+    }
+    ItemManager& Tile(const std::string& name) { return Find<ItemManager>(game, name); }
+    std::string Caption(const std::string& name) { return Tile(name).text->GetText(); }
+    int Balance() { return game.Settings().GetInt("gCoin", 0); }
+    void OpenShop() { menutest::OpenPage(game, "ShopButton"); }
+
+    testing_support::GameWorld game;
+    std::map<std::string, int> selections;
+};
+
+}  // namespace
+
+TEST(Shop, FirstLaunchEquipsTheFirstTileOfEachGroupAndOwnsTheFreeItems) {
+    Shop shop;
+    const std::pair<const char*, const char*> groups[] = {
+        {"PlayerColor", "Coral"}, {"PlayerFace", "Smile"}, {"PlayerStyling", "Headband"}};
+    for (const auto& [key, first] : groups) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(shop.game.Settings().GetString(key), first);
+        EXPECT_EQ(shop.Tile(first).itemState, ItemState::Equipped);
+        EXPECT_EQ(shop.game.Settings().GetInt(first), 1);
+    }
+    EXPECT_EQ(shop.selections, (std::map<std::string, int>{
+                                   {"ColorGroup", 1}, {"FaceGroup", 1}, {"StylingGroup", 1}}));
+    EXPECT_TRUE(menutest::SoundPlaying("limit"));
+
+    EXPECT_EQ(shop.Tile("Mint").itemState, ItemState::Locked);
+    EXPECT_EQ(shop.Caption("Mint"), "<b>20</b> G");
+    EXPECT_EQ(shop.Caption("Halo"), "<b>150</b> G");
+    EXPECT_FLOAT_EQ(shop.Tile("Mint").canvasGroup->alpha, 0.5f);
+    EXPECT_FALSE(shop.Tile("Mint").outline->IsEnabled());
+    EXPECT_EQ(shop.Caption("Coral"), MultiLang::GetTranslation("equipped"));
+    EXPECT_FALSE(shop.Caption("Coral").empty());
+    EXPECT_EQ(Find<GText>(shop.game, "Coins").text->GetText(), "<b>0</b> G");
+}
+
+TEST(Shop, APriceEqualToTheBalanceBuysAndOneCoinShortChangesNothing) {
+    struct Case {
+        int balance;
+        bool bought;
+    };
+    for (const Case c : {Case{20, true}, Case{19, false}}) {
+        SCOPED_TRACE(c.balance);
+        Shop shop(c.balance);
+        shop.OpenShop();
+        engine::LogCapture log;
+        ASSERT_TRUE(menutest::Click(shop.game, "Mint"));
+        shop.game.Frames(1);
+
+        EXPECT_EQ(log.Count("u cant buy this"), c.bought ? 0u : 1u);
+        EXPECT_EQ(shop.Balance(), c.bought ? 0 : c.balance);
+        EXPECT_EQ(GameArchitecture::GameManager::Instance->gCoin, c.bought ? 0 : c.balance);
+        EXPECT_EQ(shop.game.Settings().GetInt("Mint"), c.bought ? 1 : 0);
+        EXPECT_EQ(shop.game.Settings().GetString("PlayerColor"), c.bought ? "Mint" : "Coral");
+        EXPECT_EQ(shop.Tile("Mint").itemState, c.bought ? ItemState::Equipped : ItemState::Locked);
+        EXPECT_EQ(shop.Tile("Coral").itemState,
+                  c.bought ? ItemState::Non_Equipped : ItemState::Equipped);
+        EXPECT_EQ(shop.Caption("Mint"),
+                  c.bought ? MultiLang::GetTranslation("equipped") : "<b>20</b> G");
+        EXPECT_EQ(Find<GText>(shop.game, "Coins").text->GetText(),
+                  "<b>" + std::to_string(c.bought ? 0 : c.balance) + "</b> G");
+        // The other groups keep their items.
+        EXPECT_EQ(shop.Tile("Smile").itemState, ItemState::Equipped);
+        EXPECT_EQ(shop.Tile("Headband").itemState, ItemState::Equipped);
+        EXPECT_EQ(shop.selections["FaceGroup"], 1);
+    }
+}
+
+TEST(Shop, AnOwnedTileEquipsWithoutCoinsAndAnUnusableFaceHidesThePreviewFace) {
+    Shop shop(200);
+    shop.OpenShop();
+    PreviewCr& preview = Find<PreviewCr>(shop.game, "Preview");
+    ASSERT_TRUE(preview.faceSprite->IsEnabled());
+    EXPECT_EQ(preview.faceSprite->sprite, shop.Tile("Smile").item->image);
+
+    ASSERT_TRUE(menutest::Click(shop.game, "Blank"));
+    EXPECT_EQ(shop.Balance(), 170);
+    EXPECT_FALSE(preview.faceSprite->IsEnabled());
+
+    ASSERT_TRUE(menutest::Click(shop.game, "Smile"));
+    EXPECT_EQ(shop.Balance(), 170);
+    EXPECT_EQ(shop.game.Settings().GetString("PlayerFace"), "Smile");
+    EXPECT_EQ(shop.Tile("Blank").itemState, ItemState::Non_Equipped);
+    EXPECT_TRUE(preview.faceSprite->IsEnabled());
+
+    ASSERT_TRUE(menutest::Click(shop.game, "Crown"));
+    EXPECT_EQ(shop.Balance(), 70);
+    EXPECT_EQ(preview.stylingSprite->sprite, shop.Tile("Crown").item->image);
+}
+
+TEST(Shop, ThePreviewFadesToTheChosenColourWithAShadowAtAlphaPointSix) {
+    Shop shop(100);
+    shop.OpenShop();
+    PreviewCr& preview = Find<PreviewCr>(shop.game, "Preview");
+    const engine::Color coral = GameArchitecture::GameManager::Instance->GetColor("Coral");
+    EXPECT_EQ(preview.bodySprite->GetColor(), coral);
+    EXPECT_EQ(preview.shadowSprite->GetColor(), engine::Color(coral.r, coral.g, coral.b, 0.6f));
+
+    ASSERT_TRUE(menutest::Click(shop.game, "Sky"));
+    shop.game.RunSeconds(0.5f);
+    const engine::Color sky = GameArchitecture::GameManager::Instance->GetColor("Sky");
+    EXPECT_EQ(preview.bodySprite->GetColor(), sky);
+    EXPECT_EQ(preview.shadowSprite->GetColor(), engine::Color(sky.r, sky.g, sky.b, 0.6f));
+}
