@@ -7,8 +7,8 @@
 namespace tiltstreak {
 
 void Theme::OnFirstFrame() {
-    const std::string fallback =
-        ThemeManager::Instance ? ThemeManager::Instance->defaultTheme : std::string("#FC9F5B");
+    const std::string fallback = ThemeManager::Instance ? ThemeManager::Instance->defaultTheme
+                                                        : std::string(keys::themeDefault);
     const std::string stored = engine::Settings::Current().GetString(keys::theme, fallback);
     if (stored == hexCode && outline && ThemeManager::Instance)
         outline->SetColor(ThemeManager::Instance->selectedColor);

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "game/core/SettingsKeys.h"
 
 namespace tiltstreak {
 
@@ -18,7 +19,7 @@ public:
     engine::Color disabledColor;
     std::vector<engine::Ref<Theme>> themes;
     int currentThemeIndex = 0;
-    std::string defaultTheme = "#FC9F5B";
+    std::string defaultTheme = keys::themeDefault;
     static inline engine::Ref<ThemeManager> Instance;
 
     /// A swatch's click.

@@ -4,6 +4,7 @@
 #include "engine/ui/UI.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
+#include "game/core/SettingsKeys.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/OptionSetting.h"
 #include "game/menus/Theme.h"
@@ -36,7 +37,7 @@ ValueSetting& AddValueRow(engine::World& world, SceneObject& panel, const char* 
     ValueSetting& setting = row.Add<ValueSetting>();
     setting.keyName = captionKey;
     setting.prefName = prefName;
-    setting.defaultValue = 8;
+    setting.defaultValue = keys::audioDefault;
     setting.minValue = 0;
     setting.maxValue = 10;
     setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
@@ -61,7 +62,7 @@ void AddLanguageRow(engine::World& world, SceneObject& panel, float y) {
     SceneObject& row = W::Element(world, panel, "LanguageSetting", {960, 130}, {0, y});
     OptionSetting& setting = row.Add<OptionSetting>();
     setting.keyName = "setting_language";
-    setting.prefName = "language";
+    setting.prefName = keys::language;
     setting.options = {{"English", "English"}, {"Deutsch", "Deutsch"}};
     setting.defaultOptionKey = "English";
     setting.restartSceneWhenOptionChanged = true;
@@ -120,12 +121,12 @@ engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel)
     W::Caption(world, panel, "SettingsTitle", {900, 100}, {0, 520}, "menu_settings", 64,
                menucolors::ink)
         .SetBold(true);
-    AddValueRow(world, panel, "AudioSetting", "audio", "setting_audio", 370)
+    AddValueRow(world, panel, "AudioSetting", keys::audio, "setting_audio", 370)
         .OnChange.AddListener([] {
             if (GameArchitecture::AudioManager::Instance)
                 GameArchitecture::AudioManager::Instance->UpdateAudioLevel();
         });
-    AddValueRow(world, panel, "MusicSetting", "music", "setting_music", 220)
+    AddValueRow(world, panel, "MusicSetting", keys::music, "setting_music", 220)
         .OnChange.AddListener([] {
             if (MusicManager::Instance)
                 MusicManager::Instance->UpdateMusicLevel();

@@ -3,10 +3,12 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/UI.h"
-#include "game/core/GameManager.h"
+#include "game/core/SettingsKeys.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
+#include "game/scenes/NamedColors.h"
 #include "game/scenes/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
@@ -25,11 +27,9 @@ constexpr Vector2 TileSize{150, 200};
 
 // The game manager's colour of a colour item; white when the table lacks it.
 engine::Color NamedColor(const std::string& name) {
-    if (GameArchitecture::GameManager::Instance) {
-        for (const auto& entry : GameArchitecture::GameManager::Instance->colors) {
-            if (entry.name == name)
-                return entry.color;
-        }
+    for (const auto& entry : NamedColors::Table()) {
+        if (entry.name == name)
+            return entry.color;
     }
     return {1.0f, 1.0f, 1.0f, 1.0f};
 }
@@ -75,7 +75,11 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     auto& shadowImage = W::Picture(world, shadow, "ShadowPicture", {240, 240}, {14, -18}, W::Disc(),
                                    {0.0f, 0.0f, 0.0f, 0.25f});
     SceneObject& body = W::Element(world, rig, "Preview", {240, 240}, {});
-    auto& bodyImage = body.Add<engine::Image>(W::Disc(), menucolors::white);
+    // The character starts in the stored colour: the first fade may be refused while the menu
+    // background fades in.
+    std::string stored = engine::Settings::Current().GetString(keys::PlayerColor, "");
+    const engine::Color start = NamedColor(stored.empty() ? ShopColorNames().front() : stored);
+    auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
     auto& faceImage =
         W::Picture(world, body, "Face", {200, 200}, {0, 0}, engine::Sprite(), menucolors::white);
     auto& stylingImage =
@@ -91,6 +95,7 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     PreviewCr& preview = body.Add<PreviewCr>();
     preview.shadow = shadow;
     preview.shadowMoveSpeed = 0.08f;
+    shadowImage.SetColor({start.r, start.g, start.b, 0.6f});
     preview.shadowSprite = shadowImage;
     preview.bodySprite = bodyImage;
     preview.faceSprite = faceImage;
@@ -106,11 +111,11 @@ void BuildShopContent(engine::World& world, SceneObject& panel) {
     PreviewCr& preview = AddPreview(world, panel);
     const ShopCatalogue& shop = ShopItems(NamedColor);
     ItemGroup& colors =
-        AddGroup(world, panel, "ColorGroup", "PlayerColor", "shop_colors", shop.colors, 230);
+        AddGroup(world, panel, "ColorGroup", keys::PlayerColor, "shop_colors", shop.colors, 230);
     ItemGroup& faces =
-        AddGroup(world, panel, "FaceGroup", "PlayerFace", "shop_faces", shop.faces, -110);
-    ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", "PlayerStyling", "shop_stylings",
-                                   shop.stylings, -450);
+        AddGroup(world, panel, "FaceGroup", keys::PlayerFace, "shop_faces", shop.faces, -110);
+    ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", keys::PlayerStyling,
+                                   "shop_stylings", shop.stylings, -450);
     preview.colorGroup = colors;
     preview.faceGroup = faces;
     preview.stylingGroup = stylings;

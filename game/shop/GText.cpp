@@ -15,7 +15,7 @@ void GText::OnFirstFrame() {
 }
 
 void GText::UpdateText() {
-    const int balance = engine::Settings::Current().GetInt(keys::gCoin, 0);
+    const int balance = engine::Settings::Current().GetInt(keys::gCoin, keys::gCoinDefault);
     if (text)
         text->SetText("<b>" + std::to_string(balance) + "</b> G");
 }

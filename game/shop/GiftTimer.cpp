@@ -13,7 +13,8 @@
 namespace tiltstreak {
 
 void GiftTimer::OnFirstFrame() {
-    const std::string stored = engine::Settings::Current().GetString(keys::LastTimeClicked, "");
+    const std::string stored =
+        engine::Settings::Current().GetString(keys::LastTimeClicked, keys::LastTimeClickedDefault);
     uint64_t ticks = 0;
     const char* end = stored.data() + stored.size();
     auto [ptr, error] = std::from_chars(stored.data(), end, ticks);

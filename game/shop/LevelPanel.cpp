@@ -10,7 +10,7 @@ namespace tiltstreak {
 using GameArchitecture::GameManager;
 
 std::string LevelPanel::Key() const {
-    return std::string(keys::coinPrefix) + std::to_string(amount);
+    return keys::CoinKey(amount);
 }
 
 void LevelPanel::OnCreate() {
