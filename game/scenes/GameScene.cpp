@@ -177,6 +177,11 @@ SceneObject& BuildPlayer(World& world) {
 
 }  // namespace
 
+void GameScene::BuildServices(World& world) {
+    // The scene-local builder above (found through the unnamed namespace).
+    tiltstreak::BuildServices(world);
+}
+
 void GameScene::Build(World& world) {
     BuildServices(world);
     SceneObject& camera = BuildCamera(world);

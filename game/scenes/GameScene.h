@@ -11,6 +11,8 @@ class GameScene {
 public:
     /// Builds the scene's objects into `world` (a scene builder).
     static void Build(engine::World& world);
+    /// The services every scene carries: game manager, audio and music managers, language table.
+    static void BuildServices(engine::World& world);
 
     /// The player steers with the development axes instead of the attitude sensor: for a front
     /// end that has keys but no tilt.

@@ -256,6 +256,10 @@ void BuildTransition(World& world) {
 
 }  // namespace
 
+void GameSceneUi::BuildTransition(World& world) {
+    tiltstreak::BuildTransition(world);
+}
+
 GameSceneUi::Parts GameSceneUi::Build(World& world) {
     Parts parts;
     SceneObject& canvas = world.CreateObject("Canvas");

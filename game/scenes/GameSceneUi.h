@@ -35,6 +35,8 @@ public:
     };
 
     static Parts Build(engine::World& world);
+    /// The full-screen cover tagged "Transition" whose "end" trigger closes a scene.
+    static void BuildTransition(engine::World& world);
 };
 
 }  // namespace tiltstreak
