@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
+#include "game/shop/GText.h"
 
 namespace GameArchitecture {
 
@@ -83,6 +84,8 @@ void GameManager::DecreaseGCoin(int32_t value) {
 
 void GameManager::RefreshCoinLabel() {
     // Only the menu scene has a coin label.
+    if (tiltstreak::GText::instance)
+        tiltstreak::GText::instance->UpdateText();
 }
 
 engine::Color GameManager::GetColor(const std::string& name) const {
