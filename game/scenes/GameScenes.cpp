@@ -2,12 +2,12 @@
 
 #include "engine/core/Core.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuScene.h"
 
 namespace tiltstreak {
 
 void RegisterGameScenes(engine::World& world) {
-    // The menu holds a single marker object until its builder exists.
-    world.RegisterScene(0, [](engine::World& w) { w.CreateObject("Menu"); });
+    world.RegisterScene(0, &BuildMenuScene);
     world.RegisterScene(1, &GameScene::Build);
 }
 

@@ -7,6 +7,8 @@
 #include "game/menus/MenuManager.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/MenuPanelManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameSceneUi.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/shop/GText.h"
@@ -71,7 +73,7 @@ MenuPanel& AddMenuPanel(engine::World& world, SceneObject& parent, const char* n
 }
 
 void BuildMenuScene(engine::World& world) {
-    AddSceneServices(world);
+    GameScene::BuildServices(world);
 
     SceneObject& cameraObject = world.CreateObject("Main Camera");
     engine::CameraDef cameraDef;
@@ -104,6 +106,7 @@ void BuildMenuScene(engine::World& world) {
     // The pop-up is the canvas's last child, so it draws above every page.
     GiftPanel& gift = BuildGiftPanel(world, canvas);
     BuildRewardsCard(world, mainPanel.Object(), gift);
+    GameSceneUi::BuildTransition(world);
 }
 
 }  // namespace tiltstreak

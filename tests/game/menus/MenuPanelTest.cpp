@@ -88,35 +88,45 @@ TEST(MenuPanel, TheMenuOpensOnItsFirstPageAndAButtonSwitchesPagesAfterTheWait) {
     testing_support::GameWorld game;
     game.Load(0);
     auto& manager = menutest::Find<MenuPanelManager>(game, "Panels");
+    ASSERT_EQ(manager.menuPanels.size(), 3u);
     auto group = [&](int i) { return manager.menuPanels[i]->canvasGroup; };
     auto scale = [&](int i) { return manager.menuPanels[i]->GetTransform().LocalScale().x; };
-    ASSERT_EQ(manager.menuPanels.size(), 3u);
+    // Frames of one physics step each. A fade of ten steps shows nine values between 0 and 1.
+    auto fade = [&](int panel, int frames) {
+        int between = 0;
+        for (int i = 0; i < frames; ++i) {
+            game.Frames(1, 0.02f);
+            const float alpha = group(panel)->alpha;
+            if (alpha > 1e-4f && alpha < 1.0f - 1e-4f)
+                ++between;
+        }
+        return between;
+    };
 
-    game.Frames(1, 0.02f);
+    EXPECT_EQ(fade(0, 20), 9);
+    EXPECT_NEAR(group(0)->alpha, 1.0f, 1e-4f);
+    EXPECT_NEAR(scale(0), 1.0f, 1e-4f);
+    EXPECT_TRUE(group(0)->interactable);
     for (int i : {1, 2}) {
         EXPECT_FLOAT_EQ(group(i)->alpha, 0.0f);
         EXPECT_FLOAT_EQ(scale(i), 0.9f);
         EXPECT_FALSE(group(i)->interactable);
     }
-    EXPECT_TRUE(group(0)->interactable);
-    // One physics step per frame: from 0 to 1 in ten steps after the first frame.
-    game.Frames(1, 0.02f);
-    EXPECT_NEAR(group(0)->alpha, 0.1f, 1e-4f);
-    game.Frames(9, 0.02f);
-    EXPECT_NEAR(group(0)->alpha, 1.0f, 1e-4f);
-    EXPECT_NEAR(scale(0), 1.0f, 1e-4f);
 
     menutest::StopSounds();
     ASSERT_TRUE(menutest::Click(game, "ShopButton"));
     EXPECT_TRUE(menutest::SoundPlaying("click"));
     EXPECT_FALSE(group(0)->interactable);
     EXPECT_EQ(manager.currentPanel, manager.menuPanels[1]);
-    // Before the wait ends the shop is still hidden; after it, it rises.
-    game.Frames(static_cast<int>(manager.waitBetweenChange / 0.02f) - 1, 0.02f);
-    EXPECT_FLOAT_EQ(group(1)->alpha, 0.0f);
-    EXPECT_FALSE(group(1)->interactable);
-    game.Frames(14, 0.02f);
+    // The shop stays hidden for the wait, then rises.
+    int hidden = 0;
+    while (group(1)->alpha == 0.0f && hidden < 100) {
+        game.Frames(1, 0.02f);
+        ++hidden;
+    }
+    EXPECT_NEAR(hidden * 0.02f, manager.waitBetweenChange, 0.045f);
     EXPECT_TRUE(group(1)->interactable);
+    EXPECT_EQ(fade(1, 20), 8);
     EXPECT_NEAR(group(1)->alpha, 1.0f, 1e-4f);
     EXPECT_LE(group(0)->alpha, 1e-4f);
 }

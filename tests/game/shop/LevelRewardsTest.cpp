@@ -64,7 +64,12 @@ TEST(LevelRewards, AWatchedAdPaysTheNextPanelShowsTheGiftAndStartsTheWait) {
     r.game.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
     ASSERT_TRUE(menutest::Click(r.game, "WatchAdButton"));
     EXPECT_TRUE(r.game.World().Find("Loading")->ActiveSelf());
-    r.game.RunSeconds(8.0f);
+    // The gift sound is short: look for it in the frame the reward arrives.
+    bool gypro = false;
+    for (int i = 0; i < 600 && r.Balance() == 0; ++i) {
+        r.game.Frames(1);
+        gypro = menutest::SoundPlaying("gypro");
+    }
 
     EXPECT_EQ(r.Balance(), 20);
     EXPECT_TRUE(r.Unlocked(20));
@@ -73,7 +78,7 @@ TEST(LevelRewards, AWatchedAdPaysTheNextPanelShowsTheGiftAndStartsTheWait) {
     GiftPanel& gift = Find<GiftPanel>(r.game, "GiftPanel");
     EXPECT_EQ(gift.text->GetText(), "20 G");
     EXPECT_TRUE(gift.anim->GetBool("gain"));
-    EXPECT_TRUE(menutest::SoundPlaying("gypro"));
+    EXPECT_TRUE(gypro);
     EXPECT_FALSE(r.game.World().Find("Loading"));
     EXPECT_FALSE(r.WatchButton().interactable);
     EXPECT_EQ(r.game.Settings().GetString("LastTimeClicked"), std::to_string(TenOClock));
