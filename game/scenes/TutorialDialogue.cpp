@@ -1,0 +1,131 @@
+#include "game/scenes/TutorialDialogue.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Anim.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/ui/UI.h"
+#include "game/text/DialogueManager.h"
+#include "game/text/JellyText.h"
+#include "game/text/ShakeText.h"
+#include "game/text/TextTranslator.h"
+#include "game/text/WobblyText.h"
+#include "game/text/Writer.h"
+
+namespace tiltstreak {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+namespace {
+
+// The sentences in the order the boxes show them (keys of the language files).
+constexpr std::array<const char*, 3> sentenceKeys = {"tutorial_tilt", "tutorial_catch",
+                                                     "tutorial_dodge"};
+const Color boxColor = Color::FromBytes(0x2A, 0x30, 0x5A, 0xE6);
+const Color hintColor = Color::FromBytes(0xFF, 0xD1, 0x66);
+// Seconds (scaled) of a box's pop-in and of its closing; equal, so that the wait the dialogue
+// reads when "end" is sent (the state shown until then) covers the closing animation.
+constexpr float boxAnimationSeconds = 0.3f;
+// Seconds (scaled) after which the tutorial hides itself however far it got.
+constexpr float tutorialSeconds = 20.0f;
+
+std::shared_ptr<const engine::AnimatorController> BoxAnimation() {
+    static const auto controller = [] {
+        engine::AnimatorControllerBuilder b;
+        b.State("open").Clip(
+            engine::AnimationClip("box_open")
+                .Scale("", {{0.0f, {0.6f, 0.6f, 1}}, {boxAnimationSeconds, {1, 1, 1}}}));
+        b.State("close").Clip(
+            engine::AnimationClip("box_close")
+                .Scale("", {{0.0f, {1, 1, 1}}, {boxAnimationSeconds, {1, 0, 1}}}));
+        b.From("open").To("close").OnTrigger("end");
+        return b.Build();
+    }();
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> TimeOut() {
+    static const auto controller = [] {
+        engine::AnimatorControllerBuilder b;
+        b.State("shown").Clip(engine::AnimationClip("tutorial_timeout")
+                                  .Active("", {{0.0f, true}, {tutorialSeconds, false}}));
+        return b.Build();
+    }();
+    return controller;
+}
+
+SceneObject& Element(engine::World& world, const std::string& name, SceneObject& parent,
+                     Vector2 anchor, Vector2 size, Vector2 position) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.Add<engine::RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size, position);
+    return object;
+}
+
+SceneObject& Box(engine::World& world, SceneObject& root, int index) {
+    SceneObject& box =
+        Element(world, "Box" + std::to_string(index), root, {0.5f, 0.5f}, {920.0f, 300.0f}, {0, 0});
+    box.Add<engine::Image>(engine::SpriteArt::RoundedBox(920, 300, 40), boxColor);
+    box.Add<engine::Animator>(BoxAnimation());
+
+    SceneObject& text = Element(world, "Text", box, {0.5f, 0.5f}, {840.0f, 220.0f}, {0, 16});
+    auto& label = text.Add<engine::RichText>("", 50.0f);
+    label.SetWordWrap(true);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    // The wobble rebuilds the label's mesh each frame, so it goes first: the shake and jelly
+    // then move fresh vertices instead of piling up.
+    text.Add<WobblyText>();
+    auto& shake = text.Add<ShakeText>();
+    shake.sinTime = 30.0f;
+    shake.cosTime = 25.0f;
+    text.Add<JellyText>();
+
+    SceneObject& resume =
+        Element(world, "Resume", box, {1.0f, 0.0f}, {200.0f, 60.0f}, {-120.0f, 40.0f});
+    auto& hint = resume.Add<engine::RichText>("", 34.0f);
+    resume.Add<TextTranslator>().key = "tutorial_continue";
+    hint.SetColor(hintColor);
+    hint.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Middle);
+    resume.SetActive(false);
+
+    auto& writer = box.Add<Writer>();
+    writer.sentenceKeys = {sentenceKeys[static_cast<size_t>(index)]};
+    writer.waitBetweenLetters = 0.035f;
+    writer.waitAtTheStart = boxAnimationSeconds;
+    writer.soundName = "type";
+    writer.playSoundEachLetter = true;
+    writer.minPitch = 0.9f;
+    writer.maxPitch = 1.2f;
+    writer.writerText = label;
+    // Only the first box starts shown; the dialogue shows the others in turn.
+    box.SetActive(index == 0);
+    return box;
+}
+
+}  // namespace
+
+SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
+    SceneObject& root =
+        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 300.0f}, {0.0f, 380.0f});
+    auto& dialogue = root.Add<DialogueManager>();
+    root.Add<engine::Animator>(TimeOut());
+    const engine::Ref<DialogueManager> ref = dialogue;
+    const int last = static_cast<int>(sentenceKeys.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        Writer* writer = Box(world, root, i).Get<Writer>();
+        writer->AfterEvent.AddListener([ref, i, last] {
+            if (!ref)
+                return;
+            if (i < last)
+                ref->Next();
+            else
+                ref->Finish();
+        });
+    }
+    return root;
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace tiltstreak {
+
+/// The game scene's tutorial: dialogue boxes whose writers type the translated tutorial
+/// sentences with their effect tags; Space moves on, and after the last box the dialogue closes.
+/// The whole tutorial also leaves by itself after a while, since a phone has no Space key.
+class TutorialDialogue {
+public:
+    /// Builds the tutorial under `hud` (a canvas element) and returns its root.
+    static engine::SceneObject& Build(engine::World& world, engine::SceneObject& hud);
+};
+
+}  // namespace tiltstreak
