@@ -48,7 +48,7 @@ const Color backgroundColor = Color::FromBytes(0x1B, 0x1F, 0x3B);
 const Color playerColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
 const Color outlineColor = Color::FromBytes(0x10, 0x12, 0x24);
 
-void BuildServices(World& world) {
+GameArchitecture::GameManager& BuildServices(World& world) {
     SceneObject& arch = world.CreateObject("GameManager");
     arch.Add<GameArchitecture::GameArch>();
     auto& manager = arch.Add<GameArchitecture::GameManager>();
@@ -66,6 +66,7 @@ void BuildServices(World& world) {
     musicObject.Add<SoundManager>();
 
     world.CreateObject("MultiLang").Add<MultiLang>().defaultLang = "English";
+    return manager;
 }
 
 SceneObject& BuildCamera(World& world) {
@@ -183,12 +184,14 @@ void GameScene::BuildServices(World& world) {
 }
 
 void GameScene::Build(World& world) {
-    BuildServices(world);
+    GameArchitecture::GameManager& manager = BuildServices(world);
     SceneObject& camera = BuildCamera(world);
     SceneObject& field = world.CreateObject("Field");
     SceneObject& borders = BuildBorders(world, field);
     SceneObject& player = BuildPlayer(world);
     GameSceneUi::Parts ui = GameSceneUi::Build(world);
+    manager.debugMode = GameScene::debugMode;
+    manager.debugPanel = ui.debugPanel;
 
     auto& health = world.CreateObject("HealthManager").Add<HealthManager>();
     health.bars = ui.healthBars;

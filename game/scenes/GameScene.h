@@ -17,6 +17,8 @@ public:
     /// The player steers with the development axes instead of the attitude sensor: for a front
     /// end that has keys but no tilt.
     static inline bool useDevelopmentAxes = false;
+    /// The game manager's debug mode: shows the debug panel with the player's tilt shake.
+    static inline bool debugMode = false;
 };
 
 }  // namespace tiltstreak

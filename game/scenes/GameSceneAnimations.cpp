@@ -139,16 +139,4 @@ Controller GameSceneAnimations::Transition() {
     return controller;
 }
 
-Controller GameSceneAnimations::Tutorial() {
-    static const Controller controller = [] {
-        AnimatorControllerBuilder b;
-        b.State("show").Clip(
-            AnimationClip("tutorial_show")
-                .Alpha("", {{0.0f, 0.0f}, {0.5f, 1.0f}, {5.0f, 1.0f}, {5.5f, 0.0f}})
-                .Active("", {{0.0f, true}, {5.5f, false}}));
-        return b.Build();
-    }();
-    return controller;
-}
-
 }  // namespace tiltstreak

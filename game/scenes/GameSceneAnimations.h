@@ -24,8 +24,6 @@ public:
     static std::shared_ptr<const engine::AnimatorController> PanelButton();
     /// Opens the scene from black; "end" closes it to black in as long.
     static std::shared_ptr<const engine::AnimatorController> Transition();
-    /// Shows the tutorial for a few seconds, then switches it off.
-    static std::shared_ptr<const engine::AnimatorController> Tutorial();
 
     /// Seconds of the transition's opening and closing.
     static constexpr float transitionSeconds = 0.4f;

@@ -10,7 +10,9 @@
 #include "game/gameplay/DiePanel.h"
 #include "game/gameplay/PausePanelButton.h"
 #include "game/gameplay/PausePanelManager.h"
+#include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameSceneAnimations.h"
+#include "game/scenes/TutorialDialogue.h"
 #include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
@@ -180,12 +182,8 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
     countdown.SetActive(false);
     parts.countdown = countdown;
 
-    SceneObject& tutorial =
-        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 260.0f}, {0.0f, 360.0f});
-    Label(tutorial, "", 52.0f, false).SetWordWrap(true);
-    Translate(tutorial, "tutorial_controls");
-    tutorial.Add<engine::Animator>(GameSceneAnimations::Tutorial());
-    parts.tutorial = tutorial;
+    parts.tutorial = TutorialDialogue::Build(world, hud);
+    parts.debugPanel = DebugPanel::Build(world, hud);
 }
 
 void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts) {

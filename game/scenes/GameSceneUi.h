@@ -24,6 +24,7 @@ public:
         engine::Ref<engine::SceneObject> pauseButton;
         engine::Ref<engine::SceneObject> countdown;
         engine::Ref<engine::SceneObject> tutorial;
+        engine::Ref<engine::SceneObject> debugPanel;
         std::vector<engine::Ref<engine::Animator>> healthBars;
         engine::Ref<PausePanelManager> pausePanel;
         engine::Ref<PausePanelManager> diePanel;
