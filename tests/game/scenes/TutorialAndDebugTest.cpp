@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/UI.h"
+#include "game/core/GameManager.h"
+#include "game/core/SettingsKeys.h"
+#include "game/gameplay/Game.h"
+#include "game/scenes/GameScene.h"
+#include "game/text/WobblyText.h"
+#include "support/GameWorld.h"
+
+using namespace engine;
+
+namespace {
+
+// Which tutorial boxes are active, as "100" for the first only.
+std::string Shown(const SceneObject& tutorial) {
+    std::string flags;
+    for (SceneObject* box : tutorial.Children())
+        flags += box->ActiveSelf() ? '1' : '0';
+    return flags;
+}
+
+// Runs until the box's continue indicator shows (at most `limit` seconds).
+bool TypeOut(testing_support::GameWorld& game, const SceneObject& box, float limit = 6.0f) {
+    for (float t = 0; t < limit && !box.FindChild("Resume")->ActiveSelf(); t += 1.0f / 60.0f)
+        game.Frames(1);
+    return box.FindChild("Resume")->ActiveSelf();
+}
+
+}  // namespace
+
+TEST(Tutorial, TypesTheTranslatedSentencesBoxByBoxAndClosesAfterTheLast) {
+    testing_support::GameWorld game;
+    game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+    game.Load(1);
+    SceneObject& tutorial = *tiltstreak::Game::Instance->tutorial;
+    ASSERT_TRUE(tutorial.ActiveSelf());
+    game.Frames(1);
+    EXPECT_EQ(Shown(tutorial), "100");
+
+    const char* sentences[] = {"Tilt your phone to move.", "Catch the green ones for points!",
+                               "Dodge the rest, they <b>hurt</b>!"};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& box = *tutorial.Child(static_cast<size_t>(i));
+        ASSERT_TRUE(TypeOut(game, box)) << "box " << i;
+        EXPECT_EQ(box.FindChild("Text")->Get<RichText>()->GetText(), sentences[i]);
+        game.Input().Tap(Key::Space);
+        game.RunSeconds(0.5f);
+    }
+    EXPECT_FALSE(tutorial.ActiveSelf());
+    EXPECT_EQ(Shown(tutorial), "000");
+}
+
+TEST(Tutorial, TheWobbleRangeOfTheFirstSentenceCoversItsTaggedWord) {
+    testing_support::GameWorld game;
+    game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+    game.Load(1);
+    SceneObject& box = *tiltstreak::Game::Instance->tutorial->Child(0);
+    ASSERT_TRUE(TypeOut(game, box));
+    // "Tilt your phone to " is 19 characters; "move" ends at 23.
+    EXPECT_EQ(box.FindChild("Text")->Get<tiltstreak::WobblyText>()->indexs,
+              (std::vector<std::string>{"19:23"}));
+}
+
+TEST(DebugLabel, ShowsThePlayersTiltShakeOnlyInDebugMode) {
+    for (bool debug : {false, true}) {
+        tiltstreak::GameScene::debugMode = debug;
+        testing_support::GameWorld game;
+        game.Input().SetAttitude(Quaternion(0.5f, 0.1f, 0.0f, 0.86f));
+        game.Load(1);
+        game.Frames(3);
+        SceneObject& panel = *GameArchitecture::GameManager::Instance->debugPanel;
+        EXPECT_EQ(panel.ActiveSelf(), debug);
+        const std::string shown = panel.FindChild("DebugText")->Get<Text>()->GetText();
+        if (debug) {
+            // |x + y| x 30 / 1000 with x = 0.1 and y = 0.2 - 0.5, so 0.006.
+            EXPECT_FALSE(shown.empty());
+            EXPECT_NEAR(std::stof(shown), 0.006f, 1e-4f) << shown;
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+    tiltstreak::GameScene::debugMode = false;
+}
