@@ -9,6 +9,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
+#include "support/RunBinary.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,21 +31,9 @@ Result RunTool(std::vector<std::string> args, const std::string& dataDir) {
     return {code, out.str(), err.str()};
 }
 
-// Runs the built program in a new process; returns its exit code and standard output.
-std::pair<int, std::string> RunBinary(const std::string& args) {
-    std::string command = std::string("'") + TILTSTREAK_BINARY + "' " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {-1, ""};
-    std::string out;
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 }  // namespace
+
+using testing_support::RunBinary;
 
 TEST(SettingsTool, ValueSetByOneProcessIsReadByTheNext) {
     testsupport::TempFolder dir;
