@@ -74,6 +74,17 @@ void SdlRendererBackend::DrawGeometry(TextureId texture, const RenderVertex* ver
     SDL_Texture* sdlTexture = nullptr;
     if (texture != 0 && texture <= textures.size())
         sdlTexture = textures[texture - 1].get();
+    const float width = static_cast<float>(Width());
+    const float height = static_cast<float>(Height());
+    if (!TriangleClipper::AllInside(vertices, vertexCount, width, height)) {
+        clipper.Clip(vertices, indices, indexCount, width, height);
+        if (clipper.Indices().empty())
+            return;
+        vertices = clipper.Vertices().data();
+        vertexCount = static_cast<int>(clipper.Vertices().size());
+        indices = clipper.Indices().data();
+        indexCount = static_cast<int>(clipper.Indices().size());
+    }
     scratch.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const RenderVertex& v = vertices[i];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TriangleClipper.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<SDL_Renderer, SdlFree> renderer;
     std::vector<std::unique_ptr<SDL_Texture, SdlFree>> textures;
     std::vector<SDL_Vertex> scratch;
+    TriangleClipper clipper;
 };
 
 }  // namespace engine
