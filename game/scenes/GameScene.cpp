@@ -184,7 +184,7 @@ void GameScene::BuildServices(World& world) {
 }
 
 void GameScene::Build(World& world) {
-    GameArchitecture::GameManager& manager = BuildServices(world);
+    GameArchitecture::GameManager& manager = tiltstreak::BuildServices(world);
     SceneObject& camera = BuildCamera(world);
     SceneObject& field = world.CreateObject("Field");
     SceneObject& borders = BuildBorders(world, field);
