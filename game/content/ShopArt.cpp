@@ -13,7 +13,8 @@ namespace {
 // anti-aliased coverage from 4x4 samples per pixel.
 class Canvas {
 public:
-    explicit Canvas(int size) : size(size), pixels(static_cast<size_t>(size) * size, 0u) {}
+    Canvas(int size, float worldSize)
+        : size(size), worldSize(worldSize), pixels(static_cast<size_t>(size) * size, 0u) {}
 
     void Fill(const std::function<bool(float, float)>& inside, const engine::Color& color) {
         for (int py = 0; py < size; ++py) {
@@ -33,7 +34,8 @@ public:
     }
 
     engine::Sprite Done(const char* name) {
-        return engine::Sprite(size, size, std::move(pixels), static_cast<float>(size), name);
+        return engine::Sprite(size, size, std::move(pixels), static_cast<float>(size) / worldSize,
+                              name);
     }
 
 private:
@@ -51,6 +53,7 @@ private:
     }
 
     int size;
+    float worldSize;
     std::vector<uint32_t> pixels;
 };
 
@@ -76,15 +79,15 @@ constexpr engine::Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
 }  // namespace
 
 engine::Sprite ShopArt::Swatch(const engine::Color& color, int size) {
-    Canvas canvas(size);
+    Canvas canvas(size, 1.0f);
     const engine::Color rim = engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.45f);
     canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.48f, 0.48f); }, rim);
     canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.40f, 0.40f); }, color);
     return canvas.Done("swatch");
 }
 
-engine::Sprite ShopArt::Headband(int size) {
-    Canvas canvas(size);
+engine::Sprite ShopArt::Headband(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
     const engine::Color red{0.9f, 0.25f, 0.3f, 1.0f};
     canvas.Fill(
         [](float u, float v) {
@@ -98,8 +101,8 @@ engine::Sprite ShopArt::Headband(int size) {
     return canvas.Done("headband");
 }
 
-engine::Sprite ShopArt::Cap(int size) {
-    Canvas canvas(size);
+engine::Sprite ShopArt::Cap(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
     const engine::Color blue{0.2f, 0.45f, 0.95f, 1.0f};
     canvas.Fill(
         [](float u, float v) { return v < 0.24f && InEllipse(u, v, 0.5f, 0.26f, 0.42f, 0.26f); },
@@ -110,8 +113,8 @@ engine::Sprite ShopArt::Cap(int size) {
     return canvas.Done("cap");
 }
 
-engine::Sprite ShopArt::Bow(int size) {
-    Canvas canvas(size);
+engine::Sprite ShopArt::Bow(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
     const engine::Color pink{1.0f, 0.45f, 0.7f, 1.0f};
     canvas.Fill(
         [](float u, float v) { return InTriangle(u, v, 0.5f, 0.12f, 0.28f, 0.0f, 0.28f, 0.24f); },
@@ -124,8 +127,8 @@ engine::Sprite ShopArt::Bow(int size) {
     return canvas.Done("bow");
 }
 
-engine::Sprite ShopArt::Crown(int size) {
-    Canvas canvas(size);
+engine::Sprite ShopArt::Crown(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
     const engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
     canvas.Fill([](float u, float v) { return u > 0.26f && u < 0.74f && v > 0.12f && v < 0.22f; },
                 gold);
@@ -141,8 +144,8 @@ engine::Sprite ShopArt::Crown(int size) {
     return canvas.Done("crown");
 }
 
-engine::Sprite ShopArt::Halo(int size) {
-    Canvas canvas(size);
+engine::Sprite ShopArt::Halo(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
     canvas.Fill(
         [](float u, float v) {
             return InEllipse(u, v, 0.5f, 0.07f, 0.3f, 0.07f) &&

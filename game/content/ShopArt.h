@@ -6,21 +6,22 @@
 namespace tiltstreak {
 
 /// The shop's own drawings: colour swatches and the stylings a character can wear. Each styling
-/// fills a square of the same size as the body it sits on, drawn over its upper part.
+/// fills a square of the same size as the body it sits on, drawn over its upper part; `worldSize`
+/// is that square's side in world units (for sprite renderers; UI images stretch the picture).
 class ShopArt {
 public:
     /// A filled disc of `color` with a lighter rim, `size` pixels across.
     static engine::Sprite Swatch(const engine::Color& color, int size = 128);
     /// A band around the head.
-    static engine::Sprite Headband(int size = 128);
+    static engine::Sprite Headband(float worldSize = 1.0f, int size = 128);
     /// A cap with a brim to the right.
-    static engine::Sprite Cap(int size = 128);
+    static engine::Sprite Cap(float worldSize = 1.0f, int size = 128);
     /// A bow on the top of the head.
-    static engine::Sprite Bow(int size = 128);
+    static engine::Sprite Bow(float worldSize = 1.0f, int size = 128);
     /// A three-pointed crown.
-    static engine::Sprite Crown(int size = 128);
+    static engine::Sprite Crown(float worldSize = 1.0f, int size = 128);
     /// A glowing ring above the head.
-    static engine::Sprite Halo(int size = 128);
+    static engine::Sprite Halo(float worldSize = 1.0f, int size = 128);
 };
 
 }  // namespace tiltstreak

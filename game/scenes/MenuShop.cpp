@@ -8,7 +8,6 @@
 #include "game/core/SettingsKeys.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/scenes/NamedColors.h"
 #include "game/scenes/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
@@ -24,15 +23,6 @@ using W = MenuWidgets;
 namespace {
 
 constexpr Vector2 TileSize{150, 200};
-
-// The game manager's colour of a colour item; white when the table lacks it.
-engine::Color NamedColor(const std::string& name) {
-    for (const auto& entry : NamedColors::Table()) {
-        if (entry.name == name)
-            return entry.color;
-    }
-    return {1.0f, 1.0f, 1.0f, 1.0f};
-}
 
 void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, float x) {
     SceneObject& tile = W::Element(world, container, item->name, TileSize, {x, 0});
@@ -78,7 +68,7 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     // The character starts in the stored colour: the first fade may be refused while the menu
     // background fades in.
     std::string stored = engine::Settings::Current().GetString(keys::PlayerColor, "");
-    const engine::Color start = NamedColor(stored.empty() ? ShopColorNames().front() : stored);
+    const engine::Color start = ShopColor(stored.empty() ? ShopColorNames().front() : stored);
     auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
     auto& faceImage =
         W::Picture(world, body, "Face", {200, 200}, {0, 0}, engine::Sprite(), menucolors::white);
@@ -109,7 +99,7 @@ void BuildShopContent(engine::World& world, SceneObject& panel) {
     SceneObject& card = W::Element(world, panel, "ShopCard", {1040, 1180}, {0, -170});
     card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
     PreviewCr& preview = AddPreview(world, panel);
-    const ShopCatalogue& shop = ShopItems(NamedColor);
+    const ShopCatalogue& shop = ShopItems();
     ItemGroup& colors =
         AddGroup(world, panel, "ColorGroup", keys::PlayerColor, "shop_colors", shop.colors, 230);
     ItemGroup& faces =

@@ -2,10 +2,19 @@
 
 #include "engine/render/SpriteArt.h"
 #include "game/content/ShopArt.h"
+#include "game/scenes/NamedColors.h"
 
 namespace tiltstreak {
 
 namespace {
+
+// Sized for the run's player, whose body is 0.7 world units across with a 0.55 unit face.
+constexpr float stylingWorldSize = 0.7f;
+constexpr float faceWorldSize = 0.55f;
+
+engine::Sprite Face(engine::FaceStyle style) {
+    return engine::SpriteArt::Face(style, 128, {0.1f, 0.1f, 0.12f}, 128.0f / faceWorldSize);
+}
 
 ItemRef MakeItem(std::string name, engine::Sprite image, int price, bool usable = true) {
     auto item = std::make_shared<Item>();
@@ -24,29 +33,37 @@ ItemRef MakeItem(std::string name, engine::Sprite image, int price, bool usable 
 
 }  // namespace
 
-const ShopCatalogue& ShopItems(const std::function<engine::Color(const std::string&)>& colorOf) {
-    static const ShopCatalogue catalogue = [&colorOf] {
+engine::Color ShopColor(const std::string& name) {
+    for (const auto& entry : NamedColors::Table()) {
+        if (entry.name == name)
+            return entry.color;
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+const ShopCatalogue& ShopItems() {
+    static const ShopCatalogue catalogue = [] {
         ShopCatalogue c;
         const int colorPrices[] = {0, 20, 40, 60, 90, 150};
         for (size_t i = 0; i < ShopColorNames().size(); ++i) {
             const std::string& name = ShopColorNames()[i];
-            c.colors.push_back(MakeItem(name, ShopArt::Swatch(colorOf(name)), colorPrices[i]));
+            c.colors.push_back(MakeItem(name, ShopArt::Swatch(ShopColor(name)), colorPrices[i]));
         }
         using engine::FaceStyle;
         using engine::SpriteArt;
         c.faces = {
-            MakeItem("Smile", SpriteArt::Face(FaceStyle::Happy, 128, {0.1f, 0.1f, 0.12f}, 128), 0),
-            MakeItem("Blank", engine::Sprite(), 30, false),
-            MakeItem("Wink", SpriteArt::Face(FaceStyle::Wink, 128, {0.1f, 0.1f, 0.12f}, 128), 50),
-            MakeItem("Wow", SpriteArt::Face(FaceStyle::Surprised, 128, {0.1f, 0.1f, 0.12f}, 128),
-                     80),
-            MakeItem("Sleepy", SpriteArt::Face(FaceStyle::Sleepy, 128, {0.1f, 0.1f, 0.12f}, 128),
-                     120),
+            MakeItem("Smile", Face(FaceStyle::Happy), 0),
+            MakeItem("Blank", SpriteArt::Ring(128, 6.0f, 128.0f / faceWorldSize), 30, false),
+            MakeItem("Wink", Face(FaceStyle::Wink), 50),
+            MakeItem("Wow", Face(FaceStyle::Surprised), 80),
+            MakeItem("Sleepy", Face(FaceStyle::Sleepy), 120),
         };
         c.stylings = {
-            MakeItem("Headband", ShopArt::Headband(), 0), MakeItem("Cap", ShopArt::Cap(), 30),
-            MakeItem("Bow", ShopArt::Bow(), 60),          MakeItem("Crown", ShopArt::Crown(), 100),
-            MakeItem("Halo", ShopArt::Halo(), 150),
+            MakeItem("Headband", ShopArt::Headband(stylingWorldSize), 0),
+            MakeItem("Cap", ShopArt::Cap(stylingWorldSize), 30),
+            MakeItem("Bow", ShopArt::Bow(stylingWorldSize), 60),
+            MakeItem("Crown", ShopArt::Crown(stylingWorldSize), 100),
+            MakeItem("Halo", ShopArt::Halo(stylingWorldSize), 150),
         };
         return c;
     }();

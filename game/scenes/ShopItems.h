@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,9 @@ inline const std::vector<std::string>& ShopColorNames() {
     return names;
 }
 
-/// The catalogue, drawn on first use and shared afterwards. `colorOf` gives the body colour of a
-/// colour item's name (the game manager's named colour).
-const ShopCatalogue& ShopItems(const std::function<engine::Color(const std::string&)>& colorOf);
+/// The catalogue, drawn on first use and shared afterwards.
+const ShopCatalogue& ShopItems();
+/// The game manager's named colour of a colour item; white when the table lacks the name.
+engine::Color ShopColor(const std::string& name);
 
 }  // namespace tiltstreak
