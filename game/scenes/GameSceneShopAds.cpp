@@ -1,0 +1,135 @@
+#include "game/scenes/GameSceneShopAds.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Render.h"
+#include "engine/ui/UI.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/InterstitialManager.h"
+#include "game/ads/RewardButton.h"
+#include "game/ads/RewardedManager.h"
+#include "game/gameplay/Game.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/PlayerShadow.h"
+#include "game/scenes/AdUnits.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/ShopItems.h"
+#include "game/shop/ItemHolder.h"
+#include "game/shop/PlayerStyling.h"
+
+namespace tiltstreak {
+
+using engine::Ref;
+using engine::SceneObject;
+using W = MenuWidgets;
+
+namespace {
+
+void DressPlayer(engine::World& world, SceneObject& player) {
+    SceneObject& styling = world.CreateObject("Styling", &player);
+    engine::SpriteRendererDef look;
+    // Above the face (202) so hats and halos sit on top.
+    look.sortingOrder = 203;
+    auto& stylingRenderer = styling.Add<engine::SpriteRenderer>(look);
+
+    engine::TrailRendererDef trail;
+    trail.time = 0.3f;
+    trail.startWidth = 0.5f;
+    trail.endWidth = 0.0f;
+    trail.sortingOrder = 150;
+    player.Add<engine::TrailRenderer>(trail);
+
+    PlayerStyling& dress = player.Add<PlayerStyling>();
+    dress.body = player.Get<engine::SpriteRenderer>();
+    if (SceneObject* face = player.FindChild("Face"))
+        dress.face = face->Get<engine::SpriteRenderer>();
+    dress.styling = stylingRenderer;
+    if (auto* script = player.Get<PlayerScript>(); script != nullptr && script->playerShadow)
+        dress.shadow = script->playerShadow->Get<engine::SpriteRenderer>();
+
+    auto& holder = world.CreateObject("ItemHolder").Add<ItemHolder>();
+    const ShopCatalogue& shop = ShopItems();
+    holder.items = shop.faces;
+    holder.items.insert(holder.items.end(), shop.stylings.begin(), shop.stylings.end());
+}
+
+// The reward button sits on the object that carries the death panel button's Button.
+RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton) {
+    SceneObject& object = panelButton.GetInChildren<engine::Button>()->Object();
+    RewardButton& button = object.Add<RewardButton>();
+    const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
+    SceneObject& icon = W::Element(world, object, "Icon", {80, 80}, {-size.x / 2 + 70, 0});
+    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, {1, 1, 1, 1}).SetText("\u25B6");
+    button.image = icon;
+    SceneObject& loading = W::Element(world, object, "Loading", {70, 70}, {size.x / 2 - 70, 0});
+    loading.Add<engine::Image>(W::Ring(), engine::Color{1, 1, 1, 1});
+    loading.SetActive(false);
+    button.loading = loading;
+    SceneObject& forbidden =
+        W::Element(world, object, "Forbidden", {80, 80}, {-size.x / 2 + 70, 0});
+    W::Label(world, forbidden, "Glyph", {80, 80}, {}, 60, {0.55f, 0.1f, 0.12f, 1})
+        .SetText("\u2715");
+    forbidden.SetActive(false);
+    button.forbidden = forbidden;
+    if (SceneObject* caption = object.FindChild("Caption"))
+        button.text = caption->Get<engine::RichText>();
+    return button;
+}
+
+void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSceneUi::Parts& ui) {
+    SceneObject& ads = world.CreateObject("Ads");
+    ads.Add<AdManager>();
+
+    auto& interstitial = ads.Add<InterstitialManager>();
+    interstitial.adState =
+        AdUnits::useTestAds ? IntersitialAdState::Test : IntersitialAdState::Release;
+    interstitial.releaseId = AdUnits::interstitial.releaseId;
+    interstitial.testId = AdUnits::interstitial.testId;
+    SceneObject& adPanel = W::Stretched(world, *handles.canvasRoot, "AdPanel");
+    adPanel.Add<engine::Image>(engine::Sprite(), engine::Color{0.05f, 0.06f, 0.1f, 0.85f});
+    // Keeps presses from the panels below while the ad loads.
+    adPanel.Add<engine::Button>();
+    W::Caption(world, adPanel, "Caption", {900, 120}, {}, "ad_loading", 56, {1, 1, 1, 1});
+    adPanel.SetActive(false);
+    interstitial.adPanel = adPanel;
+    handles.game->interstitialManager = interstitial;
+
+    auto& rewarded = ads.Add<RewardedManager>();
+    rewarded.adState = AdUnits::useTestAds ? RewardedAdState::Test : RewardedAdState::Release;
+    rewarded.releaseId = AdUnits::rewarded.releaseId;
+    rewarded.testId = AdUnits::rewarded.testId;
+    RewardButton& coin = AddRewardButton(world, *ui.coinRewardButton);
+    RewardButton& revive = AddRewardButton(world, *ui.reviveRewardButton);
+    rewarded.coinButton = coin;
+    rewarded.reviveButton = revive;
+
+    Ref<RewardedManager> manager(rewarded);
+    Ref<Game> game = handles.game;
+    for (auto [object, type] :
+         {std::pair{ui.coinRewardButton, "coin"}, std::pair{ui.reviveRewardButton, "revive"}}) {
+        object->GetInChildren<engine::Button>()->onClick.AddListener(
+            [manager, type = std::string(type)] {
+                if (manager)
+                    manager->RequestAds(type);
+            });
+    }
+    coin.rewardedEvent.AddListener([game] {
+        if (game)
+            game->DoubleCoin();
+    });
+    revive.rewardedEvent.AddListener([game] {
+        if (game)
+            game->Revive();
+    });
+}
+
+}  // namespace
+
+void GameSceneShopAds::Add(engine::World& world, const GameSceneHandles& handles,
+                           const GameSceneUi::Parts& ui) {
+    DressPlayer(world, *handles.player);
+    AddAds(world, handles, ui);
+}
+
+}  // namespace tiltstreak
