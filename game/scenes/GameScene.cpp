@@ -25,6 +25,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameSceneAnimations.h"
 #include "game/scenes/GameSceneHandles.h"
+#include "game/scenes/GameSceneShopAds.h"
 #include "game/scenes/GameSceneUi.h"
 #include "game/scenes/HazardTemplates.h"
 #include "game/scenes/MusicTracks.h"
@@ -214,6 +215,7 @@ void GameScene::Build(World& world) {
     handles.player = player;
     handles.game = game;
     handles.fieldRoot = field;
+    GameSceneShopAds::Add(world, handles, ui);
 }
 
 }  // namespace tiltstreak
