@@ -57,9 +57,14 @@ inline void StopSounds() {
     }
 }
 
-/// Clicks the button named `name` as a press would (only when a player could press it).
+/// Clicks the button on the object named `name`, or below it, as a press would (only when a
+/// player could press it).
 inline bool Click(testing_support::GameWorld& game, const std::string& name) {
-    return Find<engine::Button>(game, name).Click();
+    engine::SceneObject* object = game.World().Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    engine::Button* button = object ? object->GetInChildren<engine::Button>() : nullptr;
+    EXPECT_NE(button, nullptr) << name;
+    return button != nullptr && button->Click();
 }
 
 /// Opens a menu page through its button and waits for the page to rise.

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/ads/Ads.h"
+#include "game/ads/InterstitialManager.h"
+#include "game/ads/RewardButton.h"
+#include "game/gameplay/RunFixture.h"
+#include "support/MenuTestKit.h"
+
+using testing_support::RunFixture;
+
+namespace {
+engine::Ref<tiltstreak::RewardButton> RewardButtonOf(RunFixture& run, const char* name) {
+    engine::SceneObject* object = run.world.World().Find(name);
+    return object ? object->GetInChildren<tiltstreak::RewardButton>() : nullptr;
+}
+}  // namespace
+
+TEST(DeathPanelAds, EveryFifthDeathRequestsAnInterstitial) {
+    for (int stored : {3, 4}) {
+        SCOPED_TRACE(stored);
+        RunFixture run;
+        run.world.Settings().SetInt("DieStreak", stored);
+        run.world.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
+        run.world.RunSeconds(0.5f);
+        ASSERT_TRUE(run.Game().interstitialManager);
+        run.Kill();
+        const bool fifth = stored == 4;
+        EXPECT_EQ(run.Game().interstitialManager->adPanel->ActiveSelf(), fifth);
+        run.world.RunSeconds(1.0f);
+        EXPECT_EQ(run.world.Engine().Ads().ShowCount(), fifth ? 1 : 0);
+        EXPECT_FALSE(run.Game().interstitialManager->adPanel->ActiveSelf());
+    }
+}
+
+TEST(DeathPanelAds, TheDeathPanelsRewardedButtonsDoubleTheCoinsOrRevive) {
+    for (const char* button : {"CoinRewardButton", "ReviveRewardButton"}) {
+        SCOPED_TRACE(button);
+        const bool coin = std::string(button) == "CoinRewardButton";
+        RunFixture run;
+        run.world.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
+        run.world.RunSeconds(0.5f);
+        run.Game().score = 7;
+        run.Kill();
+        // The death panel opens 3 s later; the score is paid 1 s after that.
+        run.world.RunSeconds(4.5f);
+        ASSERT_EQ(run.Manager().gCoin, 7);
+        engine::Ref<tiltstreak::RewardButton> coinButton = RewardButtonOf(run, "CoinRewardButton");
+        engine::Ref<tiltstreak::RewardButton> reviveButton =
+            RewardButtonOf(run, "ReviveRewardButton");
+        ASSERT_TRUE(coinButton && reviveButton);
+        ASSERT_TRUE(menutest::Click(run.world, button));
+        run.world.RunSeconds(8.0f);
+        if (coin) {
+            EXPECT_EQ(run.Game().score, 14);
+            EXPECT_EQ(run.Manager().gCoin, 21);
+            EXPECT_TRUE(run.Game().usedDoubleCoin);
+            EXPECT_TRUE(coinButton->forbidden->ActiveSelf());
+            EXPECT_FALSE(coinButton->button->interactable);
+            EXPECT_TRUE(reviveButton->button->interactable);
+        } else {
+            EXPECT_FALSE(run.Game().isDead);
+            EXPECT_TRUE(run.Player().Object().ActiveSelf());
+            EXPECT_EQ(run.Manager().gCoin, 0);
+            EXPECT_TRUE(reviveButton->forbidden->ActiveSelf());
+            EXPECT_FALSE(reviveButton->button->interactable);
+            EXPECT_TRUE(coinButton->button->interactable);
+        }
+    }
+}
