@@ -19,6 +19,8 @@ public:
     static inline bool useDevelopmentAxes = false;
     /// The game manager's debug mode: shows the debug panel with the player's tilt shake.
     static inline bool debugMode = false;
+    /// Language key of the tutorial's first sentence, which says how this front end steers.
+    static inline const char* steerKey = "tutorial_tilt";
 };
 
 }  // namespace tiltstreak

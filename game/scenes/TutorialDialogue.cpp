@@ -7,6 +7,7 @@
 #include "engine/anim/Anim.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UI.h"
+#include "game/scenes/GameScene.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
 #include "game/text/ShakeText.h"
@@ -22,7 +23,8 @@ using engine::Vector2;
 
 namespace {
 
-// The sentences in the order the boxes show them (keys of the language files).
+// The sentences in the order the boxes show them (keys of the language files); the front end may
+// swap the first for one that names its own controls.
 constexpr std::array<const char*, 3> sentenceKeys = {"tutorial_tilt", "tutorial_catch",
                                                      "tutorial_dodge"};
 const Color boxColor = Color::FromBytes(0x2A, 0x30, 0x5A, 0xE6);
@@ -92,7 +94,8 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();
-    writer.sentenceKeys = {sentenceKeys[static_cast<size_t>(index)]};
+    writer.sentenceKeys = {index == 0 ? GameScene::steerKey
+                                      : sentenceKeys[static_cast<size_t>(index)]};
     writer.waitBetweenLetters = 0.035f;
     writer.waitAtTheStart = boxAnimationSeconds;
     writer.soundName = "type";
