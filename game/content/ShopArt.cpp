@@ -81,9 +81,30 @@ constexpr engine::Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
 engine::Sprite ShopArt::Swatch(const engine::Color& color, int size) {
     Canvas canvas(size, 1.0f);
     const engine::Color rim = engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.45f);
-    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.48f, 0.48f); }, rim);
+    // A thin grey edge keeps pale colours visible on a white tile.
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.49f, 0.49f); },
+                engine::Color{0.7f, 0.71f, 0.76f, 1.0f});
+    canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.47f, 0.47f); }, rim);
     canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.40f, 0.40f); }, color);
     return canvas.Done("swatch");
+}
+
+engine::Sprite ShopArt::NoFace(float worldSize, int size) {
+    Canvas canvas(size, worldSize);
+    const engine::Color grey{0.62f, 0.63f, 0.68f, 1.0f};
+    canvas.Fill(
+        [](float u, float v) {
+            return InEllipse(u, v, 0.5f, 0.5f, 0.4f, 0.4f) &&
+                   !InEllipse(u, v, 0.5f, 0.5f, 0.33f, 0.33f);
+        },
+        grey);
+    canvas.Fill(
+        [](float u, float v) {
+            // A band along the diagonal, inside the ring.
+            return std::abs(u - v) < 0.05f && InEllipse(u, v, 0.5f, 0.5f, 0.36f, 0.36f);
+        },
+        grey);
+    return canvas.Done("no face");
 }
 
 engine::Sprite ShopArt::Headband(float worldSize, int size) {

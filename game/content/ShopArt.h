@@ -12,6 +12,8 @@ class ShopArt {
 public:
     /// A filled disc of `color` with a lighter rim, `size` pixels across.
     static engine::Sprite Swatch(const engine::Color& color, int size = 128);
+    /// The picture of "no face": a grey ring crossed out.
+    static engine::Sprite NoFace(float worldSize = 1.0f, int size = 128);
     /// A band around the head.
     static engine::Sprite Headband(float worldSize = 1.0f, int size = 128);
     /// A cap with a brim to the right.

@@ -53,7 +53,7 @@ const ShopCatalogue& ShopItems() {
         using engine::SpriteArt;
         c.faces = {
             MakeItem("Smile", Face(FaceStyle::Happy), 0),
-            MakeItem("Blank", SpriteArt::Ring(128, 6.0f, 128.0f / faceWorldSize), 30, false),
+            MakeItem("Blank", ShopArt::NoFace(faceWorldSize), 30, false),
             MakeItem("Wink", Face(FaceStyle::Wink), 50),
             MakeItem("Wow", Face(FaceStyle::Surprised), 80),
             MakeItem("Sleepy", Face(FaceStyle::Sleepy), 120),
