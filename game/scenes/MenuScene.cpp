@@ -55,10 +55,10 @@ void BuildMainContent(engine::World& world, SceneObject& panel,
                   });
 }
 
-void AddBackButton(engine::World& world, SceneObject& panel, const Ref<MenuPanelManager>& manager,
-                   const Ref<MenuPanel>& target) {
-    W::TextButton(world, panel, "BackButton", {420, 130}, {0, -800}, "menu_back",
-                  menucolors::accent, [manager, target] {
+void AddBackButton(engine::World& world, SceneObject& panel, const char* name,
+                   const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& target) {
+    W::TextButton(world, panel, name, {420, 130}, {0, -800}, "menu_back", menucolors::accent,
+                  [manager, target] {
                       if (manager)
                           manager->ChangeCurrentPanel(target);
                   });
@@ -99,9 +99,9 @@ void BuildMenuScene(engine::World& world) {
 
     BuildMainContent(world, mainPanel.Object(), manager, shopPanel, settingsPanel);
     BuildShopContent(world, shopPanel.Object());
-    AddBackButton(world, shopPanel.Object(), manager, mainPanel);
+    AddBackButton(world, shopPanel.Object(), "ShopBackButton", manager, mainPanel);
     menu.versionText = BuildSettingsContent(world, settingsPanel.Object());
-    AddBackButton(world, settingsPanel.Object(), manager, mainPanel);
+    AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
     BuildCoinBar(world, canvas);
     // The pop-up is the canvas's last child, so it draws above every page.
     GiftPanel& gift = BuildGiftPanel(world, canvas);

@@ -35,7 +35,7 @@ TEST(MenuToRun, APaidRunBuysAColourThatTheNextRunWears) {
     ASSERT_TRUE(menutest::Click(game, "Mint"));
     EXPECT_EQ(game.Settings().GetInt("gCoin"), 5);
     EXPECT_EQ(menutest::Find<engine::RichText>(game, "Coins").GetText(), "<b>5</b> G");
-    menutest::OpenPage(game, "BackButton");
+    menutest::OpenPage(game, "ShopBackButton");
     ASSERT_TRUE(menutest::Click(game, "PlayButton"));
     game.RunSeconds(2.0f);
     ASSERT_EQ(game.World().ActiveSceneIndex(), 1);
