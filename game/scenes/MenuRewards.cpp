@@ -44,19 +44,26 @@ void AddLevelPanel(engine::World& world, SceneObject& levels, int amount, float 
     panel.done = done;
 }
 
+// Two states that follow the bool `name`: `off` while it is false, `on` while it is true.
+std::shared_ptr<const engine::AnimatorController> FollowBool(const std::string& name,
+                                                             const engine::AnimationClip& off,
+                                                             const engine::AnimationClip& on) {
+    engine::AnimatorControllerBuilder b;
+    b.Bool(name);
+    b.State(off.Name()).Clip(off);
+    b.State(on.Name()).Clip(on);
+    b.From(off.Name()).To(on.Name()).When(name, true);
+    b.From(on.Name()).To(off.Name()).When(name, false);
+    return b.Build();
+}
+
 std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
     engine::AnimationClip idle("idle");
     idle.Scale("", {{0.0f, {1, 1, 1}}});
     engine::AnimationClip pulse("pulse");
     pulse.Scale("", {{0.0f, {1, 1, 1}}, {0.4f, {1.06f, 1.06f, 1}}, {0.8f, {1, 1, 1}}})
         .SetLoop(true);
-    engine::AnimatorControllerBuilder b;
-    b.Bool("ready");
-    b.State("idle").Clip(idle);
-    b.State("pulse").Clip(pulse);
-    b.From("idle").To("pulse").When("ready", true);
-    b.From("pulse").To("idle").When("ready", false);
-    return b.Build();
+    return FollowBool("ready", idle, pulse);
 }
 
 }  // namespace
@@ -82,13 +89,7 @@ GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
     open.Active("Content", {{0.0f, true}})
         .Scale("Content/Card",
                {{0.0f, {0.6f, 0.6f, 1}}, {0.18f, {1.05f, 1.05f, 1}}, {0.26f, {1, 1, 1}}});
-    engine::AnimatorControllerBuilder b;
-    b.Bool("gain");
-    b.State("closed").Clip(closed);
-    b.State("open").Clip(open);
-    b.From("closed").To("open").When("gain", true);
-    b.From("open").To("closed").When("gain", false);
-    root.Add<engine::Animator>(b.Build());
+    root.Add<engine::Animator>(FollowBool("gain", closed, open));
 
     GiftPanel& gift = root.Add<GiftPanel>();
     gift.text = amount;
