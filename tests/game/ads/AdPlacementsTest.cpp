@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardButton.h"
+#include "game/ads/RewardedInterstitialManager.h"
 #include "game/ads/RewardedManager.h"
 #include "support/GameWorld.h"
 
@@ -74,7 +75,16 @@ TEST(AdPlacements, TestStateLoadsTheTestUnitAndReleaseTheReleaseUnit) {
         interstitial.adState = test ? IntersitialAdState::Test : IntersitialAdState::Release;
         interstitial.releaseId = "release-interstitial";
         interstitial.testId = "test-interstitial";
+        auto& gift = game.World().CreateObject("Gift").Add<RewardedInterstitialManager>();
+        gift.adState =
+            test ? RewardedInterstitialAdState::Test : RewardedInterstitialAdState::Release;
+        gift.releaseId = "release-gift";
+        gift.testId = "test-gift";
         game.Frames(1);
+        gift.RequestAds();
+        game.RunSeconds(0.5f);
+        ASSERT_TRUE(gift.rAd);
+        EXPECT_EQ(gift.rAd->UnitId(), test ? "test-gift" : "release-gift");
         ASSERT_TRUE(panel.manager->rAd && interstitial.interstitial);
         EXPECT_EQ(panel.manager->id, test ? "test-rewarded" : "release-rewarded");
         EXPECT_EQ(panel.manager->rAd->UnitId(), panel.manager->id);

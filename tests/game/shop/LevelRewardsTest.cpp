@@ -56,6 +56,20 @@ TEST(LevelRewards, TimeLeftShowsWholeHoursAndMinutesAndRoundedSeconds) {
         EXPECT_EQ(GiftTimer::FormatRemaining(remaining), text) << remaining;
 }
 
+TEST(LevelRewards, AStoredTimeThatIsNoNumberLeavesTheTimerIdle) {
+    for (const char* stored : {"", "soon", "12x"}) {
+        SCOPED_TRACE(stored);
+        testing_support::GameWorld game;
+        game.Settings().SetString("LastTimeClicked", stored);
+        game.Load(0);
+        game.Frames(3);
+        auto& timer = Find<GiftTimer>(game, "Rewards");
+        EXPECT_TRUE(timer.ClickButton->interactable);
+        EXPECT_EQ(timer.lastTimeClicked, 0u);
+        EXPECT_FALSE(timer.readyNotice->ActiveSelf());
+    }
+}
+
 TEST(LevelRewards, AWatchedAdPaysTheNextPanelShowsTheGiftAndStartsTheWait) {
     Rewards r;
     ASSERT_TRUE(r.WatchButton().IsInteractable());
