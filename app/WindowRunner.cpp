@@ -127,6 +127,7 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::World& world = engine->World();
+    const double engineSeconds = SecondsSince(start);
     engine::RenderSystem& render = engine->Render();
     auto* window = dynamic_cast<engine::SdlWindowBackend*>(&render.Backend());
     engine::SdlInputSource* events = engine->WindowInput();
@@ -152,6 +153,7 @@ int RunWindow(const Options& options) {
     if (!startScene)
         return 2;
     world.LoadSceneNow(*startScene);
+    const double sceneSeconds = SecondsSince(start) - engineSeconds;
 
     AttractLoop attract;
     FrameStats stats;
@@ -177,9 +179,12 @@ int RunWindow(const Options& options) {
         world.Frame(firstFrame || dt <= 0.0f ? 1.0f / 60.0f : dt);
         if (firstFrame) {
             firstFrame = false;
-            engine::Log::Info("first frame after " +
-                              std::to_string(static_cast<int>(SecondsSince(start) * 1000.0)) +
-                              " ms");
+            const auto ms = [](double seconds) {
+                return std::to_string(static_cast<int>(seconds * 1000.0)) + " ms";
+            };
+            engine::Log::Info("first frame after " + ms(SecondsSince(start)) +
+                              " (window and audio " + ms(engineSeconds) + ", scene " +
+                              ms(sceneSeconds) + ")");
         }
         if (leaving) {
             leaving = false;
