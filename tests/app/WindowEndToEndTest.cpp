@@ -5,16 +5,8 @@
 #include <sstream>
 #include <string>
 
-// The decoder's own code trips -Wextra; its warnings are not ours to fix.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/StbImage.h"
 
 #include "support/TempFolder.h"
 #include "support/XvfbServer.h"
