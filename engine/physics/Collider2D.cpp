@@ -69,12 +69,20 @@ void Collider2D::Attach() {
             pose.center = local.xy();
             pose.angle = (t.Rotation().ZDegrees() - bt.Rotation().ZDegrees()) * Mathf::Deg2Rad;
         }
+    } else if (!CanMeetAnything()) {
+        attachedRigidBody.Reset();
+        return;
     } else {
         attachedRigidBody.Reset();
         b2BodyDef bd;
         bd.type = b2_staticBody;
         body = system->CreateLinkedBody(bd, ownLink, t, false);
     }
+
+    // A shape no layer can touch would only cost broad-phase pair tests against every shape it
+    // overlaps; it stays out of the simulation.
+    if (!CanMeetAnything())
+        return;
 
     b2FixtureDef fd;
     fd.friction = def.friction;

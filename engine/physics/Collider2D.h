@@ -54,8 +54,11 @@ public:
     uint16_t MaskBits() const { return def.maskBits; }
     /// The rigid body this collider is part of; nullptr for a static collider.
     RigidBody2D* AttachedRigidBody() const;
-    /// True while its shape takes part in the simulation.
+    /// True while its shape takes part in the simulation (never for one that can meet nothing).
     bool IsAttached() const { return fixture != nullptr; }
+    /// False when its category or its mask is 0: such a collider has no shape in the simulation
+    /// and adds nothing to its body's mass distribution (the body keeps its set mass).
+    bool CanMeetAnything() const { return def.categoryBits != 0 && def.maskBits != 0; }
 
     // Hooks.
     void OnActivate() override;

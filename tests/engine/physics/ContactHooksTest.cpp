@@ -294,6 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Masks, ContactFilter,
                                            FilterCase{0x2, 0xFFFD, 0x2, 0xFFFD, false},
                                            FilterCase{0x2, 0xFFFD, 0x1, 0xFFFF, true},
                                            // Either side's mask alone can refuse.
-                                           FilterCase{0x2, 0xFFFF, 0x1, 0xFFFD, false}));
+                                           FilterCase{0x2, 0xFFFF, 0x1, 0xFFFD, false},
+                                           // A shape on no layer, or touching none, meets nothing.
+                                           FilterCase{0x1, 0xFFFF, 0x0, 0xFFFF, false},
+                                           FilterCase{0x1, 0xFFFF, 0x1, 0x0000, false},
+                                           FilterCase{0x0, 0xFFFF, 0x1, 0xFFFF, false}));
 
 }  // namespace

@@ -108,6 +108,36 @@ TEST_F(PhysicsTest, DeactivatedBodyLeavesTheSimulationAndComesBackWhereItWas) {
     EXPECT_NEAR(ball.transform.Position().x, 0.12f, 1e-5f);
 }
 
+TEST_F(PhysicsTest, ColliderThatMeetsNothingLeavesTheBodyItsMassAndOthersTheirContacts) {
+    // A body whose solid circle touches no layer, plus a trigger that meets the box.
+    SceneObject& o = Place("Body", {0, 0});
+    RigidBody2DDef def;
+    def.mass = 2.0f;
+    RigidBody2D& body = o.Add<RigidBody2D>(def);
+    CircleCollider2DDef ghost;
+    ghost.maskBits = 0;
+    Collider2D& ghostCollider = o.Add<CircleCollider2D>(ghost);
+    CircleCollider2DDef trigger;
+    trigger.radius = 0.25f;
+    trigger.isTrigger = true;
+    Collider2D& triggerCollider = o.Add<CircleCollider2D>(trigger);
+    SceneObject& box = Box("Box", {1.0f, 0});
+    // A static collider on no layer gets no body of its own.
+    CircleCollider2DDef nowhere;
+    nowhere.categoryBits = 0;
+    Collider2D& nowhereCollider = Place("Nowhere", {0, 0}).Add<CircleCollider2D>(nowhere);
+    EXPECT_FALSE(ghostCollider.IsAttached());
+    EXPECT_FALSE(nowhereCollider.IsAttached());
+    EXPECT_TRUE(triggerCollider.IsAttached());
+    EXPECT_EQ(ghostCollider.AttachedRigidBody(), &body);
+    EXPECT_EQ(physics.BodyCount(), 2u);
+
+    body.AddForce({4, 0}, ForceMode::Impulse);
+    Steps(10);
+    EXPECT_NEAR(body.Velocity().x, 2.0f, 1e-5f);
+    EXPECT_EQ(Log(box).Count("TriggerEnter"), 1u);
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsFreeTheirBodies) {
     SceneObject& a = Ball("A", {0, 0});
     SceneObject& b = Box("B", {3, 0});
