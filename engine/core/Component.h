@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 
@@ -50,12 +51,32 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+
+    // The per-frame hooks, each with its own call list in the world.
+    enum FrameHook : uint8_t { kFrame, kLateFrame, kPhysicsStep, kFrameHookCount };
+    /// Bit i set when T (or a base between it and Component) overrides frame hook i. A hook that
+    /// cannot be named from here (not public) counts as overridden.
+    template <class T>
+    static constexpr uint8_t OverriddenFrameHooks() {
+        using Plain = void (Component::*)();
+        uint8_t hooks = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; })
+            hooks |= 1u << kFrame;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Plain>; })
+            hooks |= 1u << kLateFrame;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Plain>; })
+            hooks |= 1u << kPhysicsStep;
+        return hooks;
+    }
+
     SceneObject* owner = nullptr;
     bool created = false;
     bool activated = false;
     bool firstFrameDone = false;
     bool firstFramePending = false;
-    uint32_t hookIndex = UINT32_MAX;
+    // Hooks that stay empty are never called: most components of a crowded scene have none.
+    uint8_t frameHooks = (1u << kFrameHookCount) - 1;
+    uint32_t hookIndex[kFrameHookCount] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 }  // namespace engine

@@ -152,8 +152,12 @@ void World::ComponentAttached(SceneObject& object, Component& component) {
 void World::CreateAndActivate(Component& c) {
     if (!c.created) {
         c.created = true;
-        c.hookIndex = static_cast<uint32_t>(hooked.size());
-        hooked.push_back(&c);
+        for (int k = 0; k < Component::kFrameHookCount; ++k) {
+            if ((c.frameHooks & (1u << k)) != 0) {
+                c.hookIndex[k] = static_cast<uint32_t>(hooked[k].size());
+                hooked[k].push_back(&c);
+            }
+        }
         c.firstFramePending = true;
         firstFramePending.emplace_back(c);
         c.OnCreate();
@@ -293,18 +297,22 @@ void World::FreeTree(SceneObject& object) {
 }
 
 void World::Unregister(Component& c) {
-    if (c.hookIndex != UINT32_MAX) {
-        hooked[c.hookIndex] = nullptr;
-        c.hookIndex = UINT32_MAX;
-        ++hookedNulls;
+    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        if (c.hookIndex[k] != UINT32_MAX) {
+            hooked[k][c.hookIndex[k]] = nullptr;
+            c.hookIndex[k] = UINT32_MAX;
+            ++hookedNulls;
+        }
     }
 }
 
 void World::Compact() {
     if (hookedNulls != 0) {
-        std::erase(hooked, nullptr);
-        for (size_t i = 0; i < hooked.size(); ++i)
-            hooked[i]->hookIndex = static_cast<uint32_t>(i);
+        for (int k = 0; k < Component::kFrameHookCount; ++k) {
+            std::erase(hooked[k], nullptr);
+            for (size_t i = 0; i < hooked[k].size(); ++i)
+                hooked[k][i]->hookIndex[k] = static_cast<uint32_t>(i);
+        }
         hookedNulls = 0;
     }
     if (objectNulls != 0) {
@@ -368,13 +376,13 @@ void World::Frame(float unscaledDeltaTime) {
     for (auto& system : systems)
         system->BeginFrame();
     RunFirstFrames();
-    RunFrameHooks(&Component::OnFrame);
+    RunFrameHooks(Component::kFrame, &Component::OnFrame);
     scheduler.ResumeFrameWaits();
     scheduler.RunDueCalls();
     RunDueDestroys();
     for (auto& system : systems)
         system->Animate(clock.deltaTime);
-    RunFrameHooks(&Component::OnLateFrame);
+    RunFrameHooks(Component::kLateFrame, &Component::OnLateFrame);
     ProcessDestructions();
     for (auto& system : systems)
         system->Render();
@@ -398,7 +406,7 @@ void World::RunPhysicsSteps() {
         ++steps;
         ++clock.physicsStepCount;
         clock.inPhysicsStep = true;
-        RunFrameHooks(&Component::OnPhysicsStep);
+        RunFrameHooks(Component::kPhysicsStep, &Component::OnPhysicsStep);
         for (auto& system : systems)
             system->PhysicsStep(clock.fixedDeltaTime);
         scheduler.ResumePhysicsStepWaits();
@@ -424,12 +432,13 @@ void World::RunFirstFrames() {
     firstFrameScratch.clear();
 }
 
-void World::RunFrameHooks(void (Component::*hook)()) {
+void World::RunFrameHooks(Component::FrameHook which, void (Component::*hook)()) {
     // By index and up to the size at the start: components created meanwhile wait for their
     // first frame anyway.
-    const size_t count = hooked.size();
+    const std::vector<Component*>& list = hooked[which];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = hooked[i];
+        Component* c = list[i];
         if (c == nullptr || !c->firstFrameDone)
             continue;
         if (!c->owner->activeInHierarchy || !c->ReceivesFrameHooks())

@@ -120,7 +120,7 @@ private:
 
     void RunPhysicsSteps();
     void RunFirstFrames();
-    void RunFrameHooks(void (Component::*hook)());
+    void RunFrameHooks(Component::FrameHook which, void (Component::*hook)());
     void RunDueDestroys();
     void ProcessDestructions();
     void DestroyNow(SceneObject& object);
@@ -148,7 +148,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects;
     size_t objectNulls = 0;
-    std::vector<Component*> hooked;
+    // Created components by the frame hooks they override, in creation order.
+    std::vector<Component*> hooked[Component::kFrameHookCount];
     size_t hookedNulls = 0;
     std::vector<Ref<Component>> firstFramePending;
     std::vector<Ref<Component>> firstFrameScratch;

@@ -18,6 +18,27 @@ public:
     bool found = false;
 };
 
+// Frame hooks out of public view must still be called.
+class HiddenHooks : public Behaviour {
+public:
+    explicit HiddenHooks(Journal& journal) : journal(journal) {}
+
+protected:
+    void OnFrame() override { journal.push_back("hidden.Frame"); }
+
+private:
+    void OnPhysicsStep() override { journal.push_back("hidden.PhysicsStep"); }
+    Journal& journal;
+};
+
+// Overrides nothing itself; its hooks come from the base.
+class InheritedHooks : public HookRecorder {
+public:
+    using HookRecorder::HookRecorder;
+};
+
+class NoHooks : public Behaviour {};
+
 }  // namespace
 
 TEST(Lifecycle, SceneLoadBuildsEverythingThenRunsHooksInBuildOrder) {
@@ -149,4 +170,20 @@ TEST(Lifecycle, FindWithTagSeesActiveObjectsOnly) {
     EXPECT_EQ(world.FindWithTag("Enemy"), &a);
     EXPECT_EQ(world.FindAllWithTag("Enemy").size(), 1u);
     EXPECT_EQ(world.FindWithTag("Bait"), nullptr);
+}
+
+TEST(Lifecycle, FrameHooksReachInheritedAndNonPublicOverridesInCreationOrder) {
+    Journal journal;
+    World world;
+    SceneObject& a = world.CreateObject("A");
+    a.Add<NoHooks>();
+    a.Add<InheritedHooks>(journal, "inherited");
+    world.CreateObject("B").Add<HiddenHooks>(journal);
+    world.CreateObject("C").Add<HookRecorder>(journal, "plain");
+    // 0.02 s frames: one physics step each; hooks begin after the first frame's start.
+    world.Frame(0.02f);
+    journal.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(journal, (Journal{"hidden.PhysicsStep", "inherited.Frame", "hidden.Frame",
+                                "plain.Frame", "inherited.LateFrame", "plain.LateFrame"}));
 }
