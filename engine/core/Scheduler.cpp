@@ -75,7 +75,7 @@ uint32_t Scheduler::Allocate(Routine::Handle handle, Behaviour& host, uint32_t p
 }
 
 Scheduler::Entry Scheduler::EntryFor(uint32_t slot) const {
-    return {slot, slots[slot].generation};
+    return {slot, slots[slot].generation, clock.frameCount};
 }
 
 bool Scheduler::IsLive(const Entry& e) const {
@@ -239,8 +239,24 @@ void Scheduler::ResumePhysicsStepWaits() {
     ResumeList(physicsStep);
 }
 
+void Scheduler::ResumeNextFrameWaits() {
+    scratch.clear();
+    std::swap(scratch, nextFrame);
+    for (const Entry& e : scratch) {
+        if (!IsLive(e))
+            continue;
+        // A wait begun in this frame's hooks resumes in the next frame.
+        if (e.frame < clock.frameCount) {
+            Resume(e.slot);
+        } else {
+            nextFrame.push_back(e);
+        }
+    }
+    scratch.clear();
+}
+
 void Scheduler::ResumeFrameWaits() {
-    ResumeList(nextFrame);
+    ResumeNextFrameWaits();
     ResumeTimed(seconds, clock.time);
     ResumeTimed(realSeconds, clock.realtimeSinceStartup);
     scratch.clear();

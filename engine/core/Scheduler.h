@@ -59,6 +59,8 @@ private:
     struct Entry {
         uint32_t slot;
         uint32_t generation;
+        // The frame in which the wait began (next-frame waits resume in a later one).
+        uint64_t frame = 0;
     };
     struct TimedEntry {
         double wake;
@@ -81,6 +83,7 @@ private:
     Entry EntryFor(uint32_t slot) const;
     bool IsLive(const Entry& entry) const;
     void ResumeList(std::vector<Entry>& list);
+    void ResumeNextFrameWaits();
     void ResumeTimed(std::vector<TimedEntry>& heap, double now);
 
     const FrameClock& clock;

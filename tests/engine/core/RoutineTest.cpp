@@ -177,3 +177,25 @@ TEST(Routine, PhysicsTickRunsFiveStepsInSixFramesAndNoneAtTimeScaleZero) {
         f.world.Frame(kFrame);
     EXPECT_EQ(steps, 5);
 }
+
+TEST(Routine, NextFrameWaitBegunInAFrameHookResumesInTheNextFrame) {
+    struct Starter : Behaviour {
+        int resumedInFrame = 0;
+        bool started = false;
+        void OnFrame() override {
+            if (started)
+                return;
+            started = true;
+            StartRoutine([](Starter& self) -> Routine {
+                co_await NextFrame();
+                self.resumedInFrame = static_cast<int>(Time::frameCount());
+            }(*this));
+        }
+    };
+    World world;
+    Starter& starter = world.CreateObject("s").Add<Starter>();
+    world.Frame(kFrame);  // the routine starts in frame 1's frame hook
+    EXPECT_EQ(starter.resumedInFrame, 0);
+    world.Frame(kFrame);
+    EXPECT_EQ(starter.resumedInFrame, 2);
+}
