@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameManager.h"
+#include "game/menus/BackKeyButtons.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/MenuPanelManager.h"
@@ -55,13 +56,13 @@ void BuildMainContent(engine::World& world, SceneObject& panel,
                   });
 }
 
-void AddBackButton(engine::World& world, SceneObject& panel, const char* name,
-                   const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& target) {
-    W::TextButton(world, panel, name, {420, 130}, {0, -800}, "menu_back", menucolors::accent,
-                  [manager, target] {
-                      if (manager)
-                          manager->ChangeCurrentPanel(target);
-                  });
+engine::Button& AddBackButton(engine::World& world, SceneObject& panel, const char* name,
+                              const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& target) {
+    return W::TextButton(world, panel, name, {420, 130}, {0, -800}, "menu_back", menucolors::accent,
+                         [manager, target] {
+                             if (manager)
+                                 manager->ChangeCurrentPanel(target);
+                         });
 }
 
 }  // namespace
@@ -99,9 +100,12 @@ void BuildMenuScene(engine::World& world) {
 
     BuildMainContent(world, mainPanel.Object(), manager, shopPanel, settingsPanel);
     BuildShopContent(world, shopPanel.Object());
-    AddBackButton(world, shopPanel.Object(), "ShopBackButton", manager, mainPanel);
+    engine::Button& shopBack =
+        AddBackButton(world, shopPanel.Object(), "ShopBackButton", manager, mainPanel);
     menu.versionText = BuildSettingsContent(world, settingsPanel.Object());
-    AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
+    engine::Button& settingsBack =
+        AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
+    panels.Add<BackKeyButtons>().buttons = {shopBack, settingsBack};
     BuildCoinBar(world, canvas);
     // The pop-up is the canvas's last child, so it draws above every page.
     GiftPanel& gift = BuildGiftPanel(world, canvas);
