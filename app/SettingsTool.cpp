@@ -81,7 +81,7 @@ void Store(engine::Settings& store, const std::string& key, const ToolValue& val
 // Prints "TYPE VALUE", the same words `set` takes; floats in their shortest exact form.
 void Print(const engine::Settings& store, const std::string& key, engine::SettingKind kind,
            std::ostream& out) {
-    out << engine::SettingKindName(kind) << ' ';
+    // The value alone, so that scripts can use it as it stands.
     switch (kind) {
         case engine::SettingKind::Int:
             out << store.GetInt(key);

@@ -41,7 +41,7 @@ TEST(SettingsTool, ValueSetByOneProcessIsReadByTheNext) {
     EXPECT_EQ(RunBinary("settings set gCoin int 5 --data-dir " + dataDir),
               std::make_pair(0, std::string()));
     EXPECT_EQ(RunBinary("--data-dir " + dataDir + " settings get gCoin"),
-              std::make_pair(0, std::string("int 5\n")));
+              std::make_pair(0, std::string("5\n")));
     EXPECT_EQ(RunBinary("settings get gcoin --data-dir " + dataDir).first, 1);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "settings.db"));
 }
@@ -52,9 +52,9 @@ TEST(SettingsTool, GetPrintsTypeAndValueAndDeleteRemoves) {
     ASSERT_EQ(RunTool({"set", "ratio", "float", "0.1"}, d).code, 0);
     ASSERT_EQ(RunTool({"set", "theme", "string", "#FC9F5B and more"}, d).code, 0);
     ASSERT_EQ(RunTool({"set", "low", "int", "-2147483648"}, d).code, 0);
-    EXPECT_EQ(RunTool({"get", "ratio"}, d).out, "float 0.1\n");
-    EXPECT_EQ(RunTool({"get", "theme"}, d).out, "string #FC9F5B and more\n");
-    EXPECT_EQ(RunTool({"get", "low"}, d).out, "int -2147483648\n");
+    EXPECT_EQ(RunTool({"get", "ratio"}, d).out, "0.1\n");
+    EXPECT_EQ(RunTool({"get", "theme"}, d).out, "#FC9F5B and more\n");
+    EXPECT_EQ(RunTool({"get", "low"}, d).out, "-2147483648\n");
 
     EXPECT_EQ(RunTool({"delete", "theme"}, d).code, 0);
     Result gone = RunTool({"get", "theme"}, d);
