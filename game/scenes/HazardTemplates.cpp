@@ -27,15 +27,6 @@ constexpr int shadowOrder = 1;
 constexpr int blasterOrder = 2;
 constexpr int bodyOrder = 5;
 
-engine::SpriteRenderer& AddSprite(SceneObject& object, const engine::Sprite& sprite,
-                                  const Color& color, int order) {
-    engine::SpriteRendererDef def;
-    def.sprite = sprite;
-    def.color = color;
-    def.sortingOrder = order;
-    return object.Add<engine::SpriteRenderer>(def);
-}
-
 engine::CircleCollider2D& AddHazardCircle(SceneObject& object, float radius, bool trigger) {
     engine::CircleCollider2DDef def;
     def.radius = radius;
@@ -59,7 +50,8 @@ SceneObject& AddShadow(engine::World& world, SceneObject& parent, float width) {
     SceneObject& shadow = world.CreateObject("Shadow", &parent);
     shadow.transform.SetLocalPosition({0.06f, -0.24f, 0.0f});
     shadow.transform.SetLocalScale({width, width, 1.0f});
-    AddSprite(shadow, HazardContent::Shadow(), HazardContent::shadowColor, shadowOrder);
+    HazardTemplates::AddSprite(shadow, HazardContent::Shadow(), HazardContent::shadowColor,
+                               shadowOrder);
     return shadow;
 }
 
@@ -114,6 +106,16 @@ struct FlyerLook {
 
 }  // namespace
 
+engine::SpriteRenderer& HazardTemplates::AddSprite(SceneObject& object,
+                                                   const engine::Sprite& sprite, const Color& color,
+                                                   int order) {
+    engine::SpriteRendererDef def;
+    def.sprite = sprite;
+    def.color = color;
+    def.sortingOrder = order;
+    return object.Add<engine::SpriteRenderer>(def);
+}
+
 engine::Template HazardTemplates::Burst(const Color& color, int count) {
     return engine::Template("Burst", [color, count](engine::World& world) -> SceneObject& {
         SceneObject& root = world.CreateObject("Burst");
@@ -140,11 +142,13 @@ engine::Template HazardTemplates::Blaster() {
     return engine::Template("Blaster", [](engine::World& world) -> SceneObject& {
         SceneObject& root = world.CreateObject("Blaster");
         SceneObject& core = world.CreateObject("Core", &root);
-        AddSprite(core, HazardContent::BlasterCore(), HazardContent::blasterColor, blasterOrder)
+        HazardTemplates::AddSprite(core, HazardContent::BlasterCore(), HazardContent::blasterColor,
+                                   blasterOrder)
             .SetColor({HazardContent::blasterColor.r, HazardContent::blasterColor.g,
                        HazardContent::blasterColor.b, 0.12f});
         SceneObject& frame = world.CreateObject("Frame", &root);
-        AddSprite(frame, HazardContent::BlasterFrame(), HazardContent::blasterColor, blasterOrder);
+        HazardTemplates::AddSprite(frame, HazardContent::BlasterFrame(),
+                                   HazardContent::blasterColor, blasterOrder);
         engine::BoxCollider2DDef area;
         area.size = {1.4f, 1.4f};
         area.isTrigger = true;
@@ -195,7 +199,7 @@ std::shared_ptr<const engine::AnimatorController> EnemyController(float period) 
 void AddEnemyParts(engine::World& world, SceneObject& root, const engine::AudioClip& sound) {
     SceneObject& body = *root.FindChild("Body");
     SceneObject& face = world.CreateObject("Face", &body);
-    AddSprite(face, HazardContent::EnemyFace(), Color(), bodyOrder + 1);
+    HazardTemplates::AddSprite(face, HazardContent::EnemyFace(), Color(), bodyOrder + 1);
     engine::AudioSourceDef voice;
     voice.clip = sound;
     voice.volume = 0.8f;
@@ -214,8 +218,8 @@ engine::Template HazardTemplates::Bait() {
     static const engine::Template burst = Burst(HazardContent::baitColor, 26);
     return engine::Template("Bait", [](engine::World& world) -> SceneObject& {
         SceneObject& root = BuildFlyer(world, {"Bait", "Bait", 1.0f, 1.0f}, controller);
-        AddSprite(*root.FindChild("Body"), HazardContent::BaitBody(), HazardContent::baitColor,
-                  bodyOrder);
+        HazardTemplates::AddSprite(*root.FindChild("Body"), HazardContent::BaitBody(),
+                                   HazardContent::baitColor, bodyOrder);
         BaitScript& script = root.Add<BaitScript>();
         script.shadow = root.FindChild("Shadow");
         script.baitPS = burst;
@@ -243,7 +247,8 @@ engine::Template MakeEnemy(const EnemyKind& kind, const engine::AudioClip& sound
     return engine::Template(
         kind.look.name, [kind, sound, controller, burst](engine::World& world) -> SceneObject& {
             SceneObject& root = BuildFlyer(world, kind.look, controller);
-            AddSprite(*root.FindChild("Body"), HazardContent::EnemyBody(), kind.color, bodyOrder);
+            HazardTemplates::AddSprite(*root.FindChild("Body"), HazardContent::EnemyBody(),
+                                       kind.color, bodyOrder);
             AddEnemyParts(world, root, sound);
             EnemyScript& script = root.Add<EnemyScript>();
             script.shadow = root.FindChild("Shadow");

@@ -3,6 +3,12 @@
 #include "engine/core/Color.h"
 #include "engine/core/Template.h"
 
+namespace engine {
+class SceneObject;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace tiltstreak {
 
 /// The objects the launch machine clones: a blaster dropped on the field, bait and two enemy
@@ -21,6 +27,10 @@ public:
     static engine::Template Enemy();
     /// A bigger, heavier and slower enemy worth 3.
     static engine::Template BigEnemy();
+    /// Draws `sprite` on `object` tinted `color`, in sorting order `order`.
+    static engine::SpriteRenderer& AddSprite(engine::SceneObject& object,
+                                             const engine::Sprite& sprite,
+                                             const engine::Color& color, int order);
     /// A one-shot burst of particles in `color` that removes itself.
     static engine::Template Burst(const engine::Color& color, int count);
 };
