@@ -25,6 +25,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameSceneAnimations.h"
 #include "game/scenes/GameSceneHandles.h"
+#include "game/scenes/GameSceneHazards.h"
 #include "game/scenes/GameSceneShopAds.h"
 #include "game/scenes/GameSceneUi.h"
 #include "game/scenes/HazardTemplates.h"
@@ -215,6 +216,7 @@ void GameScene::Build(World& world) {
     handles.player = player;
     handles.game = game;
     handles.fieldRoot = field;
+    AddHazardsToGameScene(world, handles);
     GameSceneShopAds::Add(world, handles, ui);
 }
 
