@@ -1,0 +1,64 @@
+#include "game/hazards/BlasterScript.h"
+
+#include "engine/render/Camera.h"
+#include "game/effects/DynamicBackground.h"
+#include "game/scenes/HazardTemplates.h"
+#include "support/HazardScene.h"
+
+using tiltstreak::BlasterScript;
+using tiltstreak::HazardTemplates;
+
+namespace {
+
+class BlasterTest : public testing_support::HazardScene {};
+
+TEST_F(BlasterTest, HarmlessWhileWarningThenOneHitAtTheNextStepAndGoneAt2500ms) {
+    tiltstreak::StreakSystem::Instance->Streak();
+    engine::Ref<engine::SceneObject> blaster(Spawn(HazardTemplates::Blaster()));
+    engine::Ref<BlasterScript> script(blaster->Get<BlasterScript>());
+    int frames = 0;
+    while (!script->canHurt && frames < 200) {
+        game.Frames(1);
+        ++frames;
+    }
+    // Harmful from 1.5 s after its first frame, and not a step before.
+    EXPECT_NEAR(frames, 91, 1);
+    EXPECT_EQ(this->script->health, 3);
+    const engine::Color before = engine::Camera::Main()->BackgroundColor();
+
+    game.Frames(1);
+    EXPECT_EQ(this->script->health, 2);
+    EXPECT_EQ(Streak(), 0);
+    game.Frames(10);
+    EXPECT_NE(engine::Camera::Main()->BackgroundColor(), before);
+
+    // Out and back in while it is still harmful costs nothing more.
+    const engine::Vector3 spot = player->transform.Position();
+    player->transform.SetPosition(spot + engine::Vector3{2.5f, 0.0f, 0.0f});
+    game.Frames(5);
+    player->transform.SetPosition(spot);
+    game.Frames(5);
+    EXPECT_EQ(this->script->health, 2);
+
+    ASSERT_TRUE(blaster);
+    game.Frames(150 - frames - 21 - 1);
+    EXPECT_TRUE(blaster);
+    game.Frames(2);
+    EXPECT_FALSE(blaster);
+    game.RunSeconds(1.0f);
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), before);
+}
+
+TEST_F(BlasterTest, FreezesWhilePaused) {
+    engine::Ref<engine::SceneObject> blaster(Spawn(HazardTemplates::Blaster(), {3.0f, 0.0f, 0.0f}));
+    game.RunSeconds(1.0f);
+    engine::Time::SetTimeScale(0.0f);
+    game.RunSeconds(5.0f);
+    ASSERT_TRUE(blaster);
+    EXPECT_FALSE(blaster->Get<BlasterScript>()->canHurt);
+    engine::Time::SetTimeScale(1.0f);
+    game.RunSeconds(1.6f);
+    EXPECT_FALSE(blaster);
+}
+
+}  // namespace
