@@ -9,6 +9,7 @@
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "game/gameplay/Game.h"
 #include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -20,11 +21,11 @@ std::string HeadlessSummary(const Options& options, double wallSeconds, size_t o
     char line[512];
     std::snprintf(line, sizeof line,
                   "summary: frames=%d fps=%g scene=%d seed=%llu objects=%zu wall=%.3fs "
-                  "highScore=%d gCoin=%d DieStreak=%d",
+                  "score=%d highScore=%d gCoin=%d DieStreak=%d",
                   options.frames, static_cast<double>(options.fps), options.scene,
                   static_cast<unsigned long long>(options.seed), objects, wallSeconds,
-                  settings.GetInt("highScore", 0), settings.GetInt("gCoin", 0),
-                  settings.GetInt("DieStreak", 0));
+                  Game::Instance ? Game::Instance->GetScore() : 0, settings.GetInt("highScore", 0),
+                  settings.GetInt("gCoin", 0), settings.GetInt("DieStreak", 0));
     return line;
 }
 
