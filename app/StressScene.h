@@ -43,6 +43,8 @@ public:
     void Frame();
     engine::World& World() { return *world; }
     const StressCounts& Counts() const { return counts; }
+    /// The hazard recipe the launcher instantiates.
+    const engine::Template& HazardTemplate() const { return hazard; }
     int N() const { return n; }
 
 private:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/GlyphMesh.h"
+#include "engine/ui/TextLayout.h"
 
 using namespace engine;
 

@@ -1,0 +1,77 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Bots.h"
+#include "app/GameEngine.h"
+#include "engine/platform/Random.h"
+#include "game/scenes/HazardTemplates.h"
+#include "support/GameWorld.h"
+
+using namespace engine;
+using tiltstreak::GameEngineDef;
+
+namespace {
+
+constexpr int kLiveHazards = 40;
+
+// Enemies and bait still in play (not bursting) and blasters on the field.
+int LiveHazards(World& world) {
+    int live = 0;
+    world.ForEachObject([&](SceneObject& o) {
+        if (o.Parent() != nullptr || !o.ActiveInHierarchy() || o.IsDestroying())
+            return;
+        if (o.Name() == "Blaster") {
+            ++live;
+        } else if (o.CompareTag("Enemy") || o.CompareTag("Bait")) {
+            const auto* circle = o.Get<CircleCollider2D>();
+            live += circle != nullptr && circle->IsEnabled() ? 1 : 0;
+        }
+    });
+    return live;
+}
+
+// Drops enemies (and every third one bait) on the field until kLiveHazards are in play.
+void TopUp(World& world, const Template& enemy, const Template& bait) {
+    for (int live = LiveHazards(world), i = 0; live < kLiveHazards; ++live, ++i) {
+        const Vector3 at{Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f), 0.0f};
+        world.Instantiate(i % 3 == 2 ? bait : enemy, at, Quaternion::Identity());
+    }
+}
+
+// One frame of the game scene in play, the hunter bot steering, with kLiveHazards hazards kept
+// live (topped up outside the timing), on the null or the software renderer at 540 x 960.
+void GameSceneFrame(benchmark::State& state) {
+    GameEngineDef def;
+    def.video = state.range(0) == 0 ? GameEngineDef::Video::Null : GameEngineDef::Video::Software;
+    def.audio = AudioOutput::Silent;
+    def.width = 540;
+    def.height = 960;
+    testing_support::GameWorld game(def);
+    game.Load(1);
+    const std::unique_ptr<tiltstreak::Bot> bot = tiltstreak::MakeBot("hunter");
+    const Template enemy = tiltstreak::HazardTemplates::Enemy();
+    const Template bait = tiltstreak::HazardTemplates::Bait();
+    World& world = game.World();
+    auto frame = [&] {
+        bot->Update(world, game.Input());
+        world.Frame(1.0f / 60.0f);
+    };
+    // Past the run's opening, with the hazards in play.
+    for (int i = 0; i < 180; ++i) {
+        TopUp(world, enemy, bait);
+        frame();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        TopUp(world, enemy, bait);
+        state.ResumeTiming();
+        frame();
+    }
+    state.counters["hazards"] = LiveHazards(world);
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    state.counters["player"] = world.FindWithTag("Player") != nullptr ? 1 : 0;
+}
+BENCHMARK(GameSceneFrame)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
