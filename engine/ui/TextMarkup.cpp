@@ -103,10 +103,15 @@ void TextMarkup::Parse(std::string_view text, bool markup, const StyledChar& bas
     StyleStack<float> sizes;
     std::array<char, MaxTagLength> lower{};
 
+    // The next ">" is searched once and reused until the scan passes it, so a long run of "<"
+    // without a closer stays linear.
+    size_t nextClose = 0;
     size_t pos = 0;
     while (pos < text.size()) {
         if (markup && text[pos] == '<') {
-            const size_t close = text.find('>', pos + 1);
+            if (nextClose != std::string_view::npos && nextClose <= pos)
+                nextClose = text.find('>', pos + 1);
+            const size_t close = nextClose;
             const size_t length = close == std::string_view::npos ? 0 : close - pos - 1;
             bool known = false;
             if (close != std::string_view::npos && length > 0 && length <= MaxTagLength) {

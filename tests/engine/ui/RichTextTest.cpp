@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "UiTestScene.h"
@@ -80,6 +81,7 @@ TEST(RichText, KnownTagsNeverShowAndUnknownOrMalformedTagsShowAsText) {
         {"a < b > c", U"a < b > c"},
         {"<b", U"<b"},
         {"<<b>x", U"<x"},
+        {"<<<b>x</b>>", U"<<x>"},
         {"<>", U"<>"},
         {"caf\xC3\xA9 \xFF!", U"caf\u00E9 \uFFFD!"},
     };
@@ -92,6 +94,27 @@ TEST(RichText, KnownTagsNeverShowAndUnknownOrMalformedTagsShowAsText) {
     // A plain label shows its tags.
     Text& plain = s.Element("plain", {0, 0, 1000, 100}).Add<Text>("<b>x</b>");
     EXPECT_EQ(Shown(plain), U"<b>x</b>");
+}
+
+TEST(RichText, AMegabyteOfOpenersWithoutACloserParsesInLinearTime) {
+    // Each "<" used to search the rest of the text for its ">": seconds for one translated line.
+    // Eight times the text must take about eight times as long, not sixty-four.
+    const auto seconds = [](size_t length) {
+        const std::string text(length, '<');
+        std::vector<StyledChar> chars;
+        double best = 1e9;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            TextMarkup::Parse(text, true, {}, chars);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            best = std::min(best, took.count());
+        }
+        EXPECT_EQ(chars.size(), length);
+        return best;
+    };
+    const double small = seconds(1 << 17);
+    const double large = seconds(1 << 20);
+    EXPECT_LT(large, 24.0 * small) << small << " s for 128 KiB, " << large << " s for 1 MiB";
 }
 
 TEST(RichText, SizeTagAndColourTagStyleOnlyTheirRange) {
