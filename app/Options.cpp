@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace tiltstreak {
 
@@ -9,6 +11,11 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        // "inf" and "nan" parse as numbers, but no frame rate or duration can be one.
+        if (!std::isfinite(out))
+            return false;
+    }
     return ec == std::errc() && ptr == end;
 }
 }  // namespace
@@ -48,7 +55,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (a == "--fps") {
-            if (!(v = need(i, a)) || !ParseNumber(*v, options.fps) || !(options.fps > 0.0f)) {
+            if (!(v = need(i, a)) || !ParseNumber(*v, options.fps) || !(options.fps > 0.0f) ||
+                !std::isfinite(1.0f / options.fps)) {
                 if (error.empty())
                     error = "--fps takes a number > 0";
                 return std::nullopt;

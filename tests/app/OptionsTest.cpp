@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+using tiltstreak::ParseOptions;
+
+TEST(Options, NumbersThatNoFrameRateOrDurationCanBeAreRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--fps", "inf"},
+        {"--fps", "nan"},
+        {"--fps", "1e-40"},
+        {"--fps", "0"},
+        {"--quit-after", "nan"},
+        {"--quit-after", "inf"},
+        {"--quit-after", "-1"},
+        {"--frames", "-5"},
+        {"--scene", "2"},
+        {"--screenshot-every", "0", "dir"},
+        {"--fps"},
+    };
+    for (const auto& args : refused) {
+        std::string error;
+        EXPECT_FALSE(ParseOptions(args, error).has_value()) << args[0] << " " << args.back();
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    std::string error;
+    const auto options = ParseOptions({"--headless", "--fps", "30", "--quit-after", "2.5"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_FLOAT_EQ(options->fps, 30.0f);
+    EXPECT_FLOAT_EQ(options->quitAfter, 2.5f);
+}
