@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/platform/Log.h"
@@ -23,6 +24,7 @@ namespace {
 // Owns SDL_ttf's lifetime and every atlas; fonts must close before TTF_Quit.
 struct AtlasRegistry {
     bool ready = false;
+    bool budgetReported = false;
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
     AtlasRegistry() {
         ready = TTF_WasInit() > 0 || TTF_Init() == 0;
@@ -43,14 +45,45 @@ AtlasRegistry& Registry() {
 
 constexpr int Padding = 1;
 constexpr int MaxAtlasHeight = 4096;
+// Every face and size has its own atlas of up to 32 MB, and size tags come from translated text;
+// past this many atlases a new size is drawn with the nearest one already made.
+constexpr size_t MaxAtlases = 48;
+
+int AtlasKey(bool bold, bool italic, int pixelSize) {
+    return pixelSize * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+}
+
+// The atlas of the same face whose size is nearest `pixelSize`; any face when none matches.
+GlyphAtlas* Nearest(const AtlasRegistry& registry, bool bold, bool italic, int pixelSize) {
+    GlyphAtlas* best = nullptr;
+    int bestDistance = 0;
+    for (const auto& [key, atlas] : registry.atlases) {
+        const bool sameFace = (key & 3) == (AtlasKey(bold, italic, 0) & 3);
+        const int distance = std::abs(atlas->PixelSize() - pixelSize) + (sameFace ? 0 : 1 << 16);
+        if (best == nullptr || distance < bestDistance) {
+            best = atlas.get();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     AtlasRegistry& registry = Registry();
-    const int key = pixelSize * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+    const int key = AtlasKey(bold, italic, pixelSize);
     auto it = registry.atlases.find(key);
+    if (it == registry.atlases.end() && registry.atlases.size() >= MaxAtlases) {
+        GlyphAtlas* nearest = Nearest(registry, bold, italic, pixelSize);
+        if (!registry.budgetReported) {
+            registry.budgetReported = true;
+            Log::Error("Too many text sizes: size " + std::to_string(pixelSize) +
+                       " and later new sizes are drawn at the nearest size already in use");
+        }
+        return *nearest;
+    }
     if (it == registry.atlases.end()) {
         it = registry.atlases
                  .emplace(key, std::unique_ptr<GlyphAtlas>(new GlyphAtlas(bold, italic, pixelSize)))

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 
 #include "UiTestScene.h"
+#include "engine/platform/LogCapture.h"
 
 using namespace engine;
 using uitest::RecordingBackend;
@@ -226,4 +228,24 @@ TEST(RichText, RebuildsLazilyAndDrawsEditedVerticesUntilTheNextRebuild) {
     EXPECT_EQ(label.RebuildCount(), built + 1);
     EXPECT_EQ(label.Character(1).code, U'o');
     EXPECT_EQ(label.RebuildCount(), built + 2);
+}
+
+TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
+    // Each size has its own atlas of up to 32 MB; a translation may hold any number of sizes.
+    UiScene s;
+    RichText& label = Label(s, "");
+    std::string text;
+    for (int size = 100; size < 300; ++size)
+        text += "<size=" + std::to_string(size) + ">Ag</size>";
+    LogCapture log;
+    label.SetText(text);
+    ASSERT_EQ(label.CharacterCount(), 400);
+    std::set<const GlyphAtlas*> atlases;
+    for (int size = 100; size < 300; ++size)
+        atlases.insert(&GlyphAtlas::For(false, false, size));
+    EXPECT_LE(atlases.size(), 48u);
+    EXPECT_LE(log.CountContaining("Too many text sizes"), 1u);
+    // Sizes past the budget still draw, at a size already in use.
+    for (int i = 0; i < label.CharacterCount(); ++i)
+        EXPECT_TRUE(label.IsVisible(i)) << i;
 }
