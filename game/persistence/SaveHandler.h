@@ -25,9 +25,7 @@ public:
     /// The compact JSON text of a record.
     static std::string ToJson(const Data& record);
 
-    void OnCreate() override;
-
-private:
+    /// The transfer form of a record, as the save file holds it.
     struct SaveData {
         std::string Name;
         int LV = 0;
@@ -37,6 +35,8 @@ private:
     };
     /// False (with `error` filled) for a text that is not a record object.
     static bool Parse(const std::string& text, SaveData& record, std::string& error);
+
+    void OnCreate() override;
 };
 
 }  // namespace tiltstreak
