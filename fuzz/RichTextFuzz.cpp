@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.fontSize = 12.0f + static_cast<float>(flags % 5) * 10.0f;
     engine::UiRect rect{-width / 2, -200.0f, width, 400.0f};
     static engine::TextLayout layout;
-    engine::TextMesh mesh;
+    engine::GlyphMesh mesh;
     layout.Build(text, settings, rect, mesh);
 
     FUZZ_CHECK(mesh.characters.size() == chars.size());
