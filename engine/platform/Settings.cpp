@@ -105,7 +105,9 @@ struct Settings::Database {
     }
 
     void CheckIntegrity() {
-        sqlite3_stmt* stmt = Prepare("PRAGMA quick_check");
+        // The full check, not quick_check: only it sees keys out of order in the table's pages,
+        // which make lookups miss stored keys. The store holds a few dozen rows, so it is cheap.
+        sqlite3_stmt* stmt = Prepare("PRAGMA integrity_check(1)");
         std::string verdict;
         int rc = sqlite3_step(stmt);
         int code = SQLITE_CORRUPT;

@@ -160,6 +160,20 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
          [](const fs::path& db) { WriteFile(db, std::string(5000, '\x5a') + "not a database"); }},
         {"truncated header", [](const fs::path& db) { WriteFile(db, "SQLite format 3"); }},
         {"folder in its place", [](const fs::path& db) { fs::create_directory(db); }},
+        // Pages that read fine but whose keys are out of order: lookups then miss stored keys.
+        {"keys out of order",
+         [](const fs::path& db) {
+             {
+                 Settings healthy(db.parent_path().string());
+                 healthy.SetInt("gCoin", 1);
+                 healthy.SetString("theme", "#FC9F5B");
+             }
+             std::string bytes = ReadFile(db);
+             const size_t at = bytes.find("theme");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at] = 'd';
+             WriteFile(db, bytes);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
