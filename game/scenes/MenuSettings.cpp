@@ -32,12 +32,12 @@ engine::Button& SmallButton(engine::World& world, SceneObject& parent, const cha
 }
 
 ValueSetting& AddValueRow(engine::World& world, SceneObject& panel, const char* name,
-                          const char* prefName, const char* captionKey, float y) {
+                          const char* prefName, int defaultValue, const char* captionKey, float y) {
     SceneObject& row = W::Element(world, panel, name, {960, 130}, {0, y});
     ValueSetting& setting = row.Add<ValueSetting>();
     setting.keyName = captionKey;
     setting.prefName = prefName;
-    setting.defaultValue = keys::audioDefault;
+    setting.defaultValue = defaultValue;
     setting.minValue = 0;
     setting.maxValue = 10;
     setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
@@ -121,12 +121,12 @@ engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel)
     W::Caption(world, panel, "SettingsTitle", {900, 100}, {0, 520}, "menu_settings", 64,
                menucolors::ink)
         .SetBold(true);
-    AddValueRow(world, panel, "AudioSetting", keys::audio, "setting_audio", 370)
+    AddValueRow(world, panel, "AudioSetting", keys::audio, keys::audioDefault, "setting_audio", 370)
         .OnChange.AddListener([] {
             if (GameArchitecture::AudioManager::Instance)
                 GameArchitecture::AudioManager::Instance->UpdateAudioLevel();
         });
-    AddValueRow(world, panel, "MusicSetting", keys::music, "setting_music", 220)
+    AddValueRow(world, panel, "MusicSetting", keys::music, keys::musicDefault, "setting_music", 220)
         .OnChange.AddListener([] {
             if (MusicManager::Instance)
                 MusicManager::Instance->UpdateMusicLevel();
