@@ -94,7 +94,7 @@ void AddPlatform(engine::World& world, GameSceneHandles& handles) {
         SceneObject& stud = world.CreateObject("Stud", &platform);
         const float angle = static_cast<float>(i) * 60.0f * 3.14159265f / 180.0f;
         stud.transform.SetLocalPosition({std::cos(angle) * 1.0f, std::sin(angle) * 1.0f, 0.0f});
-        stud.transform.SetLocalScale({0.12f, 0.12f, 1.0f});
+        stud.transform.SetLocalScale({0.035f, 0.035f, 1.0f});
         HazardTemplates::AddSprite(stud, HazardContent::Disc(), Color(0.6f, 0.66f, 0.82f, 1.0f),
                                    -6);
     }
@@ -152,7 +152,8 @@ void AddStreak(engine::World& world, GameSceneHandles& handles) {
     sliderObject.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.35f));
     SceneObject& fillObject = world.CreateObject("Fill", &sliderObject);
     auto& fillRect = fillObject.Add<engine::RectTransform>();
-    fillRect.Set({0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    // The pivot on the fill's right end: the sparks sit where the time runs out.
+    fillRect.Set({0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto& fill = fillObject.Add<engine::Image>(HazardContent::enemyColor);
     auto& slider = sliderObject.Add<engine::Slider>(engine::Ref<engine::Image>(fill));
     static const auto sliderController =
