@@ -9,6 +9,7 @@
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
@@ -24,8 +25,10 @@ std::string HeadlessSummary(const Options& options, double wallSeconds, size_t o
                   "score=%d highScore=%d gCoin=%d DieStreak=%d",
                   options.frames, static_cast<double>(options.fps), options.scene,
                   static_cast<unsigned long long>(options.seed), objects, wallSeconds,
-                  Game::Instance ? Game::Instance->GetScore() : 0, settings.GetInt("highScore", 0),
-                  settings.GetInt("gCoin", 0), settings.GetInt("DieStreak", 0));
+                  Game::Instance ? Game::Instance->GetScore() : 0,
+                  settings.GetInt(keys::highScore, keys::highScoreDefault),
+                  settings.GetInt(keys::gCoin, keys::gCoinDefault),
+                  settings.GetInt(keys::DieStreak, keys::DieStreakDefault));
     return line;
 }
 

@@ -9,7 +9,7 @@ namespace tiltstreak {
 void DynamicCamera2::OnCreate() {
     anim = Get<engine::Animator>();
     // The beat takes its own default: without a stored level it stays off.
-    if (engine::Settings::Current().GetInt(keys::music, 0) != 0)
+    if (engine::Settings::Current().GetInt(keys::music, keys::musicBeatDefault) != 0)
         StartRoutine(BeatCamera());
 }
 
