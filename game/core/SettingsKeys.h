@@ -51,16 +51,23 @@ inline constexpr const char* LastTimeClickedDefault = "";
 
 /// "coin" followed by a level panel's amount: 1 unlocked, 0 locked.
 inline constexpr const char* coinPrefix = "coin";
+inline constexpr int coinDefault = 0;
 inline std::string CoinKey(int amount) {
     return coinPrefix + std::to_string(amount);
 }
 
-/// Equipped item names of the three shop groups ("" means none yet).
+/// A shop item's name: 1 once it is owned.
+inline constexpr int itemOwnedDefault = 0;
+
+/// A shop group's prefName holds the name of its equipped item ("" means none yet); the three
+/// groups of the player's look use these.
+inline constexpr const char* equippedItemDefault = "";
 inline constexpr const char* PlayerColor = "PlayerColor";
 inline constexpr const char* PlayerFace = "PlayerFace";
 inline constexpr const char* PlayerStyling = "PlayerStyling";
 
 /// Name of the map to show; nothing in the game writes it.
 inline constexpr const char* Map = "Map";
+inline constexpr const char* MapDefault = "";
 
 }  // namespace tiltstreak::keys

@@ -67,7 +67,8 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     SceneObject& body = W::Element(world, rig, "Preview", {240, 240}, {});
     // The character starts in the stored colour: the first fade may be refused while the menu
     // background fades in.
-    std::string stored = engine::Settings::Current().GetString(keys::PlayerColor, "");
+    std::string stored =
+        engine::Settings::Current().GetString(keys::PlayerColor, keys::equippedItemDefault);
     const engine::Color start = ShopColor(stored.empty() ? ShopColorNames().front() : stored);
     auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
     auto& faceImage =

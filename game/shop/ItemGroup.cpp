@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SettingsKeys.h"
 #include "game/shop/ItemManager.h"
 
 namespace tiltstreak {
@@ -28,7 +29,8 @@ void ItemGroup::OnFirstFrame() {
 }
 
 void ItemGroup::CheckIfSelected() {
-    const std::string stored = engine::Settings::Current().GetString(prefName, "");
+    const std::string stored =
+        engine::Settings::Current().GetString(prefName, keys::equippedItemDefault);
     // A stored name from another catalogue names no tile here: the first tile is equipped instead.
     if (!stored.empty() && FindIndexWithName(stored) >= 0) {
         SelectItem(stored);

@@ -3,6 +3,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SettingsKeys.h"
 #include "game/shop/ItemGroup.h"
 #include "game/text/MultiLang.h"
 
@@ -31,7 +32,7 @@ void ItemManager::OnFirstFrame() {
     equipped = MultiLang::GetTranslation("equipped");
     if (!item)
         return;
-    const int owned = engine::Settings::Current().GetInt(item->name, 0);
+    const int owned = engine::Settings::Current().GetInt(item->name, keys::itemOwnedDefault);
     if (owned == 1)
         ChangeItemState(ItemState::Non_Equipped);
     else if (owned == 0)
@@ -48,7 +49,8 @@ void ItemManager::OnFirstFrame() {
 void ItemManager::Select() {
     if (!item || !itemGroup)
         return;
-    if (engine::Settings::Current().GetInt(item->name, 0) == 0 && item->buyable)
+    if (engine::Settings::Current().GetInt(item->name, keys::itemOwnedDefault) == 0 &&
+        item->buyable)
         itemGroup->Buy(item->name);
     else
         itemGroup->SelectItem(item->name);

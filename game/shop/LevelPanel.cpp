@@ -17,7 +17,7 @@ void LevelPanel::OnCreate() {
     if (engine::SceneObject* parent = Object().Parent())
         levelPanelManager = parent->Get<LevelPanelManager>();
     ball = Get<engine::Image>();
-    if (engine::Settings::Current().GetInt(Key(), 0) == 1) {
+    if (engine::Settings::Current().GetInt(Key(), keys::coinDefault) == 1) {
         unlocked = true;
         if (done)
             done->SetActive(true);

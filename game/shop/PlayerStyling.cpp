@@ -26,9 +26,10 @@ void PlayerStyling::OnCreate() {
 
 void PlayerStyling::OnFirstFrame() {
     engine::Settings& settings = engine::Settings::Current();
-    const std::string colorName = settings.GetString(keys::PlayerColor, "");
-    const std::string faceName = settings.GetString(keys::PlayerFace, "");
-    const std::string stylingName = settings.GetString(keys::PlayerStyling, "");
+    const std::string colorName = settings.GetString(keys::PlayerColor, keys::equippedItemDefault);
+    const std::string faceName = settings.GetString(keys::PlayerFace, keys::equippedItemDefault);
+    const std::string stylingName =
+        settings.GetString(keys::PlayerStyling, keys::equippedItemDefault);
     const engine::Color color =
         GameManager::Instance ? GameManager::Instance->GetColor(colorName) : engine::Color{};
     if (trailRenderer) {

@@ -53,7 +53,8 @@ void PreviewCr::ShowEquipped(const engine::Ref<ItemGroup>& group,
 void PreviewCr::ChangeCrColor() {
     if (!GameManager::Instance)
         return;
-    const std::string name = engine::Settings::Current().GetString(keys::PlayerColor, "");
+    const std::string name =
+        engine::Settings::Current().GetString(keys::PlayerColor, keys::equippedItemDefault);
     for (const auto& entry : GameManager::Instance->colors) {
         if (entry.name == name) {
             StartRoutine(ColorRoutine(entry.color));
