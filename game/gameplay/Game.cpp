@@ -103,15 +103,15 @@ void Game::IncreaseScore(int32_t value) {
     score += value;
     if (StreakSystem::Instance)
         StreakSystem::Instance->Streak();
-    ShowScore();
-    if (scoreText) {
-        if (auto* animator = scoreText->Object().Get<engine::Animator>())
-            animator->SetTrigger("score");
-    }
+    ShowScoreGain();
 }
 
 void Game::GainStreak(int32_t amount) {
     score += amount;
+    ShowScoreGain();
+}
+
+void Game::ShowScoreGain() {
     ShowScore();
     if (scoreText) {
         if (auto* animator = scoreText->Object().Get<engine::Animator>())

@@ -69,6 +69,7 @@ public:
 
 private:
     void ShowScore();
+    void ShowScoreGain();
 };
 
 }  // namespace tiltstreak
