@@ -5,6 +5,7 @@
 #include "engine/platform/LogCapture.h"
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
+#include "game/scenes/ShopItems.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -81,8 +82,12 @@ TEST(GameManagerTest, GetColorFindsEveryNameTheGameAsksFor) {
     GameWorld world;
     world.Load(1);
     const GameManager& manager = *GameManager::Instance;
-    for (const char* name :
-         {"warning", "menu02", "cr02", "Coral", "Mint", "Sky", "Lemon", "Grape", "Snow"}) {
+    // Every colour item of the shop dresses the player by its name.
+    std::vector<std::string> names{"warning", "menu02", "cr02"};
+    for (const tiltstreak::ItemRef& item : tiltstreak::ShopItems().colors)
+        names.push_back(item->name);
+    ASSERT_GT(names.size(), 3u);
+    for (const std::string& name : names) {
         bool found = false;
         for (const auto& entry : manager.colors)
             found = found || entry.name == name;
