@@ -1,6 +1,7 @@
 #include "game/text/MultiLang.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -142,7 +143,8 @@ void MultiLang::AddLanguage(const std::string& value) {
     }
     std::ofstream file(path);
     if (!file) {
-        engine::Log::Error("Cannot create " + path.string());
+        engine::Log::Error("Cannot create " + path.string() + ": " +
+                           std::generic_category().message(errno));
         return;
     }
     engine::Log::Info("'" + TextTranslator::ToUpper(value) +
