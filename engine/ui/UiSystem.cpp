@@ -72,6 +72,10 @@ Button* UiSystem::PointerPressed(Vector2 screenPixels) {
     return button;
 }
 
+Button* UiSystem::PressedButton() const {
+    return pressed.get();
+}
+
 void UiSystem::PointerReleased() {
     if (Button* button = pressed.get())
         button->pressed = false;

@@ -36,6 +36,9 @@ public:
     void PointerReleased();
     /// The button a press at `screenPixels` (origin bottom-left, y up) would click, or nullptr.
     Button* ButtonAt(Vector2 screenPixels);
+    /// The button that the pointer pressed and still holds down, or nullptr (so field controls
+    /// can leave presses on buttons alone).
+    Button* PressedButton() const;
 
     /// Reads this frame's pointer input.
     void BeginFrame() override;
