@@ -70,4 +70,49 @@ inline constexpr const char* PlayerStyling = "PlayerStyling";
 inline constexpr const char* Map = "Map";
 inline constexpr const char* MapDefault = "";
 
+/// Values of the on/off option controls below.
+inline constexpr const char* on = "on";
+inline constexpr const char* off = "off";
+
+/// The attitude that steers nowhere, as the quaternion components that feed each input axis:
+/// the attitude's y for x, its x for y. The defaults are the uncalibrated mapping's.
+inline constexpr const char* tiltNeutralX = "tiltNeutralX";
+inline constexpr float tiltNeutralXDefault = 0.0f;
+inline constexpr const char* tiltNeutralY = "tiltNeutralY";
+inline constexpr float tiltNeutralYDefault = 0.2f;
+
+/// "on": every countdown ends by making the mean attitude of its last half second neutral.
+inline constexpr const char* tiltZeroAtCountdown = "tiltZeroAtCountdown";
+inline constexpr const char* tiltZeroAtCountdownDefault = off;
+
+/// Steering sensitivity per axis in tenths (5 to 20: half to double the input).
+inline constexpr const char* tiltSensitivityX = "tiltSensitivityX";
+inline constexpr const char* tiltSensitivityY = "tiltSensitivityY";
+inline constexpr int tiltSensitivityDefault = 10;
+inline constexpr int tiltSensitivityMin = 5;
+inline constexpr int tiltSensitivityMax = 20;
+
+/// "on" flips the steering of that axis.
+inline constexpr const char* tiltInvertX = "tiltInvertX";
+inline constexpr const char* tiltInvertY = "tiltInvertY";
+inline constexpr const char* tiltInvertDefault = off;
+
+/// "tilt" steers with the phone's attitude, "drag" with a finger held on the field.
+inline constexpr const char* steeringMode = "steeringMode";
+inline constexpr const char* steeringTilt = "tilt";
+inline constexpr const char* steeringDrag = "drag";
+inline constexpr const char* steeringModeDefault = steeringTilt;
+
+/// Camera shake strength, 0 (none) to 10 (full); every shake's magnitude is scaled by level / 10.
+inline constexpr const char* shakeLevel = "shakeLevel";
+inline constexpr int shakeLevelDefault = 10;
+
+/// "off" keeps the background still when the player is hurt.
+inline constexpr const char* warningFlash = "warningFlash";
+inline constexpr const char* warningFlashDefault = on;
+
+/// "on" buzzes the phone or the gamepad on a hit, where the device can.
+inline constexpr const char* hitHaptics = "hitHaptics";
+inline constexpr const char* hitHapticsDefault = on;
+
 }  // namespace tiltstreak::keys

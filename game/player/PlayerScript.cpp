@@ -46,6 +46,7 @@ void PlayerScript::OnCreate() {
     minSpeed = moveSpeed;
     if (engine::SceneObject* line = engine::FindWithTag("LineFX"))
         lineFX = line->Get<engine::ParticleSystem>();
+    steering = Steering::Load();
 }
 
 void PlayerScript::OnFrame() {
@@ -54,12 +55,17 @@ void PlayerScript::OnFrame() {
     gyro = engine::Input::GyroAttitude();
     float x = 0.0f;
     float y = 0.0f;
-    if (inEditor) {
+    if (steering.drag) {
+        const engine::Vector2 input = steering.Shape(drag.Update());
+        x = input.x;
+        y = input.y;
+    } else if (inEditor) {
         x = 2.0f * engine::Input::GetAxis("Horizontal") / 3.0f;
         y = 2.0f * engine::Input::GetAxis("Vertical") / 3.0f;
     } else {
-        x = gyro.y;
-        y = 0.2f - gyro.x;
+        const engine::Vector2 input = steering.FromAttitude(gyro);
+        x = input.x;
+        y = input.y;
     }
     moveInput = {x, y};
     if (!lineFX)

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Core.h"
+#include "game/player/DragInput.h"
+#include "game/player/Steering.h"
 
 namespace engine {
 class ParticleSystem;
@@ -36,6 +38,9 @@ public:
     float deadShakeTime = 0.5f;
     /// Steers with the development axes instead of the gyroscope.
     bool inEditor = false;
+    /// The player's calibration, sensitivity and tilt-or-drag choice, read at creation.
+    Steering steering;
+    DragInput drag;
 
     static constexpr int32_t maxHealth = 3;
 

@@ -24,6 +24,7 @@
 #include "game/player/PlayerMovementScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameSceneAnimations.h"
+#include "game/scenes/GameSceneControls.h"
 #include "game/scenes/GameSceneHandles.h"
 #include "game/scenes/GameSceneHazards.h"
 #include "game/scenes/GameSceneShopAds.h"
@@ -218,6 +219,7 @@ void GameScene::Build(World& world) {
     handles.fieldRoot = field;
     AddHazardsToGameScene(world, handles);
     GameSceneShopAds::Add(world, handles, ui);
+    GameSceneControls::Add(world, handles, ui);
 }
 
 }  // namespace tiltstreak

@@ -190,14 +190,17 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& part
     SceneObject* card = nullptr;
     SceneObject& panel = PanelFrame(world, "PausePanel", canvas, "paused", card);
     auto& manager = panel.Add<PausePanelManager>();
-    SceneObject& resume = PanelButton(world, "ContinueButton", *card, {0.0f, 150.0f},
+    SceneObject& resume = PanelButton(world, "ContinueButton", *card, {0.0f, 200.0f},
                                       {560.0f, 130.0f}, "continue", buttonColor);
-    SceneObject& retry = PanelButton(world, "RetryButton", *card, {0.0f, -20.0f}, {560.0f, 130.0f},
+    SceneObject& retry = PanelButton(world, "RetryButton", *card, {0.0f, 45.0f}, {560.0f, 130.0f},
                                      "retry", buttonColor);
-    SceneObject& menu = PanelButton(world, "MenuButton", *card, {0.0f, -190.0f}, {560.0f, 130.0f},
+    SceneObject& menu = PanelButton(world, "MenuButton", *card, {0.0f, -110.0f}, {560.0f, 130.0f},
                                     "menu", buttonColor);
+    SceneObject& calibrate = PanelButton(world, "CalibrateButton", *card, {0.0f, -265.0f},
+                                         {560.0f, 130.0f}, "calibrate", buttonColor);
     Bind(resume, manager, &PausePanelManager::Continue);
-    Wire(manager, parts, retry, menu, {&resume, &retry, &menu});
+    Wire(manager, parts, retry, menu, {&resume, &retry, &menu, &calibrate});
+    parts.calibrateButton = calibrate;
     parts.pausePanel = manager;
     engine::Ref<PausePanelManager> ref = manager;
 

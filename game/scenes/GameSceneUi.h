@@ -27,6 +27,8 @@ public:
         engine::Ref<engine::SceneObject> debugPanel;
         std::vector<engine::Ref<engine::Animator>> healthBars;
         engine::Ref<PausePanelManager> pausePanel;
+        /// The pause panel's button that makes the current tilt neutral; bound by its builder.
+        engine::Ref<engine::SceneObject> calibrateButton;
         engine::Ref<PausePanelManager> diePanel;
         engine::Ref<engine::RichText> highScoreText;
         engine::Ref<engine::RichText> doubleCoinText;
