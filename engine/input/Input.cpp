@@ -10,6 +10,7 @@ namespace {
 InputSnapshot frame;
 bool gyroEnabled = false;
 bool pointerConsumed = false;
+std::optional<std::pair<float, float>> pendingRumble;
 
 size_t Bit(Key key) {
     return static_cast<size_t>(key);
@@ -78,6 +79,14 @@ void Input::ConsumePointer() {
     pointerConsumed = true;
 }
 
+void Input::Rumble(float strength, float realSeconds) {
+    pendingRumble = std::pair{std::clamp(strength, 0.0f, 1.0f), std::max(0.0f, realSeconds)};
+}
+
+std::optional<std::pair<float, float>> Input::TakeRumble() {
+    return std::exchange(pendingRumble, std::nullopt);
+}
+
 void Input::Latch(const InputSnapshot& snapshot) {
     frame = snapshot;
     pointerConsumed = false;
@@ -95,6 +104,7 @@ void Input::Reset() {
     frame = InputSnapshot{};
     gyroEnabled = false;
     pointerConsumed = false;
+    pendingRumble.reset();
 }
 
 }  // namespace engine

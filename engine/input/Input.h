@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
@@ -44,6 +46,15 @@ public:
     static Vector2 PointerPosition();
     /// Hides the pointer from every later reader in this frame (an overlay took the press).
     static void ConsumePointer();
+
+    // Rumble.
+    /// Asks the phone's vibrator or the gamepad's motors to buzz at `strength` (0..1) for
+    /// `realSeconds`; the input system hands it to the device at the start of the next frame.
+    /// Devices without either ignore it.
+    static void Rumble(float strength, float realSeconds);
+    /// The last rumble asked for since the previous call, as (strength, real seconds); the input
+    /// system takes it once per frame.
+    static std::optional<std::pair<float, float>> TakeRumble();
 
     /// Makes `snapshot` this frame's input (the input system calls it at the start of a frame).
     static void Latch(const InputSnapshot& snapshot);

@@ -13,6 +13,8 @@ public:
     virtual void Poll(InputSnapshot& snapshot) = 0;
     /// The game switched the attitude sensor on or off.
     virtual void SetGyroEnabled(bool /*enabled*/) {}
+    /// Buzzes the device at `strength` (0..1) for `realSeconds`, where it has a motor.
+    virtual void Rumble(float /*strength*/, float /*realSeconds*/) {}
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ void InputSystem::BeginFrame() {
         gyroForwarded = Input::GyroEnabled();
         source->SetGyroEnabled(gyroForwarded);
     }
+    if (const auto rumble = Input::TakeRumble())
+        source->Rumble(rumble->first, rumble->second);
     source->Poll(snapshot);
     Input::Latch(snapshot);
 }

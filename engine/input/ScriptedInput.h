@@ -34,8 +34,16 @@ public:
     /// True while the game has the attitude sensor switched on.
     bool GyroOn() const { return gyroOn; }
 
+    /// Rumbles the game asked for so far, and the strength of the last one.
+    int RumbleCount() const { return rumbleCount; }
+    float LastRumbleStrength() const { return lastRumbleStrength; }
+
     void Poll(InputSnapshot& snapshot) override;
     void SetGyroEnabled(bool enabled) override { gyroOn = enabled; }
+    void Rumble(float strength, float /*realSeconds*/) override {
+        ++rumbleCount;
+        lastRumbleStrength = strength;
+    }
 
 private:
     std::bitset<KeyCount> held, pressed, released, releaseAfterNext;
@@ -47,6 +55,8 @@ private:
     bool pointerReleaseAfterNext = false;
     Vector2 pointerPosition{};
     bool gyroOn = false;
+    int rumbleCount = 0;
+    float lastRumbleStrength = 0.0f;
 };
 
 }  // namespace engine

@@ -238,6 +238,44 @@ void SdlInputSource::CloseSensor::operator()(_SDL_Sensor* s) const {
     SDL_SensorClose(s);
 }
 
+void SdlInputSource::CloseHaptic::operator()(_SDL_Haptic* h) const {
+    SDL_HapticClose(h);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlInputSource::OpenHaptic() {
+    if (hapticTried)
+        return;
+    hapticTried = true;
+    // Started only now: most desktops have no haptic device and never need the subsystem.
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
+        return;
+    for (int i = 0; i < SDL_NumHaptics(); ++i) {
+        SDL_Haptic* device = SDL_HapticOpen(i);
+        if (device == nullptr)
+            continue;
+        if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+            haptic.reset(device);
+            return;
+        }
+        SDL_HapticClose(device);
+    }
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlInputSource::Rumble(float strength, float realSeconds) {
+    const auto ms = static_cast<Uint32>(std::lround(std::max(0.0f, realSeconds) * 1000.0f));
+    const float level = std::clamp(strength, 0.0f, 1.0f);
+    if (controller) {
+        const auto motor = static_cast<Uint16>(std::lround(level * 65535.0f));
+        if (SDL_GameControllerRumble(controller.get(), motor, motor, ms) == 0)
+            return;
+    }
+    OpenHaptic();
+    if (haptic)
+        SDL_HapticRumblePlay(haptic.get(), level, ms);
+}
+
 SdlInputSource::SdlInputSource(const SdlInputSourceDef& def) : def(def) {
     if (SDL_InitSubSystem(Subsystems) != 0) {
         Log::Error(std::string("Input: SDL input could not start: ") + SDL_GetError());
@@ -248,6 +286,7 @@ SdlInputSource::SdlInputSource(const SdlInputSourceDef& def) : def(def) {
 SdlInputSource::~SdlInputSource() {
     controller.reset();
     sensor.reset();
+    haptic.reset();
     SDL_QuitSubSystem(Subsystems);
 }
 

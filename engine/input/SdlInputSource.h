@@ -9,6 +9,7 @@
 // SDL's opaque handle types, declared here so that this header stays free of SDL.
 struct _SDL_GameController;
 struct _SDL_Sensor;
+struct _SDL_Haptic;
 
 namespace engine {
 
@@ -60,6 +61,8 @@ public:
 
     void Poll(InputSnapshot& snapshot) override;
     void SetGyroEnabled(bool enabled) override;
+    /// The game controller's motors, or else the first haptic device (a phone's vibrator).
+    void Rumble(float strength, float realSeconds) override;
 
     // Synthesised events, queued as if the device had sent them (scripted checks of the window).
     /// Queues `key` going down or up.
@@ -87,6 +90,11 @@ private:
     struct CloseSensor {
         void operator()(_SDL_Sensor* s) const;
     };
+    struct CloseHaptic {
+        void operator()(_SDL_Haptic* h) const;
+    };
+    // Opens the first haptic device with a simple rumble, once.
+    void OpenHaptic();
 
     SdlInputSourceDef def;
     std::function<void(AppEvent)> appListener;
@@ -94,6 +102,8 @@ private:
     bool gyroOn = false;
     std::unique_ptr<_SDL_GameController, CloseController> controller;
     std::unique_ptr<_SDL_Sensor, CloseSensor> sensor;
+    std::unique_ptr<_SDL_Haptic, CloseHaptic> haptic;
+    bool hapticTried = false;
     // Keys held by the keyboard and by the controller are tracked apart: either may release.
     std::bitset<KeyCount> keyboardHeld, padHeld;
     bool mouseHeld = false;

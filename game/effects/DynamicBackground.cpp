@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utils.h"
+#include "game/effects/Comfort.h"
 
 namespace tiltstreak {
 
@@ -31,7 +32,7 @@ void DynamicBackground::OnCreate() {
 }
 
 void DynamicBackground::Warning() {
-    if (!GameArchitecture::GameManager::Instance)
+    if (!GameArchitecture::GameManager::Instance || !Comfort::FlashOn())
         return;
     StartRoutine(Blink(1, 0.4f, GameArchitecture::GameManager::Instance->GetColor("warning")));
 }

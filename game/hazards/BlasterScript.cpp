@@ -1,8 +1,8 @@
 #include "game/hazards/BlasterScript.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/render/CameraShake.h"
 #include "game/audio/AudioManager.h"
+#include "game/effects/Comfort.h"
 #include "game/hazards/HazardHit.h"
 #include "game/player/PlayerScript.h"
 
@@ -36,8 +36,7 @@ engine::Routine BlasterScript::PlayAudios() {
 
 engine::Routine BlasterScript::Shake() {
     shakeTime -= engine::Time::deltaTime();
-    if (engine::CameraShake* shake = engine::CameraShake::Instance())
-        shake->ShakeOnce(2.0f, 2.0f, 2.0f, 2.0f);
+    Comfort::ShakeOnce(2.0f, 2.0f, 2.0f, 2.0f);
     co_await engine::EndOfFrame();
     if (shakeTime > 0.0f)
         StartRoutine(Shake());

@@ -6,10 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Log.h"
-#include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/MusicManager.h"
 #include "game/core/GameManager.h"
+#include "game/effects/Comfort.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/StreakSystem.h"
 #include "game/persistence/DebugManager.h"
@@ -30,8 +30,7 @@ void SetReverb(bool on) {
 }
 
 void Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
-    if (engine::CameraShake* shake = engine::CameraShake::Instance())
-        shake->ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
+    Comfort::ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
 }
 
 }  // namespace
@@ -86,6 +85,7 @@ void PlayerScript::DecreaseHealth(int32_t value) {
     StartRoutine(Trip());
     if (health <= 0)
         StartRoutine(Die());
+    Comfort::HitFeedback();
 }
 
 void PlayerScript::IncreaseHealth(int32_t value) {
