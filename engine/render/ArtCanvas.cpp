@@ -181,4 +181,22 @@ Sprite ArtCanvas::ToSprite(float pixelsPerUnit, std::string name) const {
     return Sprite(width, height, std::move(rgba), pixelsPerUnit, std::move(name));
 }
 
+Sprite ArtCanvas::WhiteRoundedBox(int width, int height, float cornerRadius, float pixelsPerUnit,
+                                  std::string name) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("ArtCanvas: size must be > 0");
+    // White "over" transparent white stays white; only the alpha carries the coverage.
+    const Vector2 centre{width * 0.5f, height * 0.5f};
+    std::vector<uint32_t> rgba(static_cast<size_t>(width) * height);
+    uint32_t* out = rgba.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float coverage =
+                Coverage(RoundedBoxDistance({x + 0.5f, y + 0.5f}, centre, centre, cornerRadius));
+            *out++ = Color(1.0f, 1.0f, 1.0f, coverage).ToRgba8();
+        }
+    }
+    return Sprite(width, height, std::move(rgba), pixelsPerUnit, std::move(name));
+}
+
 }  // namespace engine

@@ -40,9 +40,7 @@ Sprite SpriteArt::Ring(int diameter, float thickness, float pixelsPerUnit) {
 }
 
 Sprite SpriteArt::RoundedBox(int width, int height, float cornerRadius, float pixelsPerUnit) {
-    ArtCanvas canvas(width, height);
-    canvas.FillRoundedBox(Centre(canvas), Centre(canvas), cornerRadius, white);
-    return canvas.ToSprite(pixelsPerUnit, "RoundedBox");
+    return ArtCanvas::WhiteRoundedBox(width, height, cornerRadius, pixelsPerUnit, "RoundedBox");
 }
 
 Sprite SpriteArt::BoxOutline(int width, int height, float cornerRadius, float thickness,
