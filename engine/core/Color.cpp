@@ -1,7 +1,5 @@
 #include "engine/core/Color.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -30,13 +28,6 @@ std::optional<Color> Color::FromHtml(std::string_view text) {
         bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
     }
     return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
-uint32_t Color::ToRgba8() const {
-    auto byte = [](float v) {
-        return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return (byte(r) << 24) | (byte(g) << 16) | (byte(b) << 8) | byte(a);
 }
 
 }  // namespace engine

@@ -30,7 +30,15 @@ struct Color {
     /// Parses "#RRGGBB" (full opacity) or "#RRGGBBAA"; nothing for any other text.
     static std::optional<Color> FromHtml(std::string_view text);
     /// The colour as 8-bit RGBA packed 0xRRGGBBAA.
-    uint32_t ToRgba8() const;
+    // Inline: sprite drawing converts every pixel it makes.
+    constexpr uint32_t ToRgba8() const {
+        return (Byte(r) << 24) | (Byte(g) << 16) | (Byte(b) << 8) | Byte(a);
+    }
+
+private:
+    static constexpr uint32_t Byte(float v) {
+        return static_cast<uint32_t>((v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v)) * 255.0f + 0.5f);
+    }
 };
 
 }  // namespace engine
