@@ -102,7 +102,8 @@ public:
     /// The first component whose type name (without namespace) is `typeName`.
     Component* GetByTypeName(std::string_view typeName) const;
 
-    /// True once Destroy has taken effect or is pending.
+    /// True once the destruction has begun (at the end of the frame of the Destroy call, or when
+    /// its delay is over); a pending Destroy does not set it.
     bool IsDestroying() const { return destroying; }
 
     Transform transform;
