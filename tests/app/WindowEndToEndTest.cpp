@@ -71,7 +71,9 @@ TEST(WindowEndToEndTest, PlayFromTheMenuThenPauseWithEscapeAndWhenTheWindowLoses
                           << "/menu.png\n"
                              "click PlayButton\n"
                              "wait-for Player 20\n"
-                             "wait 6\n"
+                             // Still in the countdown: no hazard or hit flash crosses the pixels
+                             // the checks below compare between screens.
+                             "wait 3\n"
                              "shot "
                           << dir
                           << "/run.png\n"
