@@ -26,7 +26,9 @@ void OptionSetting::OnFirstFrame() {
 void OptionSetting::UpdateOption() {
     if (optionText && choosenOptionIndex >= 0 &&
         choosenOptionIndex < static_cast<int>(options.size()))
-        optionText->SetText(options[choosenOptionIndex].name);
+        optionText->SetText(translateNames
+                                ? MultiLang::GetTranslation(options[choosenOptionIndex].name)
+                                : options[choosenOptionIndex].name);
 }
 
 void OptionSetting::NextOption() {

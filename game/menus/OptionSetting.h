@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::RichText> labelText;
     engine::Ref<engine::RichText> optionText;
     engine::Ref<engine::SceneObject> changeButton;
+    /// The options' names are translation keys rather than text to show.
+    bool translateNames = false;
 
     void NextOption();
     void Change();

@@ -8,6 +8,16 @@ namespace tiltstreak {
 
 using GameArchitecture::AudioManager;
 
+namespace {
+
+std::string Tenths(int value) {
+    const int magnitude = value < 0 ? -value : value;
+    return (value < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+           std::to_string(magnitude % 10);
+}
+
+}  // namespace
+
 void ValueSetting::OnFirstFrame() {
     if (labelText)
         labelText->SetText(MultiLang::GetTranslation(keyName));
@@ -20,7 +30,7 @@ void ValueSetting::UpdateValueText() {
     if (redLine)
         redLine->SetActive(currentValue == minValue);
     if (valueText)
-        valueText->SetText(std::to_string(currentValue));
+        valueText->SetText(showTenths ? Tenths(currentValue) : std::to_string(currentValue));
 }
 
 void ValueSetting::IncreaseValue() {

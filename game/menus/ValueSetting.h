@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::SceneObject> redLine;
     /// Listeners read the new value from the settings store.
     engine::Event OnChange;
+    /// Shows the value divided by ten with one decimal, for levels stored in tenths.
+    bool showTenths = false;
 
     void IncreaseValue();
     void DecreaseValue();

@@ -96,7 +96,8 @@ void BuildMenuScene(engine::World& world) {
     MenuPanel& mainPanel = AddMenuPanel(world, panels, "MainPanel");
     MenuPanel& shopPanel = AddMenuPanel(world, panels, "ShopPanel");
     MenuPanel& settingsPanel = AddMenuPanel(world, panels, "SettingsPanel");
-    manager.menuPanels = {mainPanel, shopPanel, settingsPanel};
+    MenuPanel& controlsPanel = AddMenuPanel(world, panels, "ControlsPanel");
+    manager.menuPanels = {mainPanel, shopPanel, settingsPanel, controlsPanel};
 
     BuildMainContent(world, mainPanel.Object(), manager, shopPanel, settingsPanel);
     BuildShopContent(world, shopPanel.Object());
@@ -105,7 +106,16 @@ void BuildMenuScene(engine::World& world) {
     menu.versionText = BuildSettingsContent(world, settingsPanel.Object());
     engine::Button& settingsBack =
         AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
-    panels.Add<BackKeyButtons>().buttons = {shopBack, settingsBack};
+    W::TextButton(world, settingsPanel.Object(), "ControlsButton", {600, 110}, {0, -300},
+                  "menu_controls", {0.27f, 0.62f, 0.55f, 1.0f},
+                  [ref = Ref<MenuPanelManager>(manager), controls = Ref<MenuPanel>(controlsPanel)] {
+                      if (ref)
+                          ref->ChangeCurrentPanel(controls);
+                  });
+    BuildControlsContent(world, controlsPanel.Object());
+    engine::Button& controlsBack =
+        AddBackButton(world, controlsPanel.Object(), "ControlsBackButton", manager, settingsPanel);
+    panels.Add<BackKeyButtons>().buttons = {shopBack, controlsBack, settingsBack};
     BuildCoinBar(world, canvas);
     // The pop-up is the canvas's last child, so it draws above every page.
     GiftPanel& gift = BuildGiftPanel(world, canvas);

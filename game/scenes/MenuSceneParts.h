@@ -33,6 +33,9 @@ MenuPanel& AddMenuPanel(engine::World& world, engine::SceneObject& parent, const
 void BuildShopContent(engine::World& world, engine::SceneObject& panel);
 /// The settings page's content: levels, language, themes and links; returns the version line.
 engine::RichText& BuildSettingsContent(engine::World& world, engine::SceneObject& panel);
+/// The controls page's content: tilt calibration, steering, sensitivity, inversion and the
+/// comfort options.
+void BuildControlsContent(engine::World& world, engine::SceneObject& panel);
 /// The level-reward card of the main page; needs the gift pop-up built first.
 void BuildRewardsCard(engine::World& world, engine::SceneObject& panel,
                       const engine::Ref<GiftPanel>& giftPanel);

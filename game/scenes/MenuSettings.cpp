@@ -13,6 +13,7 @@
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuThemes.h"
 #include "game/scenes/MenuWidgets.h"
+#include "game/scenes/SettingRows.h"
 
 namespace tiltstreak {
 
@@ -23,67 +24,27 @@ using W = MenuWidgets;
 
 namespace {
 
-engine::Button& SmallButton(engine::World& world, SceneObject& parent, const char* name,
-                            const char* glyph, float x) {
-    SceneObject& object = W::Element(world, parent, name, {110, 110}, {x, 0});
-    object.Add<engine::Image>(W::Disc(), menucolors::accent);
-    W::Label(world, object, "Glyph", {110, 110}, {0, 4}, 64, menucolors::white).SetText(glyph);
-    return object.Add<engine::Button>();
+void AddLanguageRow(engine::World& world, SceneObject& panel, float y) {
+    OptionRowDef def;
+    def.name = "LanguageSetting";
+    def.prefName = keys::language;
+    def.captionKey = "setting_language";
+    def.options = {{"English", "English"}, {"Deutsch", "Deutsch"}};
+    def.defaultOptionKey = "English";
+    def.restartSceneWhenOptionChanged = true;
+    def.y = y;
+    SettingRows::Choice(world, panel, def);
 }
 
 ValueSetting& AddValueRow(engine::World& world, SceneObject& panel, const char* name,
                           const char* prefName, int defaultValue, const char* captionKey, float y) {
-    SceneObject& row = W::Element(world, panel, name, {960, 130}, {0, y});
-    ValueSetting& setting = row.Add<ValueSetting>();
-    setting.keyName = captionKey;
-    setting.prefName = prefName;
-    setting.defaultValue = defaultValue;
-    setting.minValue = 0;
-    setting.maxValue = 10;
-    setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
-    Ref<ValueSetting> ref(setting);
-    SmallButton(world, row, "Minus", "-", 130).onClick.AddListener([ref] {
-        if (ref)
-            ref->DecreaseValue();
-    });
-    setting.valueText = W::Label(world, row, "Value", {120, 100}, {260, 0}, 54, menucolors::ink);
-    setting.valueText->SetBold(true);
-    SmallButton(world, row, "Plus", "+", 390).onClick.AddListener([ref] {
-        if (ref)
-            ref->IncreaseValue();
-    });
-    SceneObject& redLine = W::Element(world, row, "RedLine", {90, 10}, {260, -48});
-    redLine.Add<engine::Image>(engine::Sprite(), menucolors::red);
-    setting.redLine = redLine;
-    return setting;
-}
-
-void AddLanguageRow(engine::World& world, SceneObject& panel, float y) {
-    SceneObject& row = W::Element(world, panel, "LanguageSetting", {960, 130}, {0, y});
-    OptionSetting& setting = row.Add<OptionSetting>();
-    setting.keyName = "setting_language";
-    setting.prefName = keys::language;
-    setting.options = {{"English", "English"}, {"Deutsch", "Deutsch"}};
-    setting.defaultOptionKey = "English";
-    setting.restartSceneWhenOptionChanged = true;
-    setting.labelText = W::Label(world, row, "Label", {420, 100}, {-250, 0}, 46, menucolors::ink);
-    Ref<OptionSetting> ref(setting);
-
-    SceneObject& step = W::Element(world, row, "NextOption", {300, 110}, {150, 0});
-    step.Add<engine::Image>(W::RoundedBox({300, 110}, 36), engine::Color{0.9f, 0.9f, 0.93f, 1.0f});
-    step.Add<engine::Button>().onClick.AddListener([ref] {
-        if (ref)
-            ref->NextOption();
-    });
-    setting.optionText = W::Label(world, step, "Option", {280, 100}, {}, 44, menucolors::ink);
-
-    engine::Button& change = W::TextButton(world, row, "ChangeButton", {150, 110}, {395, 0},
-                                           "setting_apply", {0.2f, 0.7f, 0.45f, 1.0f}, [ref] {
-                                               if (ref)
-                                                   ref->Change();
-                                           });
-    setting.changeButton = change.Object();
-    change.Object().SetActive(false);
+    ValueRowDef def;
+    def.name = name;
+    def.prefName = prefName;
+    def.captionKey = captionKey;
+    def.defaultValue = defaultValue;
+    def.y = y;
+    return SettingRows::Value(world, panel, def);
 }
 
 void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
@@ -134,17 +95,17 @@ engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel)
     AddLanguageRow(world, panel, 70);
     AddThemePicker(world, panel, -160);
 
-    W::TextButton(world, panel, "RateButton", {420, 120}, {-230, -400}, "menu_rate",
+    W::TextButton(world, panel, "RateButton", {420, 120}, {-230, -430}, "menu_rate",
                   {0.95f, 0.6f, 0.2f, 1.0f}, [] {
                       if (MenuManager::instance)
                           MenuManager::instance->RateTheGame();
                   });
-    W::TextButton(world, panel, "PrivacyButton", {420, 120}, {230, -400}, "menu_privacy",
+    W::TextButton(world, panel, "PrivacyButton", {420, 120}, {230, -430}, "menu_privacy",
                   {0.45f, 0.5f, 0.6f, 1.0f}, [] {
                       if (MenuManager::instance)
                           MenuManager::instance->PrivacyPolicy();
                   });
-    return W::Label(world, panel, "Version", {900, 60}, {0, -560}, 34, menucolors::soft);
+    return W::Label(world, panel, "Version", {900, 60}, {0, -580}, 34, menucolors::soft);
 }
 
 }  // namespace tiltstreak

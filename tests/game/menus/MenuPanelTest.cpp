@@ -88,7 +88,7 @@ TEST(MenuPanel, TheMenuOpensOnItsFirstPageAndAButtonSwitchesPagesAfterTheWait) {
     testing_support::GameWorld game;
     game.Load(0);
     auto& manager = menutest::Find<MenuPanelManager>(game, "Panels");
-    ASSERT_EQ(manager.menuPanels.size(), 3u);
+    ASSERT_EQ(manager.menuPanels.size(), 4u);
     auto group = [&](int i) { return manager.menuPanels[i]->canvasGroup; };
     auto scale = [&](int i) { return manager.menuPanels[i]->GetTransform().LocalScale().x; };
     // Frames of one physics step each. A fade of ten steps shows nine values between 0 and 1.
