@@ -48,7 +48,6 @@ void GameSceneFrame(benchmark::State& state) {
     def.width = 540;
     def.height = 960;
     testing_support::GameWorld game(def);
-    game.Load(1);
     const std::unique_ptr<tiltstreak::Bot> bot = tiltstreak::MakeBot("hunter");
     const Template enemy = tiltstreak::HazardTemplates::Enemy();
     const Template bait = tiltstreak::HazardTemplates::Bait();
@@ -57,20 +56,30 @@ void GameSceneFrame(benchmark::State& state) {
         bot->Update(world, game.Input());
         world.Frame(1.0f / 60.0f);
     };
-    // Past the run's opening, with the hazards in play.
-    for (int i = 0; i < 180; ++i) {
-        TopUp(world, enemy, bait);
-        frame();
-    }
+    // A fresh run, past its opening, with the hazards in play.
+    auto start = [&] {
+        game.Load(1);
+        for (int i = 0; i < 180; ++i) {
+            TopUp(world, enemy, bait);
+            frame();
+        }
+    };
+    start();
+    int restarts = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // A run the bot lost shows the end screen instead: measure a run in play.
+        if (world.FindWithTag("Player") == nullptr) {
+            start();
+            ++restarts;
+        }
         TopUp(world, enemy, bait);
         state.ResumeTiming();
         frame();
     }
     state.counters["hazards"] = LiveHazards(world);
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
-    state.counters["player"] = world.FindWithTag("Player") != nullptr ? 1 : 0;
+    state.counters["restarts"] = restarts;
 }
 BENCHMARK(GameSceneFrame)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
