@@ -1,6 +1,8 @@
 #include "game/ads/RewardButton.h"
 
 #include "engine/platform/Log.h"
+#include "game/text/MultiLang.h"
+#include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
 
@@ -44,6 +46,29 @@ void RewardButton::Ban() {
         image->SetActive(false);
     if (forbidden)
         forbidden->SetActive(false);
+}
+
+void RewardButton::ShowUnavailable() {
+    if (loading)
+        loading->SetActive(false);
+    SetCaption(unavailableKey);
+}
+
+void RewardButton::ShowOffer() {
+    if (!offerKey.empty())
+        SetCaption(offerKey);
+}
+
+void RewardButton::SetCaption(const std::string& key) {
+    if (!text)
+        return;
+    // The caption's translator keeps its letter case and tag handling.
+    if (auto* translator = text->Object().Get<TextTranslator>()) {
+        translator->key = key;
+        translator->Apply();
+    } else {
+        text->SetText(MultiLang::GetTranslation(key));
+    }
 }
 
 void RewardButton::test(const std::string& foo) {

@@ -21,6 +21,9 @@ public:
     /// Fired when this button's ad has paid out.
     engine::Event rewardedEvent;
     bool banned = false;
+    /// Translation keys of the caption: what the ad gives, and the word that no ad could be had.
+    std::string offerKey;
+    std::string unavailableKey = "ad_unavailable";
 
     void Activate();
     void Deactivate();
@@ -29,10 +32,17 @@ public:
     void Forbidden();
     /// Takes the button out of play for good.
     void Ban();
+    /// No ad could be loaded: the loading mark goes and the caption says so.
+    void ShowUnavailable();
+    /// The caption says what the ad gives again.
+    void ShowOffer();
     /// Logs `foo` with the button's object name.
     void test(const std::string& foo);
 
     void OnCreate() override;
+
+private:
+    void SetCaption(const std::string& key);
 };
 
 }  // namespace tiltstreak

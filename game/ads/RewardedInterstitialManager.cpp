@@ -17,8 +17,12 @@ void RewardedInterstitialManager::RequestAds() {
     engine::RewardedInterstitialAd::Load(id, engine::AdRequest{},
                                          [self](std::shared_ptr<engine::RewardedInterstitialAd> ad,
                                                 const std::optional<engine::AdError>& error) {
-                                             if (error || !ad || !self)
+                                             if (!self)
                                                  return;
+                                             if (error || !ad) {
+                                                 self->OnAdUnavailable.Invoke();
+                                                 return;
+                                             }
                                              self->rAd = std::move(ad);
                                              self->rAd->Show([self](const engine::AdReward&) {
                                                  if (self)

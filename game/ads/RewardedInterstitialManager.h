@@ -5,6 +5,7 @@
 
 #include "engine/ads/RewardedInterstitialAd.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "game/ads/AdStates.h"
 
 namespace tiltstreak {
@@ -18,6 +19,8 @@ public:
     std::string testId;
     std::string id;
     bool isAdRequested = false;
+    /// Raised when no ad could be loaded, so the button can say so; bound by the scene.
+    engine::Event OnAdUnavailable;
 
     void RequestAds();
 

@@ -19,17 +19,25 @@ void RewardedManager::OnFirstFrame() {
         if (self)
             self->FailedToShow();
     });
+    rAd->OnAdFailedToLoad.AddListener([self] {
+        if (self)
+            self->FailedToLoad();
+    });
 }
 
 void RewardedManager::RequestAds(const std::string& type) {
     adType = type;
     isAdRequested = true;
     if (type == "coin") {
-        if (coinButton)
+        if (coinButton) {
+            coinButton->ShowOffer();
             coinButton->OnLoading();
+        }
     } else if (type == "revive") {
-        if (reviveButton)
+        if (reviveButton) {
+            reviveButton->ShowOffer();
             reviveButton->OnLoading();
+        }
     }
     if (coinButton)
         coinButton->Deactivate();
@@ -69,6 +77,15 @@ void RewardedManager::Reward() {
             reviveButton->Forbidden();
         }
     }
+}
+
+// The player is told instead of left with a spinning mark, and may try again.
+void RewardedManager::FailedToLoad() {
+    isAdRequested = false;
+    const engine::Ref<RewardButton>& requested = adType == "coin" ? coinButton : reviveButton;
+    if ((adType == "coin" || adType == "revive") && requested)
+        requested->ShowUnavailable();
+    FailedToShow();
 }
 
 void RewardedManager::FailedToShow() {

@@ -37,6 +37,7 @@ public:
 
 private:
     void FailedToShow();
+    void FailedToLoad();
 };
 
 }  // namespace tiltstreak

@@ -17,6 +17,7 @@
 #include "game/scenes/ShopItems.h"
 #include "game/shop/ItemHolder.h"
 #include "game/shop/PlayerStyling.h"
+#include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
 
@@ -54,8 +55,10 @@ void DressPlayer(engine::World& world, SceneObject& player) {
     holder.items.insert(holder.items.end(), shop.stylings.begin(), shop.stylings.end());
 }
 
-// The reward button sits on the object that carries the death panel button's Button.
-RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton) {
+// The reward button sits on the object that carries the death panel button's Button. Its caption
+// says what the ad gives, in mixed case so that it fits between the marks.
+RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
+                              const char* offerKey) {
     SceneObject& object = panelButton.GetInChildren<engine::Button>()->Object();
     RewardButton& button = object.Add<RewardButton>();
     const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
@@ -72,8 +75,15 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton) {
         .SetText("\u2715");
     forbidden.SetActive(false);
     button.forbidden = forbidden;
-    if (SceneObject* caption = object.FindChild("Caption"))
+    button.offerKey = offerKey;
+    if (SceneObject* caption = object.FindChild("Caption")) {
         button.text = caption->Get<engine::RichText>();
+        button.text->SetFontSize(42.0f);
+        if (auto* translator = caption->Get<TextTranslator>()) {
+            translator->key = offerKey;
+            translator->uppercase = false;
+        }
+    }
     return button;
 }
 
@@ -99,8 +109,8 @@ void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSce
     rewarded.adState = AdUnits::useTestAds ? RewardedAdState::Test : RewardedAdState::Release;
     rewarded.releaseId = AdUnits::rewarded.releaseId;
     rewarded.testId = AdUnits::rewarded.testId;
-    RewardButton& coin = AddRewardButton(world, *ui.coinRewardButton);
-    RewardButton& revive = AddRewardButton(world, *ui.reviveRewardButton);
+    RewardButton& coin = AddRewardButton(world, *ui.coinRewardButton, "ad_offer_coin");
+    RewardButton& revive = AddRewardButton(world, *ui.reviveRewardButton, "ad_offer_revive");
     rewarded.coinButton = coin;
     rewarded.reviveButton = revive;
 

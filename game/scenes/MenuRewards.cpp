@@ -12,6 +12,7 @@
 #include "game/shop/GiftTimer.h"
 #include "game/shop/LevelPanel.h"
 #include "game/shop/LevelPanelManager.h"
+#include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
 
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int LevelAmounts[] = {20, 35, 50, 75, 100};
 constexpr float LevelStep = 180.0f;
+
+void ShowCaption(const engine::Ref<TextTranslator>& caption, const char* key) {
+    if (!caption)
+        return;
+    caption->key = key;
+    caption->Apply();
+}
 // Five minutes between two gifts.
 constexpr float GiftWaitMs = 5.0f * 60.0f * 1000.0f;
 
@@ -135,15 +143,23 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
 
     Ref<RewardedInterstitialManager> adRef(rewardedAd);
     engine::Button& watch = W::TextButton(world, card, "WatchAdButton", {520, 130}, {0, -110},
-                                          "gift_watch_ad", {0.9f, 0.45f, 0.3f, 1.0f}, {});
+                                          "ad_offer_gift", {0.9f, 0.45f, 0.3f, 1.0f}, {});
     SceneObject& loading = W::Element(world, watch.Object(), "Loading", {70, 70}, {-215, 0});
     loading.Add<engine::Image>(W::Ring(), menucolors::white);
     loading.SetActive(false);
-    watch.onClick.AddListener([adRef, loadingRef = Ref<SceneObject>(loading)] {
+    Ref<TextTranslator> caption = watch.Object().GetInChildren<TextTranslator>();
+    watch.onClick.AddListener([adRef, caption, loadingRef = Ref<SceneObject>(loading)] {
         if (loadingRef)
             loadingRef->SetActive(true);
+        ShowCaption(caption, "ad_offer_gift");
         if (adRef)
             adRef->RequestAds();
+    });
+    // No ad to be had: the button says so instead of spinning.
+    rewardedAd.OnAdUnavailable.AddListener([caption, loadingRef = Ref<SceneObject>(loading)] {
+        if (loadingRef)
+            loadingRef->SetActive(false);
+        ShowCaption(caption, "ad_unavailable");
     });
     SceneObject& notice = W::Element(world, watch.Object(), "ReadyNotice", {56, 56}, {245, 50});
     notice.Add<engine::Image>(W::Disc(), menucolors::red);

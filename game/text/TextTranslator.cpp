@@ -61,6 +61,10 @@ std::string TextTranslator::DeleteTags(std::string_view text) {
 }
 
 void TextTranslator::OnFirstFrame() {
+    Apply();
+}
+
+void TextTranslator::Apply() {
     std::string text = MultiLang::GetTranslation(key);
     if (deleteTags)
         text = DeleteTags(text);

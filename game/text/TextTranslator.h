@@ -24,6 +24,9 @@ public:
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
 
+    /// Shows the translation of `key` now (after a change of `key`).
+    void Apply();
+
     void OnFirstFrame() override;
 };
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ads/Ads.h"
+#include "engine/ui/UI.h"
+#include "game/ads/RewardButton.h"
+#include "game/core/SettingsKeys.h"
+#include "game/gameplay/RunFixture.h"
+#include "support/MenuTestKit.h"
+
+namespace {
+
+using testing_support::RunFixture;
+
+tiltstreak::RewardButton& RewardButtonOf(RunFixture& run, const char* name) {
+    return *run.world.World().Find(name)->GetInChildren<tiltstreak::RewardButton>();
+}
+
+// A run that has died and shows its death panel, with 7 coins paid.
+void DieWithSevenCoins(RunFixture& run) {
+    run.world.RunSeconds(0.5f);
+    run.Game().score = 7;
+    run.Kill();
+    run.world.RunSeconds(4.5f);
+}
+
+TEST(HonestAds, RewardedButtonsSayWhatTheyGiveInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* coin;
+        const char* revive;
+    };
+    for (const Case& c : {Case{"English", "Ad: coins ×2", "Ad: revive, 1 health"},
+                          Case{"Deutsch", "Werbung: Münzen ×2", "Werbung: weiter, 1 Leben"}}) {
+        SCOPED_TRACE(c.language);
+        RunFixture run;
+        // The language table is read when a scene loads.
+        run.world.Settings().SetString(tiltstreak::keys::language, c.language);
+        run.world.Load(1);
+        DieWithSevenCoins(run);
+        EXPECT_EQ(RewardButtonOf(run, "CoinRewardButton").text->GetText(), c.coin);
+        EXPECT_EQ(RewardButtonOf(run, "ReviveRewardButton").text->GetText(), c.revive);
+    }
+}
+
+TEST(HonestAds, WithoutAnAdTheButtonSaysSoAndALaterAdStillPaysTheSame) {
+    RunFixture run;
+    DieWithSevenCoins(run);
+    tiltstreak::RewardButton& coin = RewardButtonOf(run, "CoinRewardButton");
+    tiltstreak::RewardButton& revive = RewardButtonOf(run, "ReviveRewardButton");
+    run.world.Engine().Ads().SetMode(engine::AdFillMode::FailToLoad);
+    ASSERT_TRUE(menutest::Click(run.world, "CoinRewardButton"));
+    EXPECT_TRUE(coin.loading->ActiveSelf());
+    run.world.RunSeconds(1.0f);
+    EXPECT_EQ(coin.text->GetText(), "No ad right now");
+    EXPECT_FALSE(coin.loading->ActiveSelf());
+    EXPECT_TRUE(coin.button->interactable);
+    EXPECT_TRUE(revive.button->interactable);
+    EXPECT_EQ(run.Manager().gCoin, 7);
+
+    run.world.Engine().Ads().SetMode(engine::AdFillMode::Fill);
+    run.world.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
+    ASSERT_TRUE(menutest::Click(run.world, "CoinRewardButton"));
+    EXPECT_EQ(coin.text->GetText(), "Ad: coins ×2");
+    run.world.RunSeconds(8.0f);
+    EXPECT_EQ(run.Game().score, 14);
+    EXPECT_EQ(run.Manager().gCoin, 21);
+}
+
+TEST(HonestAds, TheMenusGiftButtonStopsSpinningWhenNoAdLoads) {
+    testing_support::GameWorld game;
+    game.Load(0);
+    game.Frames(3);
+    engine::SceneObject& watch = *game.World().Find("WatchAdButton");
+    auto* caption = watch.GetInChildren<engine::RichText>();
+    EXPECT_EQ(caption->GetText(), "Ad: open a gift");
+    game.Engine().Ads().SetMode(engine::AdFillMode::FailToLoad);
+    ASSERT_TRUE(menutest::Click(game, "WatchAdButton"));
+    engine::SceneObject* loading = watch.FindChild("Loading");
+    EXPECT_TRUE(loading->ActiveSelf());
+    game.RunSeconds(1.0f);
+    EXPECT_FALSE(loading->ActiveSelf());
+    EXPECT_EQ(caption->GetText(), "No ad right now");
+}
+
+}  // namespace
