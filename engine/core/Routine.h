@@ -105,7 +105,9 @@ struct NextPhysicsStep {
     void await_resume() const noexcept {}
 };
 
-/// Waits until `predicate` holds: tested at once, then once per frame.
+/// Waits until `predicate` holds: tested at once, then once per frame. With GCC 12, build an
+/// Until whose lambda captures anything with a destructor as a named local before `co_await`:
+/// the compiler destroys such a temporary of a co_await expression twice.
 struct Until {
     explicit Until(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
     std::function<bool()> predicate;

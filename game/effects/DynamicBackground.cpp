@@ -44,7 +44,9 @@ engine::Routine DynamicBackground::Blink(int number, float intervalTime, engine:
         co_await engine::Seconds(intervalTime);
         // The blend's last frame may come after this wait within the frame order; the return
         // blend would be refused while it still runs.
-        co_await engine::Until([done] { return *done; });
+        // A named awaiter: GCC 12 destroys a capturing lambda temporary of a co_await twice.
+        engine::Until blendDone([done] { return *done; });
+        co_await blendDone;
         currentColor = toColor;
         StartRoutine(Utils::LerpColor(toColor, startColor, intervalTime));
     }
