@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace tiltstreak {
@@ -16,15 +15,23 @@ public:
     Canvas(int size, float worldSize)
         : size(size), worldSize(worldSize), pixels(static_cast<size_t>(size) * size, 0u) {}
 
-    void Fill(const std::function<bool(float, float)>& inside, const engine::Color& color) {
+    template <class Inside>
+    void Fill(const Inside& inside, const engine::Color& color) {
+        const auto at = [&](int px, int py, int sx, int sy) {
+            return inside((px + (sx + 0.5f) / 4.0f) / size, (py + (sy + 0.5f) / 4.0f) / size);
+        };
         for (int py = 0; py < size; ++py) {
             for (int px = 0; px < size; ++px) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy) {
-                    for (int sx = 0; sx < 4; ++sx) {
-                        const float u = (px + (sx + 0.5f) / 4.0f) / size;
-                        const float v = (py + (sy + 0.5f) / 4.0f) / size;
-                        hits += inside(u, v) ? 1 : 0;
+                // Most pixels lie wholly inside or outside: when the four corner samples agree,
+                // the pixel takes their answer and skips the other twelve.
+                const int corners =
+                    at(px, py, 0, 0) + at(px, py, 3, 0) + at(px, py, 0, 3) + at(px, py, 3, 3);
+                int hits = corners * 4;
+                if (corners % 4 != 0) {
+                    hits = 0;
+                    for (int sy = 0; sy < 4; ++sy) {
+                        for (int sx = 0; sx < 4; ++sx)
+                            hits += at(px, py, sx, sy) ? 1 : 0;
                     }
                 }
                 if (hits > 0)
