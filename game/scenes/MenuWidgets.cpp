@@ -1,6 +1,8 @@
 #include "game/scenes/MenuWidgets.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -66,14 +68,20 @@ engine::Button& MenuWidgets::TextButton(engine::World& world, engine::SceneObjec
 }
 
 engine::Sprite MenuWidgets::RoundedBox(Vector2 size, float radius) {
-    static std::map<std::pair<int, int>, engine::Sprite> cache;
-    const std::pair<int, int> pixels{static_cast<int>(size.x), static_cast<int>(size.y)};
-    auto it = cache.find(pixels);
+    // Cards as large as the screen are drawn at half their size: the window shows the canvas at
+    // about half scale, and drawing them whole held the first frame back.
+    const float scale = std::max(size.x, size.y) > 600.0f ? 0.5f : 1.0f;
+    static std::map<std::tuple<int, int, int>, engine::Sprite> cache;
+    const std::tuple<int, int, int> key{static_cast<int>(size.x * scale),
+                                        static_cast<int>(size.y * scale),
+                                        static_cast<int>(radius * scale)};
+    auto it = cache.find(key);
     if (it == cache.end()) {
-        it =
-            cache
-                .emplace(pixels, engine::SpriteArt::RoundedBox(pixels.first, pixels.second, radius))
-                .first;
+        const auto [width, height, corner] = key;
+        it = cache
+                 .emplace(key,
+                          engine::SpriteArt::RoundedBox(width, height, static_cast<float>(corner)))
+                 .first;
     }
     return it->second;
 }
