@@ -78,7 +78,12 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     button.offerKey = offerKey;
     if (SceneObject* caption = object.FindChild("Caption")) {
         button.text = caption->Get<engine::RichText>();
-        button.text->SetFontSize(42.0f);
+        button.text->SetFontSize(36.0f);
+        // Clear of the play mark on the left.
+        if (auto* rect = caption->Get<engine::RectTransform>()) {
+            rect->sizeDelta.x -= 130.0f;
+            rect->anchoredPosition.x += 65.0f;
+        }
         if (auto* translator = caption->Get<TextTranslator>()) {
             translator->key = offerKey;
             translator->uppercase = false;

@@ -32,7 +32,7 @@ TEST(HonestAds, RewardedButtonsSayWhatTheyGiveInThePlayersLanguage) {
         const char* revive;
     };
     for (const Case& c : {Case{"English", "Ad: coins ×2", "Ad: revive, 1 health"},
-                          Case{"Deutsch", "Werbung: Münzen ×2", "Werbung: weiter, 1 Leben"}}) {
+                          Case{"Deutsch", "Werbung: Münzen ×2", "Werbung: +1 Leben"}}) {
         SCOPED_TRACE(c.language);
         RunFixture run;
         // The language table is read when a scene loads.
