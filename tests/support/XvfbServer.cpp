@@ -1,5 +1,7 @@
 #include "support/XvfbServer.h"
 
+#include <string>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,6 +115,13 @@ int XvfbServer::Run(const std::string& program, const std::vector<std::string>& 
         setenv("DISPLAY", display.c_str(), 1);
         // No sound card on test machines: OpenAL's null output keeps the log quiet.
         setenv("ALSOFT_DRIVERS", "null", 1);
+        // The window's system libraries (X11, D-Bus, drivers) keep allocations until exit; the
+        // game's own leaks are checked by the in-process suites.
+        const char* asan = getenv("ASAN_OPTIONS");
+        const std::string asanOptions =
+            (asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : std::string()) +
+            "detect_leaks=0";
+        setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& a : args)
