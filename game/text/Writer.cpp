@@ -17,21 +17,22 @@ namespace {
 
 using GameArchitecture::AudioManager;
 
-// The byte length of the UTF-8 character that starts with `lead`, so a letter is typed whole.
-size_t CharacterLength(unsigned char lead) {
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
+// The byte length of the UTF-8 character at `at`, so a letter is typed whole. Only continuation
+// bytes join a lead byte: a broken sequence in a language file must not swallow a "<" after it.
+size_t CharacterLength(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t length = 1;
+    while (length < expected && at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
 }
 
 // The number of characters (not bytes) of a UTF-8 text.
 int CharacterCount(const std::string& text) {
     int count = 0;
-    for (size_t i = 0; i < text.size(); i += CharacterLength(static_cast<unsigned char>(text[i])))
+    for (size_t i = 0; i < text.size(); i += CharacterLength(text, i))
         ++count;
     return count;
 }
@@ -118,7 +119,7 @@ engine::Routine Writer::Write() {
         int tagLength = 0;
         int i = 0;
         for (size_t at = 0; at < sentence.size(); ++i) {
-            const size_t length = CharacterLength(static_cast<unsigned char>(sentence[at]));
+            const size_t length = CharacterLength(sentence, at);
             const std::string ch = sentence.substr(at, length);
             at += length;
             if (tag) {

@@ -179,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"<jelly>a</jelly>b<jelly>c", "abc", {}, {}, {"0:1", "2:"}},
                       TagCase{"<shake>x</shake><wobbly>y</wobbly>", "xy", {"1:2"}, {"0:1"}, {}},
                       // A "<" that never closes hides the rest of the sentence.
-                      TagCase{"ab<c d", "ab", {}, {}, {}}));
+                      TagCase{"ab<c d", "ab", {}, {}, {}},
+                      // A lead byte without its continuation bytes is one character of its own:
+                      // it must not swallow the tag that follows it.
+                      TagCase{"\xFD<wobbly>x</wobbly>", "\xFDx", {"1:2"}, {}, {}}));
 
 struct SoundCase {
     bool playSound;
