@@ -1,5 +1,6 @@
 #include "game/shop/GiftTimer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,6 +60,10 @@ void GiftTimer::OnFrame() {
 }
 
 std::string GiftTimer::FormatRemaining(float remaining) {
+    // A wait longer than the hours a whole number holds (or no number at all) shows as the
+    // longest one it can, rather than overflowing.
+    constexpr float longest = 3600.0f * 500000.0f;
+    remaining = std::isnan(remaining) ? 0.0f : std::clamp(remaining, 0.0f, longest);
     const int hours = static_cast<int>(remaining) / 3600;
     const float rest = remaining - static_cast<float>(hours) * 3600.0f;
     const int minutes = static_cast<int>(rest) / 60;

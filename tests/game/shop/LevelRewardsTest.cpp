@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -51,7 +52,14 @@ struct Rewards {
 
 TEST(LevelRewards, TimeLeftShowsWholeHoursAndMinutesAndRoundedSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {150.0f, "0h02m 30s"}, {119.7f, "0h01m 60s"}, {3725.4f, "1h02m 05s"}, {0.2f, "0h00m 00s"}};
+        {150.0f, "0h02m 30s"},
+        {119.7f, "0h01m 60s"},
+        {3725.4f, "1h02m 05s"},
+        {0.2f, "0h00m 00s"},
+        // No wait overflows the hours.
+        {1e30f, "500000h00m 00s"},
+        {std::numeric_limits<float>::infinity(), "500000h00m 00s"},
+        {std::numeric_limits<float>::quiet_NaN(), "0h00m 00s"}};
     for (const auto& [remaining, text] : cases)
         EXPECT_EQ(GiftTimer::FormatRemaining(remaining), text) << remaining;
 }
