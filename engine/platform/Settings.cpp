@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -51,6 +52,8 @@ struct Settings::Database {
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    // Keys already reported as holding another type than a reader asked for.
+    mutable std::set<std::string> mismatchReported;
 
     ~Database() { Close(); }
 
@@ -164,6 +167,10 @@ struct Settings::Database {
             if (!kind || *kind == stored) {
                 readValue(select);
                 found = true;
+            } else if (mismatchReported.insert(key).second) {
+                // Once per key: readers run every frame, and the default is the whole answer.
+                Log::Error("settings store: '" + key + "' holds " + SettingKindName(stored) +
+                           ", read as " + SettingKindName(*kind) + "; using the default");
             }
         } else if (rc != SQLITE_DONE) {
             Log::Error("settings store: reading '" + key + "' failed: " + sqlite3_errmsg(handle));
