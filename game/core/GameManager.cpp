@@ -44,6 +44,13 @@ void GameManager::OnCreate() {
     ChangeGameState();
     gCoin =
         engine::Settings::Current().GetInt(tiltstreak::keys::gCoin, tiltstreak::keys::gCoinDefault);
+    // The game never stores a negative balance, so one read back is damage: start from the default
+    // and store it, so the next scene does not report it again.
+    if (gCoin < 0) {
+        engine::Log::Error("ERROR: the stored gCoin is negative; the balance starts at 0");
+        gCoin = tiltstreak::keys::gCoinDefault;
+        engine::Settings::Current().SetInt(tiltstreak::keys::gCoin, gCoin);
+    }
 }
 
 void GameManager::SetGameState(GameState state) {
