@@ -27,11 +27,7 @@ void MenuManager::OnFirstFrame() {
 }
 
 void MenuManager::ChangeBackgroundTheme() {
-    const std::string fallback = ThemeManager::Instance ? ThemeManager::Instance->defaultTheme
-                                                        : std::string(keys::themeDefault);
-    const std::string theme = engine::Settings::Current().GetString(keys::theme, fallback);
-    // A stored text that is no colour leaves the background as it is.
-    const std::optional<engine::Color> color = engine::Color::FromHtml(theme);
+    const std::optional<engine::Color> color = engine::Color::FromHtml(ThemeManager::StoredTheme());
     if (!color || !background)
         return;
     StartRoutine(Utils::LerpColor(background, background->GetColor(), *color, 0.2f));

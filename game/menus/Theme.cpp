@@ -7,9 +7,7 @@
 namespace tiltstreak {
 
 void Theme::OnFirstFrame() {
-    const std::string fallback = ThemeManager::Instance ? ThemeManager::Instance->defaultTheme
-                                                        : std::string(keys::themeDefault);
-    const std::string stored = engine::Settings::Current().GetString(keys::theme, fallback);
+    const std::string stored = ThemeManager::StoredTheme();
     if (stored == hexCode && outline && ThemeManager::Instance)
         outline->SetColor(ThemeManager::Instance->selectedColor);
     if (color) {

@@ -50,4 +50,19 @@ void ThemeManager::ChangeTheme(Theme& theme) {
         themes[currentThemeIndex]->outline->SetColor(selectedColor);
 }
 
+std::string ThemeManager::StoredTheme() {
+    const std::string fallback =
+        Instance ? Instance->defaultTheme : std::string(keys::themeDefault);
+    const std::string stored = engine::Settings::Current().GetString(keys::theme, fallback);
+    if (engine::Color::FromHtml(stored))
+        return stored;
+    if (!Instance || !Instance->badThemeReported) {
+        if (Instance)
+            Instance->badThemeReported = true;
+        engine::Log::Error("ERROR: the stored theme is no colour; the default theme " + fallback +
+                           " is used");
+    }
+    return fallback;
+}
+
 }  // namespace tiltstreak

@@ -26,8 +26,14 @@ public:
     void ChangeTheme(Theme& theme);
     /// Frames every swatch with `disabledColor`.
     void TruncateAll();
+    /// The stored theme, or defaultTheme when none is stored or the stored text is no colour (said
+    /// once per menu with an error line).
+    static std::string StoredTheme();
 
     void OnCreate() override;
+
+private:
+    bool badThemeReported = false;
 };
 
 }  // namespace tiltstreak
