@@ -34,7 +34,12 @@ void ItemGroup::CheckIfSelected() {
     // A stored name from another catalogue names no tile here: the first tile is equipped instead.
     if (!stored.empty() && FindIndexWithName(stored) >= 0) {
         SelectItem(stored);
-    } else if (!items.empty() && items.front() && items.front()->item) {
+        return;
+    }
+    if (!stored.empty())
+        engine::Log::Error("ERROR: the stored " + prefName +
+                           " names no item of its group; its first item is equipped");
+    if (!items.empty() && items.front() && items.front()->item) {
         SelectItem(items.front()->item->name);
     }
 }
