@@ -29,7 +29,8 @@ const char* UsageText() {
            "             [--data-dir DIR]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
-           "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n";
+           "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n"
+           "  tiltstreak --bench soak [--n RUNS] [--frames MAX_PER_RUN] [--bot NAME] [--seed S]\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/Soak.h"
+
 namespace tiltstreak {
 
 namespace {
@@ -84,8 +86,10 @@ std::string StressLine(const StressReport& r) {
 }
 
 int RunBench(const Options& options) {
+    if (options.bench == "soak")
+        return RunSoak(options.n, options.frames, options.bot, options.seed);
     if (options.bench != "stress") {
-        std::fprintf(stderr, "tiltstreak: unknown benchmark %s (known: stress)\n",
+        std::fprintf(stderr, "tiltstreak: unknown benchmark %s (known: stress, soak)\n",
                      options.bench.c_str());
         return 2;
     }
