@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/SessionBot.h"
 #include "engine/core/Core.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
@@ -107,6 +108,8 @@ std::unique_ptr<Bot> MakeBot(std::string_view name) {
         return std::make_unique<CircleBot>();
     if (name == "hunter")
         return std::make_unique<HunterBot>();
+    if (name == "session")
+        return std::make_unique<SessionBot>();
     return nullptr;
 }
 
