@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "app/GameEngine.h"
+#include "FuzzEngine.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UI.h"
 #include "game/shop/GiftTimer.h"
@@ -23,7 +23,7 @@ struct Stage {
     GameEngine engine;
     engine::Ref<GiftTimer> timer;
 
-    Stage() : engine(Def()) {
+    Stage() : engine(fuzz::SilentEngine()) {
         const auto folder = std::filesystem::temp_directory_path() /
                             ("tiltstreak-gift-fuzz-" + std::to_string(::getpid()));
         engine::Settings::Open(folder.string());
@@ -41,17 +41,7 @@ struct Stage {
             timer = &gift;
         });
     }
-    static GameEngineDef Def() {
-        GameEngineDef def;
-        def.audio = engine::AudioOutput::Silent;
-        return def;
-    }
 };
-
-Stage& TheStage() {
-    static Stage stage;
-    return stage;
-}
 
 // "Ready!", or hours, minutes and seconds as 1h02m 05s.
 bool Plausible(const std::string& text) {
@@ -67,7 +57,7 @@ bool Plausible(const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    TheStage();
+    fuzz::TheStage<Stage>();
     return 0;
 }
 
@@ -78,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&remaining, data, sizeof remaining);
         (void)GiftTimer::FormatRemaining(remaining);
     }
-    Stage& stage = TheStage();
+    Stage& stage = fuzz::TheStage<Stage>();
     engine::Settings::Current().SetString("LastTimeClicked", std::string(fuzz::AsText(data, size)));
     stage.engine.World().LoadSceneNow(scene);
     for (int frame = 0; frame < 3; ++frame)

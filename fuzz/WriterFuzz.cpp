@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "app/GameEngine.h"
+#include "FuzzEngine.h"
 #include "engine/ui/UI.h"
 #include "game/text/JellyText.h"
 #include "game/text/MultiLang.h"
@@ -25,7 +25,7 @@ struct Stage {
     engine::Ref<Writer> writer;
     int finished = 0;
 
-    Stage() : engine(Def()) {
+    Stage() : engine(fuzz::SilentEngine()) {
         engine.World().RegisterScene(scene, [this](engine::World& w) {
             engine::SceneObject& canvas = w.CreateObject("Canvas");
             canvas.Add<engine::Canvas>();
@@ -46,17 +46,7 @@ struct Stage {
             writer = &typing;
         });
     }
-    static GameEngineDef Def() {
-        GameEngineDef def;
-        def.audio = engine::AudioOutput::Silent;
-        return def;
-    }
 };
-
-Stage& TheStage() {
-    static Stage stage;
-    return stage;
-}
 
 bool HasEffectWord(std::string_view tag) {
     return tag.find("wobbly") != std::string_view::npos ||
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > longest)
         return 0;
     const std::string sentence(fuzz::AsText(data, size));
-    Stage& stage = TheStage();
+    Stage& stage = fuzz::TheStage<Stage>();
     MultiLang::Fields = MultiLang::Table{{"s0", sentence}};
     stage.finished = 0;
     stage.engine.World().LoadSceneNow(scene);
