@@ -3,6 +3,16 @@
 #include "app/Soak.h"
 #include "support/GameWorld.h"
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory in quarantine, so resident memory grows by design there;
+// LeakSanitizer checks for leaks at the end of the process instead.
+constexpr bool measuresMemory = false;
+#else
+constexpr bool measuresMemory = true;
+#endif
+}  // namespace
+
 // The long soak (200 runs) is `tiltstreak --bench soak --n 200`; this is its short form.
 TEST(Soak, RunAfterRunTheWorldStartsFromTheSameCountsAndMemoryStaysFlat) {
     testing_support::GameWorld game;
@@ -18,7 +28,10 @@ TEST(Soak, RunAfterRunTheWorldStartsFromTheSameCountsAndMemoryStaysFlat) {
         EXPECT_EQ(run.objectsAtStart, early.objectsAtStart) << "run " << run.run;
         EXPECT_EQ(run.routinesAtStart, early.routinesAtStart) << "run " << run.run;
     }
-    EXPECT_LE(static_cast<double>(runs.back().peakKiB), 1.05 * static_cast<double>(early.peakKiB));
+    if (measuresMemory) {
+        EXPECT_LE(static_cast<double>(runs.back().peakKiB),
+                  1.05 * static_cast<double>(early.peakKiB));
+    }
     int died = 0;
     for (const auto& run : runs)
         died += run.frames < 40 * 60 ? 1 : 0;
