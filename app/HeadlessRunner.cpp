@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Bots.h"
+#include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
@@ -65,20 +66,12 @@ private:
 
 int RunHeadless(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string dataFolder = engine::DataFolder::Path();
-    engine::Log::OpenFile(dataFolder + "/log.txt");
-    engine::Settings::Open(dataFolder);
+    OpenDataFolder();
     engine::Random::Seed(options.seed);
 
     std::optional<InputScript> script;
-    if (!options.script.empty()) {
-        std::string error;
-        script = InputScript::Load(options.script, error);
-        if (!script) {
-            std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
-            return 2;
-        }
-    }
+    if (!InputScript::LoadOption(options.script, script))
+        return 2;
 
     GameEngineDef def;
     def.video = options.screenshotEvery > 0 || script ? GameEngineDef::Video::Software

@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -181,6 +183,16 @@ InputScript::Status InputScript::Step(engine::World& world, Target& target, doub
         }
     }
     return Status::Done;
+}
+
+bool InputScript::LoadOption(const std::string& path, std::optional<InputScript>& script) {
+    if (path.empty())
+        return true;
+    std::string error;
+    script = Load(path, error);
+    if (!script)
+        std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
+    return script.has_value();
 }
 
 }  // namespace tiltstreak

@@ -47,6 +47,9 @@ public:
     static std::optional<InputScript> Parse(const std::string& text, std::string& error);
     /// Reads the steps of the file at `path`.
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
+    /// The script named by `--script` (nothing when `path` is empty); false after printing why it
+    /// could not be read.
+    static bool LoadOption(const std::string& path, std::optional<InputScript>& script);
 
     /// Runs the steps that are due; call once per frame before the frame, `now` in seconds of the
     /// runner's clock.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
@@ -96,20 +97,12 @@ private:
 
 int RunWindow(const Options& options) {
     const auto start = Clock::now();
-    const std::string dataFolder = engine::DataFolder::Path();
-    engine::Log::OpenFile(dataFolder + "/log.txt");
-    engine::Settings::Open(dataFolder);
+    OpenDataFolder();
     engine::Random::Seed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
 
     std::optional<InputScript> script;
-    if (!options.script.empty()) {
-        std::string error;
-        script = InputScript::Load(options.script, error);
-        if (!script) {
-            std::fprintf(stderr, "tiltstreak: %s\n", error.c_str());
-            return 2;
-        }
-    }
+    if (!InputScript::LoadOption(options.script, script))
+        return 2;
 
     GameEngineDef def;
     def.video = GameEngineDef::Video::Window;
