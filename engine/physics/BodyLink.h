@@ -22,6 +22,8 @@ struct BodyLink {
     float angle = 0.0f;
     /// Bodies that the simulation moves write their pose back after each step.
     bool writesBack = false;
+    /// The first of the trigger shapes on this body (a handle of the trigger pass), or -1.
+    int32_t firstTrigger = -1;
 };
 
 }  // namespace engine

@@ -1,14 +1,12 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-// Box2D needs a shape with some area.
+// The simulation needs a shape with some area.
 constexpr float minimumHalfExtent = 0.001f;
 }  // namespace
 
@@ -19,17 +17,18 @@ void BoxCollider2D::SetSize(Vector2 value) {
     Rebuild();
 }
 
-b2Fixture* BoxCollider2D::MakeFixture(b2Body& body, const ShapePose& pose,
-                                      b2FixtureDef& fixtureDef) const {
-    const float hx = std::max(std::abs(size.x * pose.scale.x) * 0.5f, minimumHalfExtent);
-    const float hy = std::max(std::abs(size.y * pose.scale.y) * 0.5f, minimumHalfExtent);
-    const b2Rot turn(pose.angle);
-    const b2Vec2 offset(Offset().x * pose.scale.x, Offset().y * pose.scale.y);
-    const b2Vec2 center = b2Vec2(pose.center.x, pose.center.y) + b2Mul(turn, offset);
-    b2PolygonShape shape;
-    shape.SetAsBox(hx, hy, center, pose.angle);
-    fixtureDef.shape = &shape;
-    return body.CreateFixture(&fixtureDef);
+Collider2D::ShapeGeometry BoxCollider2D::Geometry(const ShapePose& pose) const {
+    const Vector2 offset{Offset().x * pose.scale.x, Offset().y * pose.scale.y};
+    const float c = std::cos(pose.angle);
+    const float s = std::sin(pose.angle);
+    ShapeGeometry shape;
+    shape.circle = false;
+    shape.center = {pose.center.x + c * offset.x - s * offset.y,
+                    pose.center.y + s * offset.x + c * offset.y};
+    shape.halfExtents = {std::max(std::abs(size.x * pose.scale.x) * 0.5f, minimumHalfExtent),
+                         std::max(std::abs(size.y * pose.scale.y) * 0.5f, minimumHalfExtent)};
+    shape.angle = pose.angle;
+    return shape;
 }
 
 }  // namespace engine

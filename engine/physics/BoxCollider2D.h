@@ -20,8 +20,7 @@ public:
     void SetSize(Vector2 value);
 
 protected:
-    b2Fixture* MakeFixture(b2Body& body, const ShapePose& pose,
-                           b2FixtureDef& fixtureDef) const override;
+    ShapeGeometry Geometry(const ShapePose& pose) const override;
 
 private:
     Vector2 size;

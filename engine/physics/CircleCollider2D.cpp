@@ -1,14 +1,12 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-// Box2D needs a shape with some area.
+// The simulation needs a shape with some area.
 constexpr float minimumRadius = 0.001f;
 }  // namespace
 
@@ -20,16 +18,17 @@ void CircleCollider2D::SetRadius(float value) {
     Rebuild();
 }
 
-b2Fixture* CircleCollider2D::MakeFixture(b2Body& body, const ShapePose& pose,
-                                         b2FixtureDef& fixtureDef) const {
+Collider2D::ShapeGeometry CircleCollider2D::Geometry(const ShapePose& pose) const {
     const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
-    const b2Rot turn(pose.angle);
-    const b2Vec2 offset(Offset().x * pose.scale.x, Offset().y * pose.scale.y);
-    b2CircleShape shape;
-    shape.m_p = b2Vec2(pose.center.x, pose.center.y) + b2Mul(turn, offset);
-    shape.m_radius = std::max(radius * scale, minimumRadius);
-    fixtureDef.shape = &shape;
-    return body.CreateFixture(&fixtureDef);
+    const Vector2 offset{Offset().x * pose.scale.x, Offset().y * pose.scale.y};
+    const float c = std::cos(pose.angle);
+    const float s = std::sin(pose.angle);
+    ShapeGeometry shape;
+    shape.circle = true;
+    shape.center = {pose.center.x + c * offset.x - s * offset.y,
+                    pose.center.y + s * offset.x + c * offset.y};
+    shape.radius = std::max(radius * scale, minimumRadius);
+    return shape;
 }
 
 }  // namespace engine

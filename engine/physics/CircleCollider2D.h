@@ -20,8 +20,7 @@ public:
     void SetRadius(float value);
 
 protected:
-    b2Fixture* MakeFixture(b2Body& body, const ShapePose& pose,
-                           b2FixtureDef& fixtureDef) const override;
+    ShapeGeometry Geometry(const ShapePose& pose) const override;
 
 private:
     float radius;

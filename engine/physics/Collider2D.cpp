@@ -11,6 +11,30 @@
 
 namespace engine {
 
+namespace {
+// The simulation's form of a shape; both kinds live side by side so either can be handed out.
+struct B2Shape {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    bool isCircle = true;
+
+    explicit B2Shape(const Collider2D::ShapeGeometry& geometry) : isCircle(geometry.circle) {
+        if (geometry.circle) {
+            circle.m_p = b2Vec2(geometry.center.x, geometry.center.y);
+            circle.m_radius = geometry.radius;
+        } else {
+            polygon.SetAsBox(geometry.halfExtents.x, geometry.halfExtents.y,
+                             b2Vec2(geometry.center.x, geometry.center.y), geometry.angle);
+        }
+    }
+    const b2Shape& Get() const {
+        if (isCircle)
+            return circle;
+        return polygon;
+    }
+};
+}  // namespace
+
 Collider2D::Collider2D(const Collider2DDef& def) : def(def) {}
 
 Collider2D::~Collider2D() {
@@ -19,6 +43,12 @@ Collider2D::~Collider2D() {
 
 RigidBody2D* Collider2D::AttachedRigidBody() const {
     return attachedRigidBody.get();
+}
+
+b2Body* Collider2D::Body() const {
+    if (fixture != nullptr)
+        return fixture->GetBody();
+    return triggerProxy >= 0 ? triggerBody : nullptr;
 }
 
 void Collider2D::OnActivate() {
@@ -35,17 +65,19 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::Rebuild() {
-    if (fixture == nullptr)
+    if (!IsAttached())
         return;
     Detach();
     Attach();
 }
 
 void Collider2D::Attach() {
-    if (fixture != nullptr && system)
+    if (IsAttached() && system)
         return;
     if (!system) {
         fixture = nullptr;
+        triggerProxy = -1;
+        triggerBody = nullptr;
         ownLink.body = nullptr;
         system = PhysicsSystem::Find(*this, missingReported);
         if (!system)
@@ -84,29 +116,42 @@ void Collider2D::Attach() {
     if (!CanMeetAnything())
         return;
 
+    const B2Shape shape(Geometry(pose));
+    serial = system->NextSerial();
+    if (def.isTrigger) {
+        // Triggers add no weight and stay out of the simulation's broad phase.
+        triggerProxy = system->Triggers().Add(*this, *body, shape.Get());
+        triggerBody = body;
+        return;
+    }
     b2FixtureDef fd;
+    fd.shape = &shape.Get();
     fd.friction = def.friction;
     fd.restitution = def.restitution;
-    fd.isSensor = def.isTrigger;
-    // Triggers add no weight; solid shapes share the body's mass by area.
-    fd.density = def.isTrigger ? 0.0f : 1.0f;
+    // Solid shapes share the body's mass by area.
+    fd.density = 1.0f;
     fd.filter.categoryBits = def.categoryBits;
     fd.filter.maskBits = def.maskBits;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    fixture = MakeFixture(*body, pose, fd);
-    ++serial;
+    fixture = body->CreateFixture(&fd);
     if (rigidBody != nullptr)
         rigidBody->ApplyMass();
 }
 
 void Collider2D::Detach() {
     if (system) {
+        if (triggerProxy >= 0)
+            system->Triggers().Remove(triggerProxy);
         if (fixture != nullptr)
             fixture->GetBody()->DestroyFixture(fixture);
-        if (ownLink.body != nullptr)
+        if (ownLink.body != nullptr) {
+            system->Triggers().BodyGone(ownLink);
             system->B2().DestroyBody(ownLink.body);
+        }
     }
     fixture = nullptr;
+    triggerProxy = -1;
+    triggerBody = nullptr;
     ownLink.body = nullptr;
     if (RigidBody2D* rigidBody = attachedRigidBody.get())
         rigidBody->ApplyMass();
@@ -115,6 +160,8 @@ void Collider2D::Detach() {
 
 void Collider2D::FixtureLost() {
     fixture = nullptr;
+    triggerProxy = -1;
+    triggerBody = nullptr;
     attachedRigidBody.Reset();
 }
 

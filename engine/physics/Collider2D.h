@@ -9,7 +9,6 @@
 
 class b2Body;
 class b2Fixture;
-struct b2FixtureDef;
 
 namespace engine {
 
@@ -55,10 +54,21 @@ public:
     /// The rigid body this collider is part of; nullptr for a static collider.
     RigidBody2D* AttachedRigidBody() const;
     /// True while its shape takes part in the simulation (never for one that can meet nothing).
-    bool IsAttached() const { return fixture != nullptr; }
+    bool IsAttached() const { return fixture != nullptr || triggerProxy >= 0; }
     /// False when its category or its mask is 0: such a collider has no shape in the simulation
     /// and adds nothing to its body's mass distribution (the body keeps its set mass).
     bool CanMeetAnything() const { return def.categoryBits != 0 && def.maskBits != 0; }
+
+    /// The concrete shape in its body's frame (world units, radians).
+    struct ShapeGeometry {
+        bool circle = true;
+        Vector2 center{};
+        /// Circles only.
+        float radius = 0.0f;
+        /// Boxes only: half the width and height, and the turn about the centre.
+        Vector2 halfExtents{};
+        float angle = 0.0f;
+    };
 
     // Hooks.
     void OnActivate() override;
@@ -73,9 +83,8 @@ protected:
         float angle = 0.0f;
         Vector2 scale{1.0f, 1.0f};
     };
-    /// Creates the concrete shape on `body` with the shared settings in `fixtureDef`.
-    virtual b2Fixture* MakeFixture(b2Body& body, const ShapePose& pose,
-                                   b2FixtureDef& fixtureDef) const = 0;
+    /// Where the shape lies for the given pose.
+    virtual ShapeGeometry Geometry(const ShapePose& pose) const = 0;
     /// Rebuilds the shape after a change of its settings.
     void Rebuild();
 
@@ -83,18 +92,25 @@ private:
     friend class PhysicsSystem;
     friend class ContactTracker;
     friend class RigidBody2D;
+    friend class TriggerPass;
 
     void Attach();
     void Detach();
-    /// The body went away with its fixtures (Box2D freed them).
+    /// The body went away with its shapes.
     void FixtureLost();
+    /// The body this collider's shape is on, or nullptr while detached.
+    b2Body* Body() const;
 
     Collider2DDef def;
     Ref<PhysicsSystem> system;
     Ref<RigidBody2D> attachedRigidBody;
+    // Solid shapes live in the simulation; triggers in the physics system's own trigger pass.
     b2Fixture* fixture = nullptr;
-    // Grows on every attach, so contact events recorded for an earlier shape go stale.
-    uint32_t serial = 0;
+    int32_t triggerProxy = -1;
+    b2Body* triggerBody = nullptr;
+    // New from the system on every attach, so contact events recorded for an earlier shape go
+    // stale and no two shapes ever share one.
+    uint64_t serial = 0;
     // A static body of its own, when no rigid body is above it.
     BodyLink ownLink;
     bool missingReported = false;

@@ -39,6 +39,32 @@ ContactTracker::Event ContactTracker::MakeEvent(b2Contact& contact, Phase phase)
     return event;
 }
 
+ContactTracker::Event ContactTracker::MakeTriggerEvent(Collider2D& a, Collider2D& b, Phase phase) {
+    Event event;
+    event.a = a;
+    event.b = b;
+    event.serialA = a.serial;
+    event.serialB = b.serial;
+    event.phase = phase;
+    event.trigger = true;
+    return event;
+}
+
+void ContactTracker::TriggerBegan(Collider2D& a, Collider2D& b) {
+    if (stepping)
+        entered.push_back(MakeTriggerEvent(a, b, Phase::Enter));
+}
+
+void ContactTracker::TriggerStayed(Collider2D& a, Collider2D& b) {
+    if (stepping)
+        stayed.push_back(MakeTriggerEvent(a, b, Phase::Stay));
+}
+
+void ContactTracker::TriggerEnded(Collider2D& a, Collider2D& b) {
+    if (stepping)
+        exited.push_back(MakeTriggerEvent(a, b, Phase::Exit));
+}
+
 void ContactTracker::Began(b2Contact& contact) {
     if (!stepping)
         return;
@@ -72,8 +98,10 @@ void ContactTracker::EndStep(b2World& world) {
         }
         events.push_back(MakeEvent(*c, Phase::Stay));
     }
+    events.insert(events.end(), stayed.begin(), stayed.end());
     events.insert(events.end(), exited.begin(), exited.end());
     entered.clear();
+    stayed.clear();
     exited.clear();
     enteredContacts.clear();
 }

@@ -31,13 +31,19 @@ public:
     /// Runs the gathered hooks in the order enter, stay, exit.
     void Deliver();
 
+    /// Called by the trigger pass during a step: the overlap of `a` and `b` began, went on or
+    /// ended (hooks run on `a`'s side first).
+    void TriggerBegan(Collider2D& a, Collider2D& b);
+    void TriggerStayed(Collider2D& a, Collider2D& b);
+    void TriggerEnded(Collider2D& a, Collider2D& b);
+
 private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
     struct Event {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
-        uint32_t serialA = 0;
-        uint32_t serialB = 0;
+        uint64_t serialA = 0;
+        uint64_t serialB = 0;
         Phase phase = Phase::Enter;
         bool trigger = false;
         bool hasPoint = false;
@@ -47,6 +53,7 @@ private:
     };
 
     static Event MakeEvent(b2Contact& contact, Phase phase);
+    static Event MakeTriggerEvent(Collider2D& a, Collider2D& b, Phase phase);
     static bool StillTouching(const Event& event);
     /// Runs the event's hook on every component that hears `self` touch `other`.
     static void DeliverSide(const Event& event, Collider2D& self, Collider2D& other, bool selfIsA);
@@ -56,6 +63,7 @@ private:
     bool stepping = false;
     std::vector<Event> entered;
     std::vector<Event> exited;
+    std::vector<Event> stayed;
     std::vector<const b2Contact*> enteredContacts;
     std::vector<Event> events;
 };

@@ -87,6 +87,7 @@ b2Body* PhysicsSystem::CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transfor
     link.angle = def.angle;
     link.version = transform.Version();
     link.writesBack = writesBack;
+    link.firstTrigger = -1;
     link.body = b2->CreateBody(&def);
     return link.body;
 }
@@ -110,7 +111,7 @@ size_t PhysicsSystem::TouchingContactCount() const {
         if (c->IsTouching())
             ++count;
     }
-    return count;
+    return count + triggers.TouchingCount();
 }
 
 void PhysicsSystem::PushPose(BodyLink& link) {
@@ -160,6 +161,8 @@ void PhysicsSystem::PhysicsStep(float stepSeconds) {
     }
 
     contacts.BeginStep();
+    // On the poses the simulation tests its own contacts on: before it moves the bodies.
+    triggers.Run(*b2, contacts);
     b2->Step(stepSeconds, velocityIterations, positionIterations);
     contacts.EndStep(*b2);
 

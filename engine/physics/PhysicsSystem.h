@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/TriggerPass.h"
 
 class b2Body;
 class b2World;
@@ -34,7 +36,7 @@ public:
     void SetGravity(Vector2 gravity);
     /// Bodies in the simulation, enabled or not (rigid bodies and static colliders).
     size_t BodyCount() const;
-    /// Contacts whose shapes touch right now.
+    /// Contacts whose shapes touch right now, trigger overlaps included.
     size_t TouchingContactCount() const;
 
     /// One fixed step of scaled seconds (0.02 s), called by the world after the step hooks.
@@ -51,6 +53,9 @@ private:
     /// Creates a body from `def` at the transform's pose, linked both ways with `link`.
     b2Body* CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transform& transform, bool writesBack);
     b2World& B2() const { return *b2; }
+    TriggerPass& Triggers() { return triggers; }
+    /// A number no earlier shape of this system had.
+    uint64_t NextSerial() { return ++serials; }
     /// The static body that hinges without a connected body are pinned to.
     b2Body& Ground() const { return *ground; }
     /// Pushes the transform to the body if code moved it since the body last agreed with it.
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<Listener> listener;
     b2Body* ground = nullptr;
     ContactTracker contacts;
+    TriggerPass triggers;
+    uint64_t serials = 0;
 };
 
 }  // namespace engine

@@ -54,9 +54,12 @@ b2Body* RigidBody2D::EnsureBody() {
 }
 
 void RigidBody2D::ReleaseBody() {
-    // Destroying the body frees its fixtures and joints; the listener tells their components.
-    if (link.body != nullptr && system)
+    // Destroying the body frees its fixtures and joints, and the listener tells their components;
+    // its triggers are the engine's own and are told here.
+    if (link.body != nullptr && system) {
+        system->Triggers().BodyGone(link);
         system->B2().DestroyBody(link.body);
+    }
     link.body = nullptr;
 }
 

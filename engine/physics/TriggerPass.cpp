@@ -1,0 +1,299 @@
+#include "engine/physics/TriggerPass.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+
+struct TriggerPass::Proxy {
+    // nullptr while the handle is free.
+    Collider2D* collider = nullptr;
+    b2Body* body = nullptr;
+    bool isCircle = true;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    // At the body's pose of the last run (world units).
+    b2AABB aabb{};
+    uint16_t category = 0;
+    uint16_t mask = 0;
+    // False while the body is out of the simulation.
+    bool active = false;
+    // The next trigger on the same body.
+    int32_t next = -1;
+    // Its leaf in each layer's tree, -1 in layers it does not belong to.
+    std::array<int32_t, kLayers> leaves{};
+
+    const b2Shape& Shape() const {
+        if (isCircle)
+            return circle;
+        return polygon;
+    }
+};
+
+// One overlap, keyed by the two shapes' serials (low, high) so that a shape made again at the
+// same address never continues an overlap of the old one.
+struct TriggerPass::Pair {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    // In delivery order, with the serials they had.
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    uint64_t serialA = 0;
+    uint64_t serialB = 0;
+
+    bool operator<(const Pair& other) const {
+        return std::tie(low, high) < std::tie(other.low, other.high);
+    }
+    bool SameAs(const Pair& other) const { return low == other.low && high == other.high; }
+};
+
+namespace {
+
+BodyLink* LinkOf(b2Body& body) {
+    return reinterpret_cast<BodyLink*>(body.GetUserData().pointer);
+}
+
+bool LayersMeet(uint16_t categoryA, uint16_t maskA, uint16_t categoryB, uint16_t maskB) {
+    return (maskA & categoryB) != 0 && (maskB & categoryA) != 0;
+}
+
+// The simulation's own rule: one of them must be dynamic, and a joint that does not let its two
+// bodies collide keeps them apart.
+bool BodiesMeet(const b2Body& a, const b2Body& b) {
+    if (&a == &b)
+        return false;
+    if (a.GetType() != b2_dynamicBody && b.GetType() != b2_dynamicBody)
+        return false;
+    for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
+        if (edge->other == &b && !edge->joint->GetCollideConnected())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Collects the overlaps of one trigger: other triggers from the layer trees, solid shapes from
+// the simulation's broad phase.
+class TriggerPass::Finder : public b2QueryCallback {
+public:
+    Finder(TriggerPass& pass, int32_t self) : pass(pass), self(self) {}
+
+    // Another trigger's leaf.
+    bool QueryCallback(int32_t leaf) {
+        const auto other =
+            static_cast<int32_t>(reinterpret_cast<intptr_t>(tree->GetUserData(leaf)));
+        // Both triggers look each other up; the one with the lower handle keeps the pair.
+        if (other <= self)
+            return true;
+        const Proxy& a = pass.proxies[static_cast<size_t>(self)];
+        const Proxy& b = pass.proxies[static_cast<size_t>(other)];
+        if (!b.active || !LayersMeet(a.category, a.mask, b.category, b.mask) ||
+            !b2TestOverlap(a.aabb, b.aabb) || !BodiesMeet(*a.body, *b.body)) {
+            return true;
+        }
+        if (b2TestOverlap(&a.Shape(), 0, &b.Shape(), 0, a.body->GetTransform(),
+                          b.body->GetTransform())) {
+            Keep(*a.collider, a.isCircle, *b.collider, b.isCircle);
+        }
+        return true;
+    }
+
+    // A solid shape whose enlarged bounds meet the trigger's.
+    bool ReportFixture(b2Fixture* fixture) override {
+        const Proxy& a = pass.proxies[static_cast<size_t>(self)];
+        auto* solid = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+        if (solid == nullptr ||
+            !LayersMeet(a.category, a.mask, solid->CategoryBits(), solid->MaskBits()) ||
+            !BodiesMeet(*a.body, *fixture->GetBody())) {
+            return true;
+        }
+        if (b2TestOverlap(&a.Shape(), 0, fixture->GetShape(), 0, a.body->GetTransform(),
+                          fixture->GetBody()->GetTransform())) {
+            Keep(*a.collider, a.isCircle, *solid, fixture->GetType() == b2Shape::e_circle);
+        }
+        return true;
+    }
+
+    const b2DynamicTree* tree = nullptr;
+
+private:
+    // Delivery order as the simulation pairs shapes: a box before a circle, else the older first.
+    void Keep(Collider2D& x, bool xCircle, Collider2D& y, bool yCircle) {
+        const bool xFirst = xCircle == yCircle ? x.serial < y.serial : !xCircle;
+        Collider2D& a = xFirst ? x : y;
+        Collider2D& b = xFirst ? y : x;
+        Pair pair;
+        pair.low = std::min(a.serial, b.serial);
+        pair.high = std::max(a.serial, b.serial);
+        pair.a = a;
+        pair.b = b;
+        pair.serialA = a.serial;
+        pair.serialB = b.serial;
+        pass.found.push_back(pair);
+    }
+
+    TriggerPass& pass;
+    int32_t self;
+};
+
+TriggerPass::TriggerPass() {
+    for (auto& tree : trees)
+        tree = std::make_unique<b2DynamicTree>();
+}
+
+TriggerPass::~TriggerPass() = default;
+
+int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shape) {
+    int32_t handle = 0;
+    if (freeHandles.empty()) {
+        handle = static_cast<int32_t>(proxies.size());
+        proxies.emplace_back();
+    } else {
+        handle = freeHandles.back();
+        freeHandles.pop_back();
+    }
+    Proxy& proxy = proxies[static_cast<size_t>(handle)];
+    proxy.collider = &collider;
+    proxy.body = &body;
+    proxy.isCircle = shape.GetType() == b2Shape::e_circle;
+    if (proxy.isCircle) {
+        proxy.circle = static_cast<const b2CircleShape&>(shape);
+    } else {
+        proxy.polygon = static_cast<const b2PolygonShape&>(shape);
+    }
+    proxy.category = collider.CategoryBits();
+    proxy.mask = collider.MaskBits();
+    proxy.active = body.IsEnabled();
+    proxy.Shape().ComputeAABB(&proxy.aabb, body.GetTransform(), 0);
+    proxy.leaves.fill(-1);
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((proxy.category & (1u << layer)) == 0)
+            continue;
+        proxy.leaves[layer] = trees[layer]->CreateProxy(
+            proxy.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(handle)));
+        ++layerCounts[layer];
+    }
+    BodyLink& link = *LinkOf(body);
+    proxy.next = link.firstTrigger;
+    link.firstTrigger = handle;
+    return handle;
+}
+
+void TriggerPass::Remove(int32_t handle) {
+    Proxy& proxy = proxies[static_cast<size_t>(handle)];
+    BodyLink& link = *LinkOf(*proxy.body);
+    for (int32_t* at = &link.firstTrigger; *at >= 0; at = &proxies[static_cast<size_t>(*at)].next) {
+        if (*at == handle) {
+            *at = proxy.next;
+            break;
+        }
+    }
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if (proxy.leaves[layer] < 0)
+            continue;
+        trees[layer]->DestroyProxy(proxy.leaves[layer]);
+        --layerCounts[layer];
+    }
+    proxy.collider = nullptr;
+    proxy.body = nullptr;
+    proxy.next = -1;
+    proxy.leaves.fill(-1);
+    freeHandles.push_back(handle);
+}
+
+void TriggerPass::BodyGone(BodyLink& link) {
+    while (link.firstTrigger >= 0) {
+        Collider2D& collider = *proxies[static_cast<size_t>(link.firstTrigger)].collider;
+        Remove(link.firstTrigger);
+        collider.FixtureLost();
+    }
+}
+
+void TriggerPass::UpdateBounds(Proxy& proxy) {
+    proxy.active = proxy.body->IsEnabled();
+    if (!proxy.active)
+        return;
+    b2AABB aabb;
+    proxy.Shape().ComputeAABB(&aabb, proxy.body->GetTransform(), 0);
+    const b2Vec2 displacement = aabb.GetCenter() - proxy.aabb.GetCenter();
+    proxy.aabb = aabb;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if (proxy.leaves[layer] >= 0)
+            trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement);
+    }
+}
+
+void TriggerPass::Find(b2World& world, int32_t self) {
+    Finder finder(*this, self);
+    const Proxy& proxy = proxies[static_cast<size_t>(self)];
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((proxy.mask & (1u << layer)) == 0 || layerCounts[layer] == 0)
+            continue;
+        finder.tree = trees[layer].get();
+        trees[layer]->Query(&finder, proxy.aabb);
+    }
+    world.QueryAABB(&finder, proxy.aabb);
+}
+
+void TriggerPass::Run(b2World& world, ContactTracker& contacts) {
+    found.clear();
+    for (Proxy& proxy : proxies) {
+        if (proxy.collider != nullptr)
+            UpdateBounds(proxy);
+    }
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        if (proxies[i].collider != nullptr && proxies[i].active)
+            Find(world, static_cast<int32_t>(i));
+    }
+    std::sort(found.begin(), found.end());
+    // A trigger on several layers can be found once per layer.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
+                found.end());
+    Report(contacts);
+    touching.swap(found);
+}
+
+size_t TriggerPass::TouchingCount() const {
+    return touching.size();
+}
+
+bool TriggerPass::StillMeets(const Pair& pair) {
+    const Collider2D* a = pair.a.get();
+    const Collider2D* b = pair.b.get();
+    if (a == nullptr || b == nullptr || !a->IsAttached() || !b->IsAttached() ||
+        a->serial != pair.serialA || b->serial != pair.serialB) {
+        return false;
+    }
+    return a->Body()->IsEnabled() && b->Body()->IsEnabled();
+}
+
+void TriggerPass::Report(ContactTracker& contacts) {
+    // Both lists are sorted by key: walk them side by side.
+    size_t last = 0;
+    for (const Pair& pair : found) {
+        for (; last < touching.size() && touching[last] < pair; ++last) {
+            if (StillMeets(touching[last]))
+                contacts.TriggerEnded(*touching[last].a, *touching[last].b);
+        }
+        if (last < touching.size() && touching[last].SameAs(pair)) {
+            ++last;
+            contacts.TriggerStayed(*pair.a, *pair.b);
+        } else {
+            contacts.TriggerBegan(*pair.a, *pair.b);
+        }
+    }
+    for (; last < touching.size(); ++last) {
+        if (StillMeets(touching[last]))
+            contacts.TriggerEnded(*touching[last].a, *touching[last].b);
+    }
+}
+
+}  // namespace engine
