@@ -9,6 +9,36 @@ const Transform* Transform::ParentTransform() const {
     return parent != nullptr ? &parent->transform : nullptr;
 }
 
+void Transform::Touch() {
+    ++version;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (poseStale)
+        return;
+    poseStale = true;
+    for (SceneObject* child : owner.Children())
+        child->transform.Invalidate();
+}
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (!poseStale)
+        return pose;
+    // Recomputing a pose refreshes its ancestors first, so a fresh pose always has fresh
+    // ancestors and the next change above reaches it through Invalidate.
+    if (const Transform* parent = ParentTransform()) {
+        const WorldPose& above = parent->Pose();
+        pose.position = parent->TransformPoint(localPosition);
+        pose.rotation = above.rotation * localRotation;
+        pose.scale = Vector3::Scale(above.scale, localScale);
+    } else {
+        pose = {localPosition, localRotation, localScale};
+    }
+    poseStale = false;
+    return pose;
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition = p;
     Touch();
@@ -25,8 +55,7 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 Vector3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
+    return Pose().position;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -35,8 +64,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->Rotation() * localRotation : localRotation;
+    return Pose().rotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -45,8 +73,7 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+    return Pose().scale;
 }
 
 Vector3 Transform::Right() const {

@@ -47,7 +47,19 @@ public:
     uint64_t Version() const;
 
 private:
-    void Touch() { ++version; }
+    // World values kept between changes: renderers ask for them every frame, and walking the
+    // parents each time cost more than drawing.
+    struct WorldPose {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1.0f, 1.0f, 1.0f};
+    };
+
+    void Touch();
+    // Marks this pose and every descendant's stale. A stale pose has only stale descendants, so
+    // the walk stops at the first one already marked.
+    void Invalidate();
+    const WorldPose& Pose() const;
     const Transform* ParentTransform() const;
 
     SceneObject& owner;
@@ -55,6 +67,8 @@ private:
     Quaternion localRotation{};
     Vector3 localScale{1.0f, 1.0f, 1.0f};
     uint64_t version = 1;
+    mutable WorldPose pose;
+    mutable bool poseStale = true;
 };
 
 }  // namespace engine
