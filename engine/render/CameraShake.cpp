@@ -24,13 +24,10 @@ float Lattice(uint32_t seed, int32_t i) {
     return static_cast<float>(h) / 2147483647.5f - 1.0f;
 }
 
-// Value noise with a quintic fade: smooth (no kinks) and exactly 0-centred on average.
-float SmoothNoise(uint32_t seed, float x) {
-    const float cell = std::floor(x);
-    const float f = x - cell;
-    const float u = f * f * f * (f * (f * 6.0f - 15.0f) + 10.0f);
-    const auto i = static_cast<int32_t>(cell);
-    return Mathf::Lerp(Lattice(seed, i), Lattice(seed, i + 1), u);
+// The quintic fade of value noise: smooth (no kinks), so the noise is exactly 0-centred on
+// average.
+float Fade5(float f) {
+    return f * f * f * (f * (f * 6.0f - 15.0f) + 10.0f);
 }
 
 }  // namespace
@@ -65,7 +62,9 @@ void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeInSecond
                 rotation,
                 nextSeed++};
     shakes.push_back(shake);
-    Recompute();
+    // The others have not aged, so the sums only gain the new one (added last, as Recompute
+    // would).
+    Accumulate(shakes.back());
 }
 
 void CameraShake::Update(float deltaSeconds) {
@@ -87,21 +86,37 @@ float CameraShake::TotalAmplitude() const {
     return total;
 }
 
+void CameraShake::Accumulate(Shake& shake) {
+    const float amplitude = shake.magnitude * shake.Fade();
+    if (amplitude == 0.0f)
+        return;
+    // Each shake starts somewhere else along its own four noise channels.
+    const float x = shake.age * shake.roughness * cellsPerSecond + (shake.seed % 1024) * 7.31f;
+    const float cell = std::floor(x);
+    const auto i = static_cast<int32_t>(cell);
+    if (!shake.hasLattice || i != shake.cell) {
+        const uint32_t channel = shake.seed * 4u;
+        for (uint32_t c = 0; c < 4; ++c) {
+            shake.lattice[2 * c] = Lattice(channel + c, i);
+            shake.lattice[2 * c + 1] = Lattice(channel + c, i + 1);
+        }
+        shake.cell = i;
+        shake.hasLattice = true;
+    }
+    const float u = Fade5(x - cell);
+    const auto noise = [&](int c) {
+        return Mathf::Lerp(shake.lattice[2 * c], shake.lattice[2 * c + 1], u);
+    };
+    const Vector3 offset{noise(0), noise(1), noise(2)};
+    positionOffset += Vector3::Scale(offset, shake.positionInfluence) * amplitude;
+    rotationOffset += noise(3) * shake.rotationInfluence.z * amplitude;
+}
+
 void CameraShake::Recompute() {
     positionOffset = {};
     rotationOffset = 0.0f;
-    for (const Shake& shake : shakes) {
-        const float amplitude = shake.magnitude * shake.Fade();
-        if (amplitude == 0.0f)
-            continue;
-        // Each shake starts somewhere else along its own four noise channels (x, y, z, turn).
-        const float x = shake.age * shake.roughness * cellsPerSecond + (shake.seed % 1024) * 7.31f;
-        const uint32_t channel = shake.seed * 4u;
-        const Vector3 noise{SmoothNoise(channel, x), SmoothNoise(channel + 1, x),
-                            SmoothNoise(channel + 2, x)};
-        positionOffset += Vector3::Scale(noise, shake.positionInfluence) * amplitude;
-        rotationOffset += SmoothNoise(channel + 3, x) * shake.rotationInfluence.z * amplitude;
-    }
+    for (Shake& shake : shakes)
+        Accumulate(shake);
 }
 
 }  // namespace engine

@@ -53,9 +53,16 @@ private:
         uint32_t seed;
         // Scaled seconds since started.
         float age = 0.0f;
+        // The lattice values at both ends of the noise cell the shake is in, four channels
+        // (x, y, z, turn): a cell lasts several frames, so most frames only blend them.
+        int32_t cell = 0;
+        bool hasLattice = false;
+        float lattice[8] = {};
         float Fade() const;
         bool Done() const { return age >= fadeIn + fadeOut; }
     };
+    // Adds one shake's offsets now to the sums.
+    void Accumulate(Shake& shake);
     void Recompute();
 
     std::vector<Shake> shakes;

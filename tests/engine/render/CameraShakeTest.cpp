@@ -14,7 +14,10 @@ TEST(CameraShake, OverlappingShakesAddUpAndEachEndsAfterItsFades) {
         shake.Update(kFrame);
     // The first is at full strength when the second begins.
     EXPECT_NEAR(shake.TotalAmplitude(), 2.0f, 1e-3f);
+    const Vector3 before = shake.PositionOffset();
+    // No fade-in: it moves the view from the call on, before the next update.
     shake.ShakeOnce(1.0f, 2.0f, 0.0f, 1.0f);
+    EXPECT_NE(shake.PositionOffset(), before);
     EXPECT_EQ(shake.ActiveCount(), 2u);
     EXPECT_NEAR(shake.TotalAmplitude(), 3.0f, 1e-3f);
 
