@@ -7,6 +7,7 @@
 #include "engine/anim/Anim.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UI.h"
+#include "game/player/Steering.h"
 #include "game/scenes/GameScene.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
@@ -27,7 +28,8 @@ namespace {
 // swap the first for one that names its own controls.
 constexpr std::array<const char*, 3> sentenceKeys = {"tutorial_tilt", "tutorial_catch",
                                                      "tutorial_dodge"};
-const Color boxColor = Color::FromBytes(0x2A, 0x30, 0x5A, 0xE6);
+// The menu's ink, a little see-through so the field shows behind the box.
+const Color boxColor{0.17f, 0.18f, 0.26f, 0.9f};
 const Color hintColor = Color::FromBytes(0xFF, 0xD1, 0x66);
 // Seconds (scaled) of a box's pop-in and of its closing; equal, so that the wait the dialogue
 // reads when "end" is sent (the state shown until then) covers the closing animation.
@@ -67,6 +69,11 @@ SceneObject& Element(engine::World& world, const std::string& name, SceneObject&
     return object;
 }
 
+// A finger or mouse held on the field steers whatever the front end's own controls are.
+const char* SteerKey() {
+    return Steering::Load().drag ? "tutorial_drag" : GameScene::steerKey;
+}
+
 SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     SceneObject& box =
         Element(world, "Box" + std::to_string(index), root, {0.5f, 0.5f}, {920.0f, 300.0f}, {0, 0});
@@ -94,8 +101,7 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();
-    writer.sentenceKeys = {index == 0 ? GameScene::steerKey
-                                      : sentenceKeys[static_cast<size_t>(index)]};
+    writer.sentenceKeys = {index == 0 ? SteerKey() : sentenceKeys[static_cast<size_t>(index)]};
     writer.waitBetweenLetters = 0.035f;
     writer.waitAtTheStart = boxAnimationSeconds;
     writer.soundName = "type";

@@ -53,6 +53,35 @@ TEST(Tutorial, TypesTheTranslatedSentencesBoxByBoxAndClosesAfterTheLast) {
     EXPECT_EQ(Shown(tutorial), "000");
 }
 
+TEST(Tutorial, TheFirstSentenceNamesTheControlsInUse) {
+    struct Case {
+        const char* frontEndKey;
+        const char* steeringMode;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"tutorial_tilt", "tilt", "Tilt your phone to move."},
+        {"tutorial_tilt_keys", "tilt", "Steer with the arrows or WASD, Esc pauses."},
+        {"tutorial_tilt_mouse", "tilt", "Move the mouse to tilt, Esc pauses."},
+        // A drag steers in place of keys or tilt, so the line says so on every front end.
+        {"tutorial_tilt_keys", "drag", "Hold and drag on the field to steer."},
+        {"tutorial_tilt", "drag", "Hold and drag on the field to steer."},
+    };
+    const char* const saved = tiltstreak::GameScene::steerKey;
+    for (const Case& c : cases) {
+        tiltstreak::GameScene::steerKey = c.frontEndKey;
+        testing_support::GameWorld game;
+        game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+        game.Settings().SetString(tiltstreak::keys::steeringMode, c.steeringMode);
+        game.Load(1);
+        SceneObject& box = *tiltstreak::Game::Instance->tutorial->Child(0);
+        ASSERT_TRUE(TypeOut(game, box)) << c.frontEndKey;
+        EXPECT_EQ(box.FindChild("Text")->Get<RichText>()->GetText(), c.sentence)
+            << c.frontEndKey << " " << c.steeringMode;
+    }
+    tiltstreak::GameScene::steerKey = saved;
+}
+
 TEST(Tutorial, TheWobbleRangeOfTheFirstSentenceCoversItsTaggedWord) {
     testing_support::GameWorld game;
     game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
