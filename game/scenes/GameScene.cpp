@@ -33,6 +33,7 @@
 #include "game/scenes/MusicTracks.h"
 #include "game/scenes/NamedColors.h"
 #include "game/scenes/SoundCatalogue.h"
+#include "game/scenes/ThemePalette.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
@@ -47,7 +48,6 @@ constexpr float cameraHalfHeight = 5.0f;
 constexpr float playerRadius = 0.35f;
 // Sprites of the field are drawn at this many pixels per world unit.
 constexpr float fieldPixelsPerUnit = 200.0f;
-const Color backgroundColor = Color::FromBytes(0x1B, 0x1F, 0x3B);
 const Color playerColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
 const Color outlineColor = Color::FromBytes(0x10, 0x12, 0x24);
 
@@ -76,7 +76,8 @@ SceneObject& BuildCamera(World& world) {
     SceneObject& object = world.CreateObject("Main Camera");
     engine::CameraDef def;
     def.orthographicSize = cameraHalfHeight;
-    def.backgroundColor = backgroundColor;
+    // The field sits in a deep shade of the menu's theme, so the run reads as the same game.
+    def.backgroundColor = ThemePalette::Stored().backdrop;
     def.main = true;
     object.Add<engine::Camera>(def);
     object.transform.SetPosition({0.0f, 0.0f, -10.0f});
@@ -92,7 +93,8 @@ SceneObject& BuildBorders(World& world, SceneObject& field) {
     SceneObject& borders = world.CreateObject("Borders", &field);
     engine::SpriteRendererDef def;
     def.sprite = engine::SpriteArt::BoxOutline(width, height, 48.0f, 10.0f);
-    def.color = Color(1.0f, 1.0f, 1.0f, 0.85f);
+    def.color = ThemePalette::Stored().cream;
+    def.color.a = 0.85f;
     def.sortingOrder = 50;
     borders.Add<engine::SpriteRenderer>(def);
     borders.Add<engine::Animator>(GameSceneAnimations::Borders());

@@ -126,6 +126,22 @@ Controller GameSceneAnimations::PanelButton() {
     return controller;
 }
 
+Controller GameSceneAnimations::CountdownTick() {
+    static const Controller controller = [] {
+        AnimatorControllerBuilder b;
+        // The countdown changes its number once a scaled second from its activation, as this
+        // loop does, so each number lands big and settles.
+        b.State("tick").Clip(AnimationClip("countdown_tick")
+                                 .Scale("", {{0.0f, Uniform(1.6f)},
+                                             {0.18f, Uniform(0.92f)},
+                                             {0.3f, Uniform(1.0f)},
+                                             {1.0f, Uniform(1.0f)}})
+                                 .SetLoop(true));
+        return b.Build();
+    }();
+    return controller;
+}
+
 Controller GameSceneAnimations::Transition() {
     static const Controller controller = [] {
         AnimatorControllerBuilder b;

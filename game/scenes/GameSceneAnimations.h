@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<const engine::AnimatorController> Panel();
     /// Pops in when activated; "continue" shrinks it away.
     static std::shared_ptr<const engine::AnimatorController> PanelButton();
+    /// Replays from its start each time the countdown shows: every number pops in as it appears
+    /// (seconds, scaled: one number a second).
+    static std::shared_ptr<const engine::AnimatorController> CountdownTick();
     /// Opens the scene from black; "end" closes it to black in as long.
     static std::shared_ptr<const engine::AnimatorController> Transition();
 

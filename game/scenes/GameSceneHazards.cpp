@@ -10,7 +10,7 @@
 #include "engine/ui/UI.h"
 #include "game/content/HazardContent.h"
 #include "game/effects/DynamicBackground.h"
-#include "game/effects/DynamicCamera2.h"
+#include "game/effects/DynamicCamera.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/StreakSlider.h"
 #include "game/gameplay/StreakSystem.h"
@@ -22,6 +22,7 @@
 #include "game/player/Shadow.h"
 #include "game/scenes/GameSceneHandles.h"
 #include "game/scenes/HazardTemplates.h"
+#include "game/scenes/ThemePalette.h"
 
 namespace tiltstreak {
 
@@ -78,6 +79,7 @@ void AddLaunchMachine(engine::World& world, GameSceneHandles& handles) {
 }
 
 void AddPlatform(engine::World& world, GameSceneHandles& handles) {
+    const ThemePalette palette = ThemePalette::Stored();
     SceneObject& shadow = world.CreateObject("PlatformShadow", handles.fieldRoot.get());
     shadow.transform.SetPosition({0.12f, -0.3f, 0.0f});
     shadow.transform.SetLocalScale({22.0f, 44.0f, 1.0f});
@@ -85,18 +87,16 @@ void AddPlatform(engine::World& world, GameSceneHandles& handles) {
 
     SceneObject& platform = world.CreateObject("Platform", handles.fieldRoot.get());
     platform.transform.SetLocalScale({2.2f, 2.2f, 1.0f});
-    HazardTemplates::AddSprite(platform, HazardContent::Disc(), Color(0.2f, 0.23f, 0.32f, 1.0f),
-                               -8);
+    HazardTemplates::AddSprite(platform, HazardContent::Disc(), palette.platform, -8);
     HazardTemplates::AddSprite(world.CreateObject("Rim", &platform), HazardContent::Ring(),
-                               Color(0.45f, 0.5f, 0.65f, 1.0f), -7);
+                               palette.rim, -7);
     // Studs around the rim make the turning visible.
     for (int i = 0; i < 6; ++i) {
         SceneObject& stud = world.CreateObject("Stud", &platform);
         const float angle = static_cast<float>(i) * 60.0f * 3.14159265f / 180.0f;
         stud.transform.SetLocalPosition({std::cos(angle) * 1.0f, std::sin(angle) * 1.0f, 0.0f});
         stud.transform.SetLocalScale({0.035f, 0.035f, 1.0f});
-        HazardTemplates::AddSprite(stud, HazardContent::Disc(), Color(0.6f, 0.66f, 0.82f, 1.0f),
-                                   -6);
+        HazardTemplates::AddSprite(stud, HazardContent::Disc(), palette.stud, -6);
     }
     platform.Add<PlatformRotateScript>();
 }
@@ -166,6 +166,9 @@ void AddStreak(engine::World& world, GameSceneHandles& handles) {
     auto& text = textObject.Add<engine::RichText>("", 84.0f);
     text.SetColor(HazardContent::enemyColor);
     text.SetBold(true);
+    text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    // Green on a light theme needs the score's dark edge to read at a glance.
+    textObject.Add<engine::Outline>().effectDistance = {0.0f, -5.0f};
     static const auto textController =
         PopController({{"hidden", "enable"}, {"hide", "enable"}}, "streak", "disable");
     textObject.Add<engine::Animator>(textController);
@@ -205,10 +208,10 @@ void AddCameraEffects(engine::World& world, GameSceneHandles& handles) {
     SceneObject& ring = world.CreateObject("BeatRing", cam);
     ring.transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     ring.transform.SetLocalScale({2.6f, 2.6f, 1.0f});
-    HazardTemplates::AddSprite(ring, HazardContent::Ring(), Color(1.0f, 1.0f, 1.0f, 0.12f), -5);
+    HazardTemplates::AddSprite(ring, HazardContent::Ring(), Color(1.0f, 1.0f, 1.0f, 0.15f), -5);
     engine::AnimationClip beat("beat");
-    beat.Scale("BeatRing", {{0.0f, {2.75f, 2.75f, 1.0f}}, {0.25f, {2.6f, 2.6f, 1.0f}}})
-        .Alpha("BeatRing", {{0.0f, 0.35f}, {0.25f, 0.12f}});
+    beat.Scale("BeatRing", {{0.0f, {2.9f, 2.9f, 1.0f}}, {0.3f, {2.6f, 2.6f, 1.0f}}})
+        .Alpha("BeatRing", {{0.0f, 0.55f}, {0.3f, 0.15f}});
     engine::AnimatorControllerBuilder builder;
     builder.State("rest");
     builder.State("beat").Clip(beat);
@@ -216,8 +219,10 @@ void AddCameraEffects(engine::World& world, GameSceneHandles& handles) {
     builder.From("beat").To("rest").AtExitTime(1.0f);
     static const auto controller = builder.Build();
     cam->Add<engine::Animator>(controller);
-    DynamicCamera2& beatCamera = cam->Add<DynamicCamera2>();
-    beatCamera.bpm = 120.0f;
+    // The beat that never waits for a stored music level: a first run has none stored, and its
+    // music still plays at the default level.
+    DynamicCamera& beatCamera = cam->Add<DynamicCamera>();
+    beatCamera.bpm = 120;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/gameplay/PausePanelManager.h"
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameSceneAnimations.h"
+#include "game/scenes/ThemePalette.h"
 #include "game/scenes/TutorialDialogue.h"
 #include "game/text/TextTranslator.h"
 
@@ -24,9 +25,6 @@ using engine::World;
 
 namespace {
 
-const Color ink = Color::FromBytes(0x1B, 0x1F, 0x3B);
-const Color cardColor = Color::FromBytes(0x2A, 0x30, 0x5A);
-const Color buttonColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
 const Color rewardColor = Color::FromBytes(0xFF, 0xD1, 0x66);
 const Color barColor = Color::FromBytes(0x5E, 0xE6, 0xB0);
 const Color white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -79,7 +77,7 @@ void Translate(SceneObject& object, const std::string& key, bool uppercase = fal
 // the press pulse the inner "Press" object, so the two never fight over one scale.
 SceneObject& PanelButton(World& world, const std::string& name, SceneObject& parent,
                          Vector2 position, Vector2 size, const std::string& captionKey,
-                         const Color& color) {
+                         const Color& color, const Color& captionColor) {
     SceneObject& object = Element(world, name, parent, {0.5f, 0.5f}, size, position);
     object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
     SceneObject& press = Stretched(world, "Press", object);
@@ -94,7 +92,7 @@ SceneObject& PanelButton(World& world, const std::string& name, SceneObject& par
             pulse->OnClick();
     });
     SceneObject& caption = Stretched(world, "Caption", press);
-    Label(caption, "", 54.0f, true, ink);
+    Label(caption, "", 54.0f, true, captionColor);
     Translate(caption, captionKey, true);
     return object;
 }
@@ -111,11 +109,12 @@ SceneObject& PanelFrame(World& world, const std::string& name, SceneObject& pare
     SceneObject& dim = Stretched(world, "Dim", panel);
     dim.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.0f));
     card = &Element(world, "Card", panel, {0.5f, 0.5f}, {820.0f, 1000.0f}, {0.0f, 0.0f});
-    card->Add<engine::Image>(CardShape(), cardColor);
+    const ThemePalette palette = ThemePalette::Stored();
+    card->Add<engine::Image>(CardShape(), palette.cream);
     card->transform.SetLocalScale({0.0f, 0.0f, 1.0f});
     SceneObject& title =
         Element(world, "Title", *card, {0.5f, 0.5f}, {760.0f, 140.0f}, {0.0f, 390.0f});
-    Label(title, "", 84.0f, true);
+    Label(title, "", 84.0f, true, palette.ink);
     Translate(title, titleKey, true);
     panel.Add<engine::Animator>(GameSceneAnimations::Panel(), true);
     return panel;
@@ -170,7 +169,7 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
     pause.Add<PausePanelButton>();
     for (float x : {-18.0f, 18.0f}) {
         SceneObject& stripe = Element(world, "Stripe", pause, {0.5f, 0.5f}, {18.0f, 56.0f}, {x, 0});
-        stripe.Add<engine::Image>(ink);
+        stripe.Add<engine::Image>(ThemePalette::Stored().ink);
     }
     parts.pauseButton = pause;
 
@@ -179,6 +178,7 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
     Label(countdown, "", 280.0f, true);
     countdown.Add<engine::Outline>().effectDistance = {0.0f, -8.0f};
     countdown.Add<Countdown>().sfxName = "countdown";
+    countdown.Add<engine::Animator>(GameSceneAnimations::CountdownTick());
     countdown.SetActive(false);
     parts.countdown = countdown;
 
@@ -187,17 +187,18 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
 }
 
 void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts) {
+    const ThemePalette palette = ThemePalette::Stored();
     SceneObject* card = nullptr;
     SceneObject& panel = PanelFrame(world, "PausePanel", canvas, "paused", card);
     auto& manager = panel.Add<PausePanelManager>();
     SceneObject& resume = PanelButton(world, "ContinueButton", *card, {0.0f, 200.0f},
-                                      {560.0f, 130.0f}, "continue", buttonColor);
+                                      {560.0f, 130.0f}, "continue", palette.theme, white);
     SceneObject& retry = PanelButton(world, "RetryButton", *card, {0.0f, 45.0f}, {560.0f, 130.0f},
-                                     "retry", buttonColor);
+                                     "retry", palette.ink, palette.cream);
     SceneObject& menu = PanelButton(world, "MenuButton", *card, {0.0f, -110.0f}, {560.0f, 130.0f},
-                                    "menu", buttonColor);
+                                    "menu", palette.ink, palette.cream);
     SceneObject& calibrate = PanelButton(world, "CalibrateButton", *card, {0.0f, -265.0f},
-                                         {560.0f, 130.0f}, "calibrate", buttonColor);
+                                         {560.0f, 130.0f}, "calibrate", palette.ink, palette.cream);
     Bind(resume, manager, &PausePanelManager::Continue);
     Wire(manager, parts, retry, menu, {&resume, &retry, &menu, &calibrate});
     parts.calibrateButton = calibrate;
@@ -217,6 +218,7 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& part
 }
 
 void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts) {
+    const ThemePalette palette = ThemePalette::Stored();
     SceneObject* card = nullptr;
     SceneObject& panel = PanelFrame(world, "DiePanel", canvas, "game_over", card);
     auto& manager = panel.Add<PausePanelManager>();
@@ -224,22 +226,23 @@ void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts)
 
     SceneObject& high =
         Element(world, "HighScore", *card, {0.5f, 0.5f}, {760.0f, 100.0f}, {0.0f, 270.0f});
-    parts.highScoreText = Label(high, "", 60.0f, true, rewardColor);
+    parts.highScoreText = Label(high, "", 60.0f, true, palette.highlight);
     high.SetActive(false);
     SceneObject& doubled =
         Element(world, "DoubleCoinText", *card, {0.5f, 0.5f}, {760.0f, 80.0f}, {0.0f, 190.0f});
-    parts.doubleCoinText = Label(doubled, "", 44.0f, false, rewardColor);
+    parts.doubleCoinText = Label(doubled, "", 44.0f, false, palette.highlight);
     Translate(doubled, "double_coin_taken");
     doubled.SetActive(false);
 
-    SceneObject& coinReward = PanelButton(world, "CoinRewardButton", *card, {0.0f, 60.0f},
-                                          {600.0f, 130.0f}, "double_coin", rewardColor);
+    SceneObject& coinReward =
+        PanelButton(world, "CoinRewardButton", *card, {0.0f, 60.0f}, {600.0f, 130.0f},
+                    "double_coin", rewardColor, palette.ink);
     SceneObject& reviveReward = PanelButton(world, "ReviveRewardButton", *card, {0.0f, -100.0f},
-                                            {600.0f, 130.0f}, "revive", rewardColor);
+                                            {600.0f, 130.0f}, "revive", rewardColor, palette.ink);
     SceneObject& retry = PanelButton(world, "RetryButton", *card, {-150.0f, -290.0f},
-                                     {280.0f, 130.0f}, "retry", buttonColor);
+                                     {280.0f, 130.0f}, "retry", palette.ink, palette.cream);
     SceneObject& menu = PanelButton(world, "MenuButton", *card, {150.0f, -290.0f}, {280.0f, 130.0f},
-                                    "menu", buttonColor);
+                                    "menu", palette.ink, palette.cream);
     Wire(manager, parts, retry, menu, {&coinReward, &reviveReward, &retry, &menu});
     parts.diePanel = manager;
     parts.coinRewardButton = coinReward;
@@ -251,7 +254,7 @@ void BuildTransition(World& world) {
     root.Add<engine::Canvas>().sortingOrder = 50;
     SceneObject& cover = Stretched(world, "Transition", root);
     cover.SetTag("Transition");
-    cover.Add<engine::Image>(ink);
+    cover.Add<engine::Image>(ThemePalette::Stored().backdrop);
     cover.Add<engine::Animator>(GameSceneAnimations::Transition());
 }
 
