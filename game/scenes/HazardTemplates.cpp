@@ -69,29 +69,33 @@ std::shared_ptr<const engine::AnimatorController> FlyerController(
 }
 
 std::shared_ptr<const engine::AnimatorController> BlasterController() {
-    // Slow blinks, then fast ones before it fires at 1.5 s, a solid glow while harmful.
+    // Slow blinks, then fast ones before it fires at 1.5 s, a solid glow while harmful. The frame
+    // throbs with each blink, so a warning reads as "about to fire" from the corner of the eye.
     engine::AnimationClip life("life");
     std::vector<std::pair<float, float>> alpha;
+    std::vector<std::pair<float, Vector3>> frame;
     for (float t = 0.0f; t < 1.0f; t += 0.25f) {
         alpha.push_back({t, 0.12f});
         alpha.push_back({t + 0.125f, 0.45f});
+        frame.push_back({t, Vector3::One()});
+        frame.push_back({t + 0.125f, {0.9f, 0.9f, 1.0f}});
     }
     for (float t = 1.0f; t < 1.5f; t += 0.1f) {
         alpha.push_back({t, 0.2f});
         alpha.push_back({t + 0.05f, 0.6f});
+        frame.push_back({t, Vector3::One()});
+        frame.push_back({t + 0.05f, {0.92f, 0.92f, 1.0f}});
     }
     alpha.push_back({1.5f, 0.95f});
     alpha.push_back({2.3f, 0.8f});
     alpha.push_back({2.5f, 0.0f});
-    life.Alpha("Core", alpha)
-        .Scale("Frame", {{0.0f, Vector3::One()},
-                         {1.5f, Vector3::One()},
-                         {1.58f, {1.18f, 1.18f, 1.0f}},
-                         {1.7f, Vector3::One()}})
-        .Event(1.5f, "shake", [](SceneObject& blaster) {
-            if (auto* script = blaster.Get<BlasterScript>())
-                script->StartRoutine(script->Shake());
-        });
+    frame.push_back({1.5f, Vector3::One()});
+    frame.push_back({1.58f, {1.18f, 1.18f, 1.0f}});
+    frame.push_back({1.7f, Vector3::One()});
+    life.Alpha("Core", alpha).Scale("Frame", frame).Event(1.5f, "shake", [](SceneObject& blaster) {
+        if (auto* script = blaster.Get<BlasterScript>())
+            script->StartRoutine(script->Shake());
+    });
     engine::AnimatorControllerBuilder builder;
     builder.State("life").Clip(life);
     return builder.Build();

@@ -69,9 +69,33 @@ std::shared_ptr<const engine::AnimatorController> ReadyPulse() {
     engine::AnimationClip idle("idle");
     idle.Scale("", {{0.0f, {1, 1, 1}}});
     engine::AnimationClip pulse("pulse");
-    pulse.Scale("", {{0.0f, {1, 1, 1}}, {0.4f, {1.06f, 1.06f, 1}}, {0.8f, {1, 1, 1}}})
-        .SetLoop(true);
+    pulse.Scale("", {{0.0f, {1, 1, 1}}, {0.4f, {1.1f, 1.1f, 1}}, {0.8f, {1, 1, 1}}}).SetLoop(true);
     return FollowBool("ready", idle, pulse);
+}
+
+// Hidden at the start; "gain" pops the card in, and its end shrinks the card away before the
+// page below takes presses again.
+std::shared_ptr<const engine::AnimatorController> GiftPanelAnimation(float dimAlpha) {
+    engine::AnimationClip hidden("hidden");
+    hidden.Active("Content", {{0.0f, false}});
+    engine::AnimationClip open("open");
+    open.Active("Content", {{0.0f, true}})
+        .Alpha("Content", {{0.0f, 0.0f}, {0.2f, dimAlpha}})
+        .Scale("Content/Card",
+               {{0.0f, {0.6f, 0.6f, 1}}, {0.18f, {1.05f, 1.05f, 1}}, {0.26f, {1, 1, 1}}});
+    engine::AnimationClip close("close");
+    close.Active("Content", {{0.0f, true}, {0.2f, false}})
+        .Alpha("Content", {{0.0f, dimAlpha}, {0.2f, 0.0f}})
+        .Scale("Content/Card", {{0.0f, {1, 1, 1}}, {0.2f, {0.3f, 0.3f, 1}}});
+    engine::AnimatorControllerBuilder b;
+    b.Bool("gain");
+    b.State("hidden").Clip(hidden);
+    b.State("open").Clip(open);
+    b.State("close").Clip(close);
+    b.From("hidden").To("open").When("gain", true);
+    b.From("close").To("open").When("gain", true);
+    b.From("open").To("close").When("gain", false);
+    return b.Build();
 }
 
 }  // namespace
@@ -80,7 +104,8 @@ GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
     SceneObject& root = W::Stretched(world, canvas, "GiftPanel");
     SceneObject& content = W::Stretched(world, root, "Content");
     // The dim layer is a button without listeners, so it keeps presses from the page below.
-    content.Add<engine::Image>(engine::Sprite(), engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
+    constexpr float dimAlpha = 0.55f;
+    content.Add<engine::Image>(engine::Sprite(), engine::Color{0.0f, 0.0f, 0.0f, dimAlpha});
     content.Add<engine::Button>();
     SceneObject& card = W::Element(world, content, "Card", {760, 640}, {0, 60});
     card.Add<engine::Image>(W::RoundedBox({760, 640}, 56), menucolors::white);
@@ -91,13 +116,7 @@ GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
         W::Label(world, card, "Amount", {700, 120}, {0, -90}, 96, menucolors::ink);
     amount.SetBold(true);
 
-    engine::AnimationClip closed("closed");
-    closed.Active("Content", {{0.0f, false}});
-    engine::AnimationClip open("open");
-    open.Active("Content", {{0.0f, true}})
-        .Scale("Content/Card",
-               {{0.0f, {0.6f, 0.6f, 1}}, {0.18f, {1.05f, 1.05f, 1}}, {0.26f, {1, 1, 1}}});
-    root.Add<engine::Animator>(FollowBool("gain", closed, open));
+    root.Add<engine::Animator>(GiftPanelAnimation(dimAlpha));
 
     GiftPanel& gift = root.Add<GiftPanel>();
     gift.text = amount;
