@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/physics/PhysicsFixture.h"
 
@@ -118,6 +120,8 @@ struct RemovalCase {
     void (*undo)(SceneObject& target);
     // Destruction waits for the end of the frame; the rest takes effect inside the hook.
     bool deferred;
+    // The balls are triggers too, so the removed party may be a trigger on a moving body.
+    bool triggerBalls = false;
 };
 
 class ContactRemoval : public PhysicsTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -127,8 +131,8 @@ TEST_P(ContactRemoval, RemovedPartyGetsNoFurtherHooksOfAnyPhase) {
     std::vector<ContactNote> journal;
     SceneObject& box = Box("Box", {0, 0});
     // Both balls overlap the box but not each other.
-    SceneObject& ball = Ball("Ball", {-0.3f, 0});
-    SceneObject& bystander = Ball("Bystander", {0.3f, 0});
+    SceneObject& ball = Ball("Ball", {-0.3f, 0}, c.triggerBalls);
+    SceneObject& bystander = Ball("Bystander", {0.3f, 0}, c.triggerBalls);
     SceneObject& target = c.onBox ? box : ball;
     const std::string removed = target.Name();
     size_t actedAt = 0;
@@ -171,27 +175,37 @@ TEST_P(ContactRemoval, RemovedPartyGetsNoFurtherHooksOfAnyPhase) {
     EXPECT_EQ(Log(target).Count("TriggerEnter"), c.onBox ? 2u : 1u) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Removals, ContactRemoval,
-    ::testing::Values(
-        RemovalCase{"switch off box collider", true,
-                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
-                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
-        RemovalCase{"switch off ball collider", false,
-                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
-                    [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
-        RemovalCase{"deactivate box", true, [](SceneObject& o) { o.SetActive(false); },
-                    [](SceneObject& o) { o.SetActive(true); }, false},
-        RemovalCase{"deactivate ball", false, [](SceneObject& o) { o.SetActive(false); },
-                    [](SceneObject& o) { o.SetActive(true); }, false},
-        RemovalCase{"destroy box", true, [](SceneObject& o) { Destroy(o); }, nullptr, true},
-        RemovalCase{"destroy ball", false, [](SceneObject& o) { Destroy(o); }, nullptr, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            ch = ch == ' ' ? '_' : ch;
-        return name;
-    });
+const RemovalCase kRemovals[] = {
+    {"switch off box collider", true,
+     [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
+     [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
+    {"switch off ball collider", false,
+     [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
+     [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
+    {"deactivate box", true, [](SceneObject& o) { o.SetActive(false); },
+     [](SceneObject& o) { o.SetActive(true); }, false},
+    {"deactivate ball", false, [](SceneObject& o) { o.SetActive(false); },
+     [](SceneObject& o) { o.SetActive(true); }, false},
+    {"destroy box", true, [](SceneObject& o) { Destroy(o); }, nullptr, true},
+    {"destroy ball", false, [](SceneObject& o) { Destroy(o); }, nullptr, true}};
+
+std::vector<RemovalCase> WithTriggerBalls() {
+    std::vector<RemovalCase> cases(std::begin(kRemovals), std::end(kRemovals));
+    for (RemovalCase& c : cases)
+        c.triggerBalls = true;
+    return cases;
+}
+
+std::string RemovalName(const ::testing::TestParamInfo<RemovalCase>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        ch = ch == ' ' ? '_' : ch;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, ContactRemoval, ::testing::ValuesIn(kRemovals), RemovalName);
+INSTANTIATE_TEST_SUITE_P(RemovalsAmongTriggers, ContactRemoval,
+                         ::testing::ValuesIn(WithTriggerBalls()), RemovalName);
 
 TEST_F(PhysicsTest, TimeScaleZeroStopsMotionAndContactHooks) {
     SceneObject& box = Box("Box", {0, 0});

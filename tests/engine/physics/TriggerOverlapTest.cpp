@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using testing_support::ContactLog;
+using testing_support::ContactNote;
+using testing_support::Driver;
+using testing_support::PhysicsTest;
+
+namespace {
+
+struct LayerCase {
+    const char* name;
+    uint16_t categoryA, maskA, categoryB, maskB;
+    bool meet;
+};
+
+class TriggerLayers : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
+
+// Two triggers on dynamic bodies, resting on each other: each side hears one enter and then one
+// stay per step, however many layers both share.
+TEST_P(TriggerLayers, TwoTriggersMeetOncePerStepOnlyWhenBothMasksAgree) {
+    const LayerCase c = GetParam();
+    auto trigger = [&](const std::string& name, Vector2 at, uint16_t category, uint16_t mask) {
+        SceneObject& o = Place(name, at);
+        o.Add<RigidBody2D>();
+        CircleCollider2DDef def;
+        def.radius = 0.25f;
+        def.isTrigger = true;
+        def.categoryBits = category;
+        def.maskBits = mask;
+        o.Add<CircleCollider2D>(def);
+        return &o.Add<ContactLog>();
+    };
+    ContactLog* a = trigger("A", {0, 0}, c.categoryA, c.maskA);
+    ContactLog* b = trigger("B", {0.3f, 0}, c.categoryB, c.maskB);
+    Steps(4);
+    for (ContactLog* log : {a, b}) {
+        EXPECT_EQ(log->Count("TriggerEnter"), c.meet ? 1u : 0u) << c.name;
+        EXPECT_EQ(log->Count("TriggerStay"), c.meet ? 3u : 0u) << c.name;
+        EXPECT_EQ(log->Count("TriggerExit"), 0u) << c.name;
+    }
+    EXPECT_EQ(physics.TouchingContactCount(), c.meet ? 1u : 0u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, TriggerLayers,
+    ::testing::Values(LayerCase{"same layer", 0x1, 0xFFFF, 0x1, 0xFFFF, true},
+                      LayerCase{"hazards ignore hazards", 0x2, 0xFFFD, 0x2, 0xFFFD, false},
+                      LayerCase{"one mask refuses", 0x2, 0xFFFF, 0x4, 0xFFFD, false},
+                      LayerCase{"different layers that meet", 0x2, 0x4, 0x4, 0x2, true},
+                      // Found in both shared layers' trees, reported once.
+                      LayerCase{"two shared layers", 0x3, 0x3, 0x3, 0x3, true},
+                      LayerCase{"one of two layers", 0x3, 0x2, 0x6, 0x1, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            ch = ch == ' ' ? '_' : ch;
+        return name;
+    });
+
+struct BodyKindCase {
+    const char* name;
+    BodyType a, b;
+    bool meet;
+};
+
+class TriggerBodyKinds : public PhysicsTest, public ::testing::WithParamInterface<BodyKindCase> {};
+
+TEST_P(TriggerBodyKinds, TriggersMeetOnlyWhenOneBodyIsDynamic) {
+    const BodyKindCase c = GetParam();
+    SceneObject& a = Place("A", {0, 0});
+    RigidBody2DDef defA;
+    defA.type = c.a;
+    a.Add<RigidBody2D>(defA);
+    CircleCollider2DDef trigger;
+    trigger.isTrigger = true;
+    a.Add<CircleCollider2D>(trigger);
+    a.Add<ContactLog>();
+    SceneObject& b = Place("B", {0.5f, 0});
+    RigidBody2DDef defB;
+    defB.type = c.b;
+    b.Add<RigidBody2D>(defB);
+    b.Add<CircleCollider2D>(trigger);
+    Steps(2);
+    EXPECT_EQ(Log(a).Count("TriggerEnter"), c.meet ? 1u : 0u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TriggerBodyKinds,
+    ::testing::Values(
+        BodyKindCase{"dynamic_static", BodyType::Dynamic, BodyType::Static, true},
+        BodyKindCase{"kinematic_dynamic", BodyType::Kinematic, BodyType::Dynamic, true},
+        BodyKindCase{"kinematic_static", BodyType::Kinematic, BodyType::Static, false},
+        BodyKindCase{"kinematic_kinematic", BodyType::Kinematic, BodyType::Kinematic, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, HingedBodiesMeetThroughTheirTriggersOnlyWhenTheHingeAllowsIt) {
+    for (bool enableCollision : {false, true}) {
+        SceneObject& base = Ball("Base", {0, 0});
+        SceneObject& arm = Ball("Arm", {0.3f, 0}, true);
+        HingeJoint2DDef def;
+        def.connectedBody = base.Get<RigidBody2D>();
+        def.enableCollision = enableCollision;
+        arm.Add<HingeJoint2D>(def);
+        Steps(2);
+        EXPECT_EQ(Log(arm).Count("TriggerEnter"), enableCollision ? 1u : 0u) << enableCollision;
+        EXPECT_EQ(Log(base).Count("TriggerEnter"), enableCollision ? 1u : 0u) << enableCollision;
+        Destroy(base);
+        Destroy(arm);
+        Steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, StaticTriggerMovedByCodeEntersAndLeavesWithItsTransform) {
+    SceneObject& ball = Ball("Ball", {0, 0});
+    SceneObject& box = Box("Box", {3, 0});
+    Steps(2);
+    ASSERT_TRUE(Log(ball).notes.empty());
+
+    box.transform.SetPosition({0.5f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Log(ball).Count("TriggerEnter"), 1u);
+    EXPECT_EQ(Log(box).Count("TriggerEnter"), 1u);
+    Steps(2);
+    EXPECT_EQ(Log(ball).Count("TriggerStay"), 2u);
+
+    box.transform.SetPosition({-3, 0, 0});
+    Steps(2);
+    EXPECT_EQ(Log(ball).Count("TriggerExit"), 1u);
+    EXPECT_EQ(Log(box).Count("TriggerExit"), 1u);
+    EXPECT_EQ(Log(ball).notes.size(), 4u);
+}
+
+TEST_F(PhysicsTest, TriggerOnAChildFollowsItsMovingBodyAndGoesWithIt) {
+    SceneObject& box = Box("Box", {2, 0}, false);
+    SceneObject& body = Place("Body", {0, 0});
+    body.Add<RigidBody2D>();
+    body.Add<Driver>([](uint64_t) { return Vector2{5, 0}; });
+    body.Add<ContactLog>();
+    SceneObject& arm = world.CreateObject("Arm", &body);
+    arm.transform.SetLocalPosition({1, 0, 0});
+    CircleCollider2DDef def;
+    def.radius = 0.25f;
+    def.isTrigger = true;
+    arm.Add<CircleCollider2D>(def);
+    // The arm's edge starts 0.25 short of the box and closes 0.1 per step once the body moves.
+    Steps(2);
+    EXPECT_TRUE(Log(box).notes.empty());
+    Steps(3);
+    ASSERT_EQ(Log(box).Count("TriggerEnter"), 1u);
+    EXPECT_EQ(Log(body).Count("TriggerEnter"), 1u);
+
+    Destroy(body);
+    Steps(3);
+    EXPECT_EQ(Log(box).notes.size(), 2u) << "the stay of the destroying frame, then silence";
+    EXPECT_EQ(physics.TouchingContactCount(), 0u);
+    EXPECT_EQ(physics.BodyCount(), 1u);
+}
+
+// Colliders made and destroyed in bulk reuse the pass's slots; an overlap of a destroyed shape
+// must never carry over to the shape that takes its place.
+TEST_F(PhysicsTest, ATriggerMadeWhereADestroyedOneTouchedStartsWithAnEnter) {
+    SceneObject& ball = Ball("Ball", {0, 0});
+    std::vector<ContactNote> journal;
+    Log(ball).journal = &journal;
+    for (int round = 0; round < 3; ++round) {
+        SceneObject& box = Box("Box" + std::to_string(round), {0.2f, 0});
+        Steps(2);
+        Destroy(box);
+        Steps(1);
+    }
+    std::vector<std::string> hooks;
+    for (const ContactNote& note : journal)
+        hooks.push_back(note.other + " " + note.hook);
+    const std::vector<std::string> expected{
+        "Box0 TriggerEnter", "Box0 TriggerStay", "Box0 TriggerStay",
+        "Box1 TriggerEnter", "Box1 TriggerStay", "Box1 TriggerStay",
+        "Box2 TriggerEnter", "Box2 TriggerStay", "Box2 TriggerStay"};
+    EXPECT_EQ(hooks, expected);
+}
+
+}  // namespace
