@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/physics/BodyLink.h"
@@ -22,8 +23,12 @@ struct TriggerPass::Proxy {
     b2AABB aabb{};
     uint16_t category = 0;
     uint16_t mask = 0;
+    // Its enlarged bounds as the layer trees hold them.
+    b2AABB fat{};
     // False while the body is out of the simulation.
     bool active = false;
+    // Its enlarged bounds changed (or it is new) since the last run.
+    bool moved = false;
     // The next trigger on the same body.
     int32_t next = -1;
     // Its leaf in each layer's tree, -1 in layers it does not belong to.
@@ -79,8 +84,22 @@ bool BodiesMeet(const b2Body& a, const b2Body& b) {
 
 }  // namespace
 
-// Collects the overlaps of one trigger: other triggers from the layer trees, solid shapes from
-// the simulation's broad phase.
+// A pair of triggers whose enlarged bounds overlap: tested exactly on every run until the bounds
+// part. Keyed by the shapes' serials, so a freed handle taken by a new shape never matches.
+struct TriggerPass::Candidate {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    int32_t first = -1;
+    int32_t second = -1;
+
+    bool operator<(const Candidate& other) const {
+        return std::tie(low, high) < std::tie(other.low, other.high);
+    }
+    bool SameAs(const Candidate& other) const { return low == other.low && high == other.high; }
+};
+
+// Looks one trigger up: other triggers in the layer trees (as new candidates), solid shapes in
+// the simulation's broad phase (tested at once).
 class TriggerPass::Finder : public b2QueryCallback {
 public:
     Finder(TriggerPass& pass, int32_t self) : pass(pass), self(self) {}
@@ -89,19 +108,19 @@ public:
     bool QueryCallback(int32_t leaf) {
         const auto other =
             static_cast<int32_t>(reinterpret_cast<intptr_t>(tree->GetUserData(leaf)));
-        // Both triggers look each other up; the one with the lower handle keeps the pair.
-        if (other <= self)
-            return true;
         const Proxy& a = pass.proxies[static_cast<size_t>(self)];
         const Proxy& b = pass.proxies[static_cast<size_t>(other)];
-        if (!b.active || !LayersMeet(a.category, a.mask, b.category, b.mask) ||
-            !b2TestOverlap(a.aabb, b.aabb) || !BodiesMeet(*a.body, *b.body)) {
+        // When both moved, both look each other up; the one with the lower handle keeps the pair.
+        if (other == self || (b.moved && other < self))
             return true;
-        }
-        if (b2TestOverlap(&a.Shape(), 0, &b.Shape(), 0, a.body->GetTransform(),
-                          b.body->GetTransform())) {
-            Keep(*a.collider, a.isCircle, *b.collider, b.isCircle);
-        }
+        if (!b.active || !LayersMeet(a.category, a.mask, b.category, b.mask))
+            return true;
+        Candidate candidate;
+        candidate.low = std::min(a.collider->serial, b.collider->serial);
+        candidate.high = std::max(a.collider->serial, b.collider->serial);
+        candidate.first = self;
+        candidate.second = other;
+        pass.fresh.push_back(candidate);
         return true;
     }
 
@@ -116,7 +135,7 @@ public:
         }
         if (b2TestOverlap(&a.Shape(), 0, fixture->GetShape(), 0, a.body->GetTransform(),
                           fixture->GetBody()->GetTransform())) {
-            Keep(*a.collider, a.isCircle, *solid, fixture->GetType() == b2Shape::e_circle);
+            pass.Keep(*a.collider, a.isCircle, *solid, fixture->GetType() == b2Shape::e_circle);
         }
         return true;
     }
@@ -124,24 +143,24 @@ public:
     const b2DynamicTree* tree = nullptr;
 
 private:
-    // Delivery order as the simulation pairs shapes: a box before a circle, else the older first.
-    void Keep(Collider2D& x, bool xCircle, Collider2D& y, bool yCircle) {
-        const bool xFirst = xCircle == yCircle ? x.serial < y.serial : !xCircle;
-        Collider2D& a = xFirst ? x : y;
-        Collider2D& b = xFirst ? y : x;
-        Pair pair;
-        pair.low = std::min(a.serial, b.serial);
-        pair.high = std::max(a.serial, b.serial);
-        pair.a = a;
-        pair.b = b;
-        pair.serialA = a.serial;
-        pair.serialB = b.serial;
-        pass.found.push_back(pair);
-    }
-
     TriggerPass& pass;
     int32_t self;
 };
+
+// Delivery order as the simulation pairs shapes: a box before a circle, else the older first.
+void TriggerPass::Keep(Collider2D& x, bool xCircle, Collider2D& y, bool yCircle) {
+    const bool xFirst = xCircle == yCircle ? x.serial < y.serial : !xCircle;
+    Collider2D& a = xFirst ? x : y;
+    Collider2D& b = xFirst ? y : x;
+    Pair pair;
+    pair.low = std::min(a.serial, b.serial);
+    pair.high = std::max(a.serial, b.serial);
+    pair.a = a;
+    pair.b = b;
+    pair.serialA = a.serial;
+    pair.serialB = b.serial;
+    found.push_back(pair);
+}
 
 TriggerPass::TriggerPass() {
     for (auto& tree : trees)
@@ -171,6 +190,7 @@ int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shap
     proxy.category = collider.CategoryBits();
     proxy.mask = collider.MaskBits();
     proxy.active = body.IsEnabled();
+    proxy.moved = true;
     proxy.Shape().ComputeAABB(&proxy.aabb, body.GetTransform(), 0);
     proxy.leaves.fill(-1);
     for (int layer = 0; layer < kLayers; ++layer) {
@@ -179,6 +199,7 @@ int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shap
         proxy.leaves[layer] = trees[layer]->CreateProxy(
             proxy.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(handle)));
         ++layerCounts[layer];
+        proxy.fat = trees[layer]->GetFatAABB(proxy.leaves[layer]);
     }
     BodyLink& link = *LinkOf(body);
     proxy.next = link.firstTrigger;
@@ -217,6 +238,7 @@ void TriggerPass::BodyGone(BodyLink& link) {
 }
 
 void TriggerPass::UpdateBounds(Proxy& proxy) {
+    const bool wasActive = proxy.active;
     proxy.active = proxy.body->IsEnabled();
     if (!proxy.active)
         return;
@@ -224,22 +246,63 @@ void TriggerPass::UpdateBounds(Proxy& proxy) {
     proxy.Shape().ComputeAABB(&aabb, proxy.body->GetTransform(), 0);
     const b2Vec2 displacement = aabb.GetCenter() - proxy.aabb.GetCenter();
     proxy.aabb = aabb;
+    // Back in the simulation after a pause: its candidates were dropped, so it looks again.
+    proxy.moved = proxy.moved || !wasActive;
     for (int layer = 0; layer < kLayers; ++layer) {
-        if (proxy.leaves[layer] >= 0)
-            trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement);
+        if (proxy.leaves[layer] < 0)
+            continue;
+        if (trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement)) {
+            proxy.moved = true;
+            proxy.fat = trees[layer]->GetFatAABB(proxy.leaves[layer]);
+        }
     }
 }
 
-void TriggerPass::Find(b2World& world, int32_t self) {
+void TriggerPass::Find(int32_t self) {
     Finder finder(*this, self);
     const Proxy& proxy = proxies[static_cast<size_t>(self)];
     for (int layer = 0; layer < kLayers; ++layer) {
         if ((proxy.mask & (1u << layer)) == 0 || layerCounts[layer] == 0)
             continue;
         finder.tree = trees[layer].get();
-        trees[layer]->Query(&finder, proxy.aabb);
+        trees[layer]->Query(&finder, proxy.fat);
     }
-    world.QueryAABB(&finder, proxy.aabb);
+}
+
+void TriggerPass::FindSolids(b2World& world, int32_t self) {
+    Finder finder(*this, self);
+    world.QueryAABB(&finder, proxies[static_cast<size_t>(self)].aabb);
+}
+
+void TriggerPass::TestCandidates() {
+    std::sort(fresh.begin(), fresh.end());
+    // A trigger on several layers is found once per layer it shares.
+    fresh.erase(std::unique(fresh.begin(), fresh.end(),
+                            [](const Candidate& x, const Candidate& y) { return x.SameAs(y); }),
+                fresh.end());
+    merged.clear();
+    std::set_union(candidates.begin(), candidates.end(), fresh.begin(), fresh.end(),
+                   std::back_inserter(merged));
+    fresh.clear();
+    candidates.clear();
+    for (const Candidate& candidate : merged) {
+        const Proxy& a = proxies[static_cast<size_t>(candidate.first)];
+        const Proxy& b = proxies[static_cast<size_t>(candidate.second)];
+        // Gone, made again, paused or drifted apart: it is found anew if it comes back.
+        if (a.collider == nullptr || b.collider == nullptr || !a.active || !b.active ||
+            std::min(a.collider->serial, b.collider->serial) != candidate.low ||
+            std::max(a.collider->serial, b.collider->serial) != candidate.high ||
+            !b2TestOverlap(a.fat, b.fat)) {
+            continue;
+        }
+        candidates.push_back(candidate);
+        // Bodies are checked here rather than when the pair is found: a hinge may come or go.
+        if (b2TestOverlap(a.aabb, b.aabb) && BodiesMeet(*a.body, *b.body) &&
+            b2TestOverlap(&a.Shape(), 0, &b.Shape(), 0, a.body->GetTransform(),
+                          b.body->GetTransform())) {
+            Keep(*a.collider, a.isCircle, *b.collider, b.isCircle);
+        }
+    }
 }
 
 void TriggerPass::Run(b2World& world, ContactTracker& contacts) {
@@ -248,15 +311,21 @@ void TriggerPass::Run(b2World& world, ContactTracker& contacts) {
         if (proxy.collider != nullptr)
             UpdateBounds(proxy);
     }
+    // Pairs of triggers persist while their enlarged bounds overlap; only triggers that left
+    // theirs look for new ones. Solid shapes are looked up every time, since the simulation
+    // moves them without telling.
     for (size_t i = 0; i < proxies.size(); ++i) {
-        if (proxies[i].collider != nullptr && proxies[i].active)
-            Find(world, static_cast<int32_t>(i));
+        const Proxy& proxy = proxies[i];
+        if (proxy.collider == nullptr || !proxy.active)
+            continue;
+        if (proxy.moved)
+            Find(static_cast<int32_t>(i));
+        FindSolids(world, static_cast<int32_t>(i));
     }
+    for (Proxy& proxy : proxies)
+        proxy.moved = false;
+    TestCandidates();
     std::sort(found.begin(), found.end());
-    // A trigger on several layers can be found once per layer.
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const Pair& x, const Pair& y) { return x.SameAs(y); }),
-                found.end());
     Report(contacts);
     touching.swap(found);
 }

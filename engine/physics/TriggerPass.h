@@ -44,11 +44,15 @@ public:
 private:
     struct Proxy;
     struct Pair;
+    struct Candidate;
     class Finder;
     static constexpr int kLayers = 16;
 
     void UpdateBounds(Proxy& proxy);
-    void Find(b2World& world, int32_t self);
+    void Find(int32_t self);
+    void FindSolids(b2World& world, int32_t self);
+    void TestCandidates();
+    void Keep(Collider2D& x, bool xCircle, Collider2D& y, bool yCircle);
     static bool StillMeets(const Pair& pair);
     void Report(ContactTracker& contacts);
 
@@ -56,6 +60,10 @@ private:
     std::vector<int32_t> freeHandles;
     std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees;
     std::array<int32_t, kLayers> layerCounts{};
+    // Sorted by key: pairs of triggers near each other, and those found new in this run.
+    std::vector<Candidate> candidates;
+    std::vector<Candidate> fresh;
+    std::vector<Candidate> merged;
     // Sorted by key: this run's overlaps and the last run's.
     std::vector<Pair> found;
     std::vector<Pair> touching;
