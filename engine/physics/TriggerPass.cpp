@@ -23,7 +23,7 @@ struct TriggerPass::Proxy {
     b2AABB aabb{};
     uint16_t category = 0;
     uint16_t mask = 0;
-    // Its enlarged bounds as the layer trees hold them.
+    // Its enlarged bounds: while the shape stays inside, it needs no new look-up.
     b2AABB fat{};
     // False while the body is out of the simulation.
     bool active = false;
@@ -31,7 +31,8 @@ struct TriggerPass::Proxy {
     bool moved = false;
     // The next trigger on the same body.
     int32_t next = -1;
-    // Its leaf in each layer's tree, -1 in layers it does not belong to.
+    // Its leaf in each layer's tree, -1 in layers it does not belong to and in layers that no
+    // trigger looks at.
     std::array<int32_t, kLayers> leaves{};
 
     const b2Shape& Shape() const {
@@ -80,6 +81,27 @@ bool BodiesMeet(const b2Body& a, const b2Body& b) {
             return false;
     }
     return true;
+}
+
+// Bounds enlarged by the margin and stretched ahead along the last step's displacement, as the
+// simulation's trees enlarge their leaves.
+b2AABB Enlarged(const b2AABB& aabb, const b2Vec2& displacement) {
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    b2AABB fat;
+    fat.lowerBound = aabb.lowerBound - r;
+    fat.upperBound = aabb.upperBound + r;
+    const b2Vec2 d = b2_aabbMultiplier * displacement;
+    if (d.x < 0.0f) {
+        fat.lowerBound.x += d.x;
+    } else {
+        fat.upperBound.x += d.x;
+    }
+    if (d.y < 0.0f) {
+        fat.lowerBound.y += d.y;
+    } else {
+        fat.upperBound.y += d.y;
+    }
+    return fat;
 }
 
 }  // namespace
@@ -169,6 +191,25 @@ TriggerPass::TriggerPass() {
 
 TriggerPass::~TriggerPass() = default;
 
+void TriggerPass::AddLeaf(int32_t handle, int layer) {
+    Proxy& proxy = proxies[static_cast<size_t>(handle)];
+    proxy.leaves[layer] = trees[layer]->CreateProxy(
+        proxy.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(handle)));
+    ++layerCounts[layer];
+    // A new leaf may meet shapes it was never looked up against.
+    proxy.moved = true;
+}
+
+void TriggerPass::FillTree(int layer) {
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        const Proxy& proxy = proxies[i];
+        if (proxy.collider != nullptr && (proxy.category & (1u << layer)) != 0 &&
+            proxy.leaves[layer] < 0) {
+            AddLeaf(static_cast<int32_t>(i), layer);
+        }
+    }
+}
+
 int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shape) {
     int32_t handle = 0;
     if (freeHandles.empty()) {
@@ -192,14 +233,17 @@ int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shap
     proxy.active = body.IsEnabled();
     proxy.moved = true;
     proxy.Shape().ComputeAABB(&proxy.aabb, body.GetTransform(), 0);
+    proxy.fat = Enlarged(proxy.aabb, b2Vec2_zero);
     proxy.leaves.fill(-1);
     for (int layer = 0; layer < kLayers; ++layer) {
-        if ((proxy.category & (1u << layer)) == 0)
-            continue;
-        proxy.leaves[layer] = trees[layer]->CreateProxy(
-            proxy.aabb, reinterpret_cast<void*>(static_cast<intptr_t>(handle)));
-        ++layerCounts[layer];
-        proxy.fat = trees[layer]->GetFatAABB(proxy.leaves[layer]);
+        if ((proxy.mask & (1u << layer)) != 0 && maskCounts[layer]++ == 0)
+            FillTree(layer);
+    }
+    for (int layer = 0; layer < kLayers; ++layer) {
+        if ((proxy.category & (1u << layer)) != 0 && maskCounts[layer] > 0 &&
+            proxy.leaves[layer] < 0) {
+            AddLeaf(handle, layer);
+        }
     }
     BodyLink& link = *LinkOf(body);
     proxy.next = link.firstTrigger;
@@ -217,6 +261,8 @@ void TriggerPass::Remove(int32_t handle) {
         }
     }
     for (int layer = 0; layer < kLayers; ++layer) {
+        if ((proxy.mask & (1u << layer)) != 0)
+            --maskCounts[layer];
         if (proxy.leaves[layer] < 0)
             continue;
         trees[layer]->DestroyProxy(proxy.leaves[layer]);
@@ -248,12 +294,19 @@ void TriggerPass::UpdateBounds(Proxy& proxy) {
     proxy.aabb = aabb;
     // Back in the simulation after a pause: its candidates were dropped, so it looks again.
     proxy.moved = proxy.moved || !wasActive;
+    // The same rule the trees apply to their leaves: enlarge again only once the shape leaves
+    // its enlarged bounds, or once these grew far too large.
+    b2AABB huge = proxy.fat;
+    huge.lowerBound -= b2Vec2(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
+    huge.upperBound += b2Vec2(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
+    if (!proxy.fat.Contains(aabb) || !huge.Contains(proxy.fat)) {
+        proxy.fat = Enlarged(aabb, displacement);
+        proxy.moved = true;
+    }
     for (int layer = 0; layer < kLayers; ++layer) {
-        if (proxy.leaves[layer] < 0)
-            continue;
-        if (trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement)) {
+        if (proxy.leaves[layer] >= 0 &&
+            trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement)) {
             proxy.moved = true;
-            proxy.fat = trees[layer]->GetFatAABB(proxy.leaves[layer]);
         }
     }
 }

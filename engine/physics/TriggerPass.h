@@ -48,6 +48,9 @@ private:
     class Finder;
     static constexpr int kLayers = 16;
 
+    void AddLeaf(int32_t handle, int layer);
+    /// Gives a leaf in the layer's tree to every trigger of that layer.
+    void FillTree(int layer);
     void UpdateBounds(Proxy& proxy);
     void Find(int32_t self);
     void FindSolids(b2World& world, int32_t self);
@@ -59,7 +62,10 @@ private:
     std::vector<Proxy> proxies;
     std::vector<int32_t> freeHandles;
     std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees;
+    // Leaves in each layer's tree, and triggers whose mask has the layer. A tree gets its leaves
+    // only once some trigger looks at its layer, so layers that nothing looks up cost nothing.
     std::array<int32_t, kLayers> layerCounts{};
+    std::array<int32_t, kLayers> maskCounts{};
     // Sorted by key: pairs of triggers near each other, and those found new in this run.
     std::vector<Candidate> candidates;
     std::vector<Candidate> fresh;

@@ -62,6 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The first trigger to look at a layer must find the triggers already resting there.
+TEST_F(PhysicsTest, ATriggerLookingAtANewLayerFindsTheTriggersAlreadyThere) {
+    auto trigger = [&](const std::string& name, uint16_t category, uint16_t mask) {
+        SceneObject& o = Place(name, {0, 0});
+        o.Add<RigidBody2D>();
+        CircleCollider2DDef def;
+        def.isTrigger = true;
+        def.categoryBits = category;
+        def.maskBits = mask;
+        o.Add<CircleCollider2D>(def);
+        return &o.Add<ContactLog>();
+    };
+    ContactLog* resting = trigger("Resting", 0x4, 0x2);
+    Steps(3);
+    ContactLog* arriving = trigger("Arriving", 0x2, 0x4);
+    Steps(2);
+    EXPECT_EQ(resting->Count("TriggerEnter"), 1u);
+    EXPECT_EQ(arriving->Count("TriggerEnter"), 1u);
+    EXPECT_EQ(arriving->Count("TriggerStay"), 1u);
+}
+
 struct BodyKindCase {
     const char* name;
     BodyType a, b;
