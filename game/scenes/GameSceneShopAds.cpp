@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ads/AdsService.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
@@ -92,6 +94,18 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     return button;
 }
 
+// A rewarded ad pays when its countdown ends, while it still covers the screen, and the run goes
+// on behind it: a revive would spend its countdown and the player's one health point there. The
+// reward is taken once the player is back.
+engine::Routine AfterTheAd(Ref<Game> game, void (Game::*reward)()) {
+    co_await engine::Until([] {
+        const engine::AdsService* ads = engine::AdsService::Current();
+        return ads == nullptr || !ads->IsShowing();
+    });
+    if (game)
+        (game.get()->*reward)();
+}
+
 void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSceneUi::Parts& ui) {
     SceneObject& ads = world.CreateObject("Ads");
     ads.Add<AdManager>();
@@ -131,11 +145,11 @@ void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSce
     }
     coin.rewardedEvent.AddListener([game] {
         if (game)
-            game->DoubleCoin();
+            game->StartRoutine(AfterTheAd(game, &Game::DoubleCoin));
     });
     revive.rewardedEvent.AddListener([game] {
         if (game)
-            game->Revive();
+            game->StartRoutine(AfterTheAd(game, &Game::Revive));
     });
 }
 

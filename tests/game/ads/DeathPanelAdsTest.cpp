@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/Ads.h"
+#include "engine/render/Screen.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardButton.h"
 #include "game/gameplay/RunFixture.h"
@@ -66,4 +67,29 @@ TEST(DeathPanelAds, TheDeathPanelsRewardedButtonsDoubleTheCoinsOrRevive) {
             EXPECT_TRUE(coinButton->button->interactable);
         }
     }
+}
+
+TEST(DeathPanelAds, ARevivePaidWhileTheAdIsUpWaitsForThePlayerToCloseIt) {
+    RunFixture run;
+    run.world.RunSeconds(0.5f);
+    run.Kill();
+    run.world.RunSeconds(4.5f);
+    ASSERT_TRUE(menutest::Click(run.world, "ReviveRewardButton"));
+    // Long past the ad's countdown, which pays, the player still looks at the ad.
+    run.world.RunSeconds(12.0f);
+    ASSERT_TRUE(run.world.Engine().Ads().IsShowing());
+    EXPECT_TRUE(run.Game().isDead);
+    EXPECT_FALSE(run.Game().countdown->ActiveSelf());
+
+    const engine::AdOverlay::Box box =
+        engine::AdOverlay::CloseButton(engine::Screen::Width(), engine::Screen::Height());
+    run.world.Input().TapPointer({box.x + box.width / 2, box.y + box.height / 2});
+    run.world.RunSeconds(0.2f);
+    EXPECT_FALSE(run.world.Engine().Ads().IsShowing());
+    EXPECT_FALSE(run.Game().isDead);
+    EXPECT_TRUE(run.Player().Object().ActiveSelf());
+    // The run goes on from here: the countdown 1 s later, with the revived health point.
+    run.world.RunSeconds(1.3f);
+    EXPECT_TRUE(run.Game().countdown->ActiveSelf());
+    EXPECT_EQ(run.Player().health, 1);
 }
