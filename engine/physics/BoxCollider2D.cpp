@@ -18,13 +18,9 @@ void BoxCollider2D::SetSize(Vector2 value) {
 }
 
 Collider2D::ShapeGeometry BoxCollider2D::Geometry(const ShapePose& pose) const {
-    const Vector2 offset{Offset().x * pose.scale.x, Offset().y * pose.scale.y};
-    const float c = std::cos(pose.angle);
-    const float s = std::sin(pose.angle);
     ShapeGeometry shape;
     shape.circle = false;
-    shape.center = {pose.center.x + c * offset.x - s * offset.y,
-                    pose.center.y + s * offset.x + c * offset.y};
+    shape.center = ShapeCenter(pose);
     shape.halfExtents = {std::max(std::abs(size.x * pose.scale.x) * 0.5f, minimumHalfExtent),
                          std::max(std::abs(size.y * pose.scale.y) * 0.5f, minimumHalfExtent)};
     shape.angle = pose.angle;

@@ -20,13 +20,9 @@ void CircleCollider2D::SetRadius(float value) {
 
 Collider2D::ShapeGeometry CircleCollider2D::Geometry(const ShapePose& pose) const {
     const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
-    const Vector2 offset{Offset().x * pose.scale.x, Offset().y * pose.scale.y};
-    const float c = std::cos(pose.angle);
-    const float s = std::sin(pose.angle);
     ShapeGeometry shape;
     shape.circle = true;
-    shape.center = {pose.center.x + c * offset.x - s * offset.y,
-                    pose.center.y + s * offset.x + c * offset.y};
+    shape.center = ShapeCenter(pose);
     shape.radius = std::max(radius * scale, minimumRadius);
     return shape;
 }

@@ -85,6 +85,8 @@ protected:
     };
     /// Where the shape lies for the given pose.
     virtual ShapeGeometry Geometry(const ShapePose& pose) const = 0;
+    /// The offset scaled and turned with the pose: the shape's centre in its body's frame.
+    Vector2 ShapeCenter(const ShapePose& pose) const;
     /// Rebuilds the shape after a change of its settings.
     void Rebuild();
 

@@ -279,10 +279,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ColliderShape,
 struct FilterCase {
     uint16_t categoryA, maskA, categoryB, maskB;
     bool meet;
+    // B is a trigger too, rather than a solid shape.
+    bool bTrigger = false;
 };
 
 class ContactFilter : public PhysicsTest, public ::testing::WithParamInterface<FilterCase> {};
 
+// Each side hears one enter and then one stay per step, however many layers both share.
 TEST_P(ContactFilter, CategoryAndMaskDecideWhoMeets) {
     const FilterCase c = GetParam();
     SceneObject& a = Place("A", {0, 0});
@@ -295,11 +298,18 @@ TEST_P(ContactFilter, CategoryAndMaskDecideWhoMeets) {
     SceneObject& b = Place("B", {0.2f, 0});
     b.Add<RigidBody2D>();
     CircleCollider2DDef defB;
+    defB.isTrigger = c.bTrigger;
     defB.categoryBits = c.categoryB;
     defB.maskBits = c.maskB;
     b.Add<CircleCollider2D>(defB);
-    Steps(2);
-    EXPECT_EQ(Log(a).Count("TriggerEnter"), c.meet ? 1u : 0u);
+    b.Add<ContactLog>();
+    Steps(4);
+    for (SceneObject* o : {&a, &b}) {
+        EXPECT_EQ(Log(*o).Count("TriggerEnter"), c.meet ? 1u : 0u) << o->Name();
+        EXPECT_EQ(Log(*o).Count("TriggerStay"), c.meet ? 3u : 0u) << o->Name();
+        EXPECT_EQ(Log(*o).Count("TriggerExit"), 0u) << o->Name();
+    }
+    EXPECT_EQ(physics.TouchingContactCount(), c.meet ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, ContactFilter,
@@ -312,6 +322,14 @@ INSTANTIATE_TEST_SUITE_P(Masks, ContactFilter,
                                            // A shape on no layer, or touching none, meets nothing.
                                            FilterCase{0x1, 0xFFFF, 0x0, 0xFFFF, false},
                                            FilterCase{0x1, 0xFFFF, 0x1, 0x0000, false},
-                                           FilterCase{0x0, 0xFFFF, 0x1, 0xFFFF, false}));
+                                           FilterCase{0x0, 0xFFFF, 0x1, 0xFFFF, false},
+                                           // The same between two triggers.
+                                           FilterCase{0x1, 0xFFFF, 0x1, 0xFFFF, true, true},
+                                           FilterCase{0x2, 0xFFFD, 0x2, 0xFFFD, false, true},
+                                           FilterCase{0x2, 0xFFFF, 0x4, 0xFFFD, false, true},
+                                           FilterCase{0x2, 0x4, 0x4, 0x2, true, true},
+                                           // Found in both shared layers, reported once.
+                                           FilterCase{0x3, 0x3, 0x3, 0x3, true, true},
+                                           FilterCase{0x3, 0x2, 0x6, 0x1, true, true}));
 
 }  // namespace

@@ -12,56 +12,6 @@ using testing_support::PhysicsTest;
 
 namespace {
 
-struct LayerCase {
-    const char* name;
-    uint16_t categoryA, maskA, categoryB, maskB;
-    bool meet;
-};
-
-class TriggerLayers : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
-
-// Two triggers on dynamic bodies, resting on each other: each side hears one enter and then one
-// stay per step, however many layers both share.
-TEST_P(TriggerLayers, TwoTriggersMeetOncePerStepOnlyWhenBothMasksAgree) {
-    const LayerCase c = GetParam();
-    auto trigger = [&](const std::string& name, Vector2 at, uint16_t category, uint16_t mask) {
-        SceneObject& o = Place(name, at);
-        o.Add<RigidBody2D>();
-        CircleCollider2DDef def;
-        def.radius = 0.25f;
-        def.isTrigger = true;
-        def.categoryBits = category;
-        def.maskBits = mask;
-        o.Add<CircleCollider2D>(def);
-        return &o.Add<ContactLog>();
-    };
-    ContactLog* a = trigger("A", {0, 0}, c.categoryA, c.maskA);
-    ContactLog* b = trigger("B", {0.3f, 0}, c.categoryB, c.maskB);
-    Steps(4);
-    for (ContactLog* log : {a, b}) {
-        EXPECT_EQ(log->Count("TriggerEnter"), c.meet ? 1u : 0u) << c.name;
-        EXPECT_EQ(log->Count("TriggerStay"), c.meet ? 3u : 0u) << c.name;
-        EXPECT_EQ(log->Count("TriggerExit"), 0u) << c.name;
-    }
-    EXPECT_EQ(physics.TouchingContactCount(), c.meet ? 1u : 0u) << c.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layers, TriggerLayers,
-    ::testing::Values(LayerCase{"same layer", 0x1, 0xFFFF, 0x1, 0xFFFF, true},
-                      LayerCase{"hazards ignore hazards", 0x2, 0xFFFD, 0x2, 0xFFFD, false},
-                      LayerCase{"one mask refuses", 0x2, 0xFFFF, 0x4, 0xFFFD, false},
-                      LayerCase{"different layers that meet", 0x2, 0x4, 0x4, 0x2, true},
-                      // Found in both shared layers' trees, reported once.
-                      LayerCase{"two shared layers", 0x3, 0x3, 0x3, 0x3, true},
-                      LayerCase{"one of two layers", 0x3, 0x2, 0x6, 0x1, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            ch = ch == ' ' ? '_' : ch;
-        return name;
-    });
-
 // The first trigger to look at a layer must find the triggers already resting there.
 TEST_F(PhysicsTest, ATriggerLookingAtANewLayerFindsTheTriggersAlreadyThere) {
     auto trigger = [&](const std::string& name, uint16_t category, uint16_t mask) {
