@@ -52,7 +52,7 @@ ContactTracker::Event ContactTracker::MakeTriggerEvent(Collider2D& a, Collider2D
 
 void ContactTracker::TriggerBegan(Collider2D& a, Collider2D& b) {
     if (stepping)
-        entered.push_back(MakeTriggerEvent(a, b, Phase::Enter));
+        triggersEntered.push_back(MakeTriggerEvent(a, b, Phase::Enter));
 }
 
 void ContactTracker::TriggerStayed(Collider2D& a, Collider2D& b) {
@@ -62,7 +62,7 @@ void ContactTracker::TriggerStayed(Collider2D& a, Collider2D& b) {
 
 void ContactTracker::TriggerEnded(Collider2D& a, Collider2D& b) {
     if (stepping)
-        exited.push_back(MakeTriggerEvent(a, b, Phase::Exit));
+        triggersExited.push_back(MakeTriggerEvent(a, b, Phase::Exit));
 }
 
 void ContactTracker::Began(b2Contact& contact) {
@@ -86,7 +86,10 @@ void ContactTracker::BeginStep() {
 void ContactTracker::EndStep(b2World& world) {
     stepping = false;
     events.clear();
+    // The trigger pass runs before the simulation, but in each phase its events follow the
+    // simulation's own, so a solid touch is heard before a trigger overlap of the same step.
     events.insert(events.end(), entered.begin(), entered.end());
+    events.insert(events.end(), triggersEntered.begin(), triggersEntered.end());
     // Contacts that began in this step had their enter; all other touching ones stay.
     std::sort(enteredContacts.begin(), enteredContacts.end());
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
@@ -100,9 +103,12 @@ void ContactTracker::EndStep(b2World& world) {
     }
     events.insert(events.end(), stayed.begin(), stayed.end());
     events.insert(events.end(), exited.begin(), exited.end());
+    events.insert(events.end(), triggersExited.begin(), triggersExited.end());
     entered.clear();
+    triggersEntered.clear();
     stayed.clear();
     exited.clear();
+    triggersExited.clear();
     enteredContacts.clear();
 }
 

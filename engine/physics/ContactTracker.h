@@ -63,7 +63,10 @@ private:
     bool stepping = false;
     std::vector<Event> entered;
     std::vector<Event> exited;
+    // From the trigger pass.
+    std::vector<Event> triggersEntered;
     std::vector<Event> stayed;
+    std::vector<Event> triggersExited;
     std::vector<const b2Contact*> enteredContacts;
     std::vector<Event> events;
 };
