@@ -25,14 +25,29 @@ Vector2 ViewTransform::ToPixels(Vector2 world) const {
 }
 
 DrawBatch::DrawBatch(RenderBackend& backend, TextureCache& textures, const ViewTransform& view)
-    : backend(backend),
-      textures(textures),
-      view(view),
-      cosTurn(std::cos(view.rotationDegrees * Mathf::Deg2Rad)),
-      sinTurn(std::sin(view.rotationDegrees * Mathf::Deg2Rad)) {}
+    : backend(backend), textures(textures) {
+    Begin(view);
+}
 
 DrawBatch::~DrawBatch() {
     Flush();
+}
+
+void DrawBatch::Begin(const ViewTransform& newView) {
+    Flush();
+    view = newView;
+    cosTurn = std::cos(view.rotationDegrees * Mathf::Deg2Rad);
+    sinTurn = std::sin(view.rotationDegrees * Mathf::Deg2Rad);
+    current = 0;
+    drawCalls = 0;
+    triangleCount = 0;
+}
+
+bool DrawBatch::OutsideView(Vector2 centre, float radius) const {
+    const Vector2 d = centre - view.centre;
+    const float x = d.x * cosTurn + d.y * sinTurn;
+    const float y = -d.x * sinTurn + d.y * cosTurn;
+    return std::abs(x) > view.halfExtents.x + radius || std::abs(y) > view.halfExtents.y + radius;
 }
 
 float DrawBatch::WorldPerPixel() const {
@@ -48,23 +63,41 @@ void DrawBatch::Switch(TextureId texture) {
 
 void DrawBatch::Quad(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees,
                      const Color& color, bool flipX) {
-    Switch(textures.Get(sprite));
-    const float a = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(a), s = std::sin(a);
     const Vector2 half = size * 0.5f;
+    if (color.a <= 0.0f || OutsideView(centre, std::abs(half.x) + std::abs(half.y)))
+        return;
+    Switch(textures.Get(sprite));
+    // Most sprites are not turned; cos 0 and sin 0 are exact, so this changes no vertex.
+    float c = 1.0f, s = 0.0f;
+    if (degrees != 0.0f) {
+        const float a = degrees * Mathf::Deg2Rad;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
     // Top-left, top-right, bottom-right, bottom-left as seen; v = 0 is the sprite's top row.
     const Vector2 corners[4] = {
         {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
     const float us[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float vs[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-    const int base = static_cast<int>(vertices.size());
+    const size_t base = vertices.size();
+    vertices.resize(base + 4);
+    RenderVertex* out = vertices.data() + base;
     for (int i = 0; i < 4; ++i) {
         const Vector2 world{centre.x + corners[i].x * c - corners[i].y * s,
                             centre.y + corners[i].x * s + corners[i].y * c};
         const Vector2 px = Map(view, cosTurn, sinTurn, world);
-        vertices.push_back({px.x, px.y, color, flipX ? 1.0f - us[i] : us[i], vs[i]});
+        out[i] = {px.x, px.y, color, flipX ? 1.0f - us[i] : us[i], vs[i]};
     }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const int first = static_cast<int>(base);
+    const size_t at = indices.size();
+    indices.resize(at + 6);
+    int* index = indices.data() + at;
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 void DrawBatch::Triangles(const Vector2* positions, const Color* colors, int vertexCount,

@@ -50,12 +50,17 @@ public:
     DrawBatch(const DrawBatch&) = delete;
     DrawBatch& operator=(const DrawBatch&) = delete;
 
+    /// Starts a new frame through `view`: flushes what is left and zeroes the counts. The
+    /// buffers keep their size, so a batch kept from frame to frame stops allocating.
+    void Begin(const ViewTransform& view);
+
     const ViewTransform& View() const { return view; }
     /// World units per backend pixel (vertically).
     float WorldPerPixel() const;
 
     /// A quad showing `sprite` tinted by `color`, centred on `centre` with `size` (world units),
-    /// turned by `degrees` about z, mirrored left to right when `flipX`.
+    /// turned by `degrees` about z, mirrored left to right when `flipX`. A quad wholly outside
+    /// the view or fully transparent is dropped, since it would change no pixel.
     void Quad(const Sprite& sprite, Vector2 centre, Vector2 size, float degrees, const Color& color,
               bool flipX = false);
     /// Untextured triangles: `positions` (world units) and `colors` per vertex, `indices` in
@@ -81,12 +86,14 @@ public:
 
 private:
     void Switch(TextureId texture);
+    // True when a circle of `radius` world units around `centre` misses the view.
+    bool OutsideView(Vector2 centre, float radius) const;
 
     RenderBackend& backend;
     TextureCache& textures;
     ViewTransform view;
-    float cosTurn;
-    float sinTurn;
+    float cosTurn = 1.0f;
+    float sinTurn = 0.0f;
     TextureId current = 0;
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;

@@ -14,10 +14,14 @@ bool InWorld(const Renderer& renderer, const World* world) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(RenderBackend& backend) : backend(backend), textures(backend) {}
+RenderSystem::RenderSystem(RenderBackend& backend)
+    : backend(backend), textures(backend), batch(backend, textures, ViewTransform{}) {}
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
-    : owned(std::move(backend)), backend(*owned), textures(*owned) {}
+    : owned(std::move(backend)),
+      backend(*owned),
+      textures(*owned),
+      batch(*owned, textures, ViewTransform{}) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -78,7 +82,7 @@ void RenderSystem::Render() {
                 return a->SortingOrder() < b->SortingOrder();
             return a->CreationIndex() < b->CreationIndex();
         });
-        DrawBatch batch(backend, textures, MainView(*camera));
+        batch.Begin(MainView(*camera));
         for (const Renderer* renderer : drawList)
             renderer->Draw(batch);
         batch.Flush();
@@ -86,11 +90,11 @@ void RenderSystem::Render() {
         lastFrame.drawCalls = batch.DrawCalls();
         lastFrame.triangles = batch.TriangleCount();
     }
-    std::vector<RenderLayer*> ordered = layers;
+    orderedLayers = layers;
     std::stable_sort(
-        ordered.begin(), ordered.end(),
+        orderedLayers.begin(), orderedLayers.end(),
         [](const RenderLayer* a, const RenderLayer* b) { return a->Order() < b->Order(); });
-    for (RenderLayer* layer : ordered)
+    for (RenderLayer* layer : orderedLayers)
         layer->Draw(backend);
     backend.Present();
 }

@@ -62,7 +62,9 @@ private:
     TextureCache textures;
     CameraShake shake;
     std::vector<RenderLayer*> layers;
+    std::vector<RenderLayer*> orderedLayers;
     std::vector<Renderer*> drawList;
+    DrawBatch batch;
     FrameStats lastFrame;
 };
 

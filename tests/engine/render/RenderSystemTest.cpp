@@ -95,6 +95,32 @@ TEST(RenderSystem, ClearsDrawsBySortingThenCreationOrderThenLayersThenPresents) 
     EXPECT_EQ(backend.textureCount, 2);
 }
 
+TEST(RenderSystem, QuadsOutsideTheViewOrFullyTransparentSendNoTriangles) {
+    World world;
+    NullBackend backend;
+    RenderSystem& render = world.AddSystem<RenderSystem>(backend);
+    const Camera& camera = rendertest::AddCamera(world);
+    const Vector2 half = camera.HalfExtents();
+    // A 1 x 1 unit sprite.
+    const Sprite box = SpriteArt::RoundedBox(100, 100, 4.0f);
+    const auto at = [&](float x, float y, float alpha) {
+        SpriteRenderer& sprite = AddSprite(world, box, 1.0f, 0);
+        sprite.SetColor(Color(1.0f, 0.0f, 0.0f, alpha));
+        sprite.GetTransform().SetPosition({x, y, 0.0f});
+    };
+    at(0.0f, 0.0f, 1.0f);
+    // Centres off the view, edges still on it: drawn.
+    at(half.x + 0.4f, 0.0f, 1.0f);
+    at(0.0f, -half.y - 0.4f, 1.0f);
+    // Wholly off the view, and fully transparent: not sent.
+    at(half.x + 2.0f, 0.0f, 1.0f);
+    at(-half.x, half.y + 2.0f, 1.0f);
+    at(0.0f, 0.0f, 0.0f);
+    render.Render();
+    EXPECT_EQ(render.LastFrame().renderers, 6);
+    EXPECT_EQ(render.LastFrame().triangles, 6);
+}
+
 TEST(RenderSystem, WithoutACameraClearsBlackAndStillDrawsLayers) {
     World world;
     JournalBackend backend;
