@@ -56,8 +56,8 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
 void RenderSystem::Animate(float deltaSeconds) {
     const World* world = World::Current();
     // A copy: an effect's animation must not see the registry shift under it.
-    drawList.assign(Renderer::All().begin(), Renderer::All().end());
-    for (Renderer* renderer : drawList) {
+    animateList.assign(Renderer::All().begin(), Renderer::All().end());
+    for (Renderer* renderer : animateList) {
         const SceneObject& object = renderer->Object();
         if (InWorld(*renderer, world) && object.ActiveInHierarchy() && !object.IsDestroying()) {
             renderer->Animate(deltaSeconds);
@@ -66,27 +66,36 @@ void RenderSystem::Animate(float deltaSeconds) {
     shake.Update(deltaSeconds);
 }
 
+void RenderSystem::SortDrawOrder(const World* world) {
+    if (drawOrderValid && drawOrderWorld == world && drawOrderVersion == Renderer::OrderVersion())
+        return;
+    drawOrder.clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (InWorld(*renderer, world))
+            drawOrder.push_back({renderer->SortingOrder(), renderer->CreationIndex(), renderer});
+    }
+    std::sort(drawOrder.begin(), drawOrder.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.creation < b.creation;
+    });
+    drawOrderWorld = world;
+    drawOrderVersion = Renderer::OrderVersion();
+    drawOrderValid = true;
+}
+
 void RenderSystem::Render() {
     lastFrame = {};
     const Camera* camera = Camera::Main();
     backend.Clear(camera != nullptr ? camera->BackgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f));
     if (camera != nullptr) {
-        const World* world = World::Current();
-        drawList.clear();
-        for (Renderer* renderer : Renderer::All()) {
-            if (InWorld(*renderer, world) && renderer->IsVisible())
-                drawList.push_back(renderer);
-        }
-        std::sort(drawList.begin(), drawList.end(), [](const Renderer* a, const Renderer* b) {
-            if (a->SortingOrder() != b->SortingOrder())
-                return a->SortingOrder() < b->SortingOrder();
-            return a->CreationIndex() < b->CreationIndex();
-        });
+        SortDrawOrder(World::Current());
         batch.Begin(MainView(*camera));
-        for (const Renderer* renderer : drawList)
-            renderer->Draw(batch);
+        for (const DrawEntry& entry : drawOrder) {
+            if (entry.renderer->IsVisible()) {
+                entry.renderer->Draw(batch);
+                ++lastFrame.renderers;
+            }
+        }
         batch.Flush();
-        lastFrame.renderers = static_cast<int>(drawList.size());
         lastFrame.drawCalls = batch.DrawCalls();
         lastFrame.triangles = batch.TriangleCount();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+class World;
 
 /// Draws the world every frame. Animate advances particles, trails and the camera shake; Render
 /// clears with the main camera's background, draws the visible renderers through the main camera
@@ -61,9 +63,22 @@ private:
     RenderBackend& backend;
     TextureCache textures;
     CameraShake shake;
+    // Every renderer of the world in draw order, kept while no renderer comes, goes or changes
+    // its order (most frames); each carries its sort key so a re-sort reads no renderer.
+    struct DrawEntry {
+        int order;
+        uint64_t creation;
+        Renderer* renderer;
+    };
+    void SortDrawOrder(const World* world);
+
     std::vector<RenderLayer*> layers;
     std::vector<RenderLayer*> orderedLayers;
-    std::vector<Renderer*> drawList;
+    std::vector<Renderer*> animateList;
+    std::vector<DrawEntry> drawOrder;
+    const World* drawOrderWorld = nullptr;
+    uint64_t drawOrderVersion = 0;
+    bool drawOrderValid = false;
     DrawBatch batch;
     FrameStats lastFrame;
 };

@@ -8,10 +8,12 @@ std::vector<Renderer*>& Registry() {
     return renderers;
 }
 uint64_t nextCreationIndex = 0;
+uint64_t orderVersion = 0;
 }  // namespace
 
 Renderer::Renderer() : creationIndex(nextCreationIndex++), registryIndex(Registry().size()) {
     Registry().push_back(this);
+    ++orderVersion;
 }
 
 Renderer::~Renderer() {
@@ -21,6 +23,14 @@ Renderer::~Renderer() {
     renderers[registryIndex] = last;
     last->registryIndex = registryIndex;
     renderers.pop_back();
+    ++orderVersion;
+}
+
+void Renderer::SetSortingOrder(int order) {
+    if (order == sortingOrder)
+        return;
+    sortingOrder = order;
+    ++orderVersion;
 }
 
 bool Renderer::IsVisible() const {
@@ -29,6 +39,10 @@ bool Renderer::IsVisible() const {
 
 const std::vector<Renderer*>& Renderer::All() {
     return Registry();
+}
+
+uint64_t Renderer::OrderVersion() {
+    return orderVersion;
 }
 
 }  // namespace engine

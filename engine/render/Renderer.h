@@ -21,7 +21,7 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetSortingOrder(int order);
     /// Position among all renderers ever created; breaks sorting-order ties.
     uint64_t CreationIndex() const { return creationIndex; }
     /// Enabled, and its object active in the hierarchy and not being destroyed.
@@ -35,6 +35,9 @@ public:
 
     /// Every live renderer of every world, in no particular order.
     static const std::vector<Renderer*>& All();
+    /// Grows whenever a renderer is made or destroyed or changes its sorting order; while it
+    /// stays the same, so does the draw order of every renderer.
+    static uint64_t OrderVersion();
 
 private:
     bool enabled = true;

@@ -95,6 +95,33 @@ TEST(RenderSystem, ClearsDrawsBySortingThenCreationOrderThenLayersThenPresents) 
     EXPECT_EQ(backend.textureCount, 2);
 }
 
+TEST(RenderSystem, DrawOrderFollowsRenderersThatComeGoOrChangeTheirOrder) {
+    World world;
+    JournalBackend backend;
+    RenderSystem& render = world.AddSystem<RenderSystem>(backend);
+    rendertest::AddCamera(world);
+    const Sprite a = SpriteArt::Circle(8);
+    SpriteRenderer& first = AddSprite(world, a, 0.10f, 0);
+    SpriteRenderer& second = AddSprite(world, a, 0.20f, 0);
+    SpriteRenderer& third = AddSprite(world, a, 0.30f, 0);
+    const auto drawn = [&] {
+        backend.journal.clear();
+        render.Render();
+        return backend.journal.at(1);
+    };
+    EXPECT_EQ(drawn(), "world:10,20,30");
+    first.SetSortingOrder(5);
+    EXPECT_EQ(drawn(), "world:20,30,10");
+    AddSprite(world, a, 0.40f, 1);
+    EXPECT_EQ(drawn(), "world:20,30,40,10");
+    world.Destroy(second.Object());
+    world.Frame(kFrame);
+    EXPECT_EQ(drawn(), "world:30,40,10");
+    // Visibility is a matter of each frame, whatever order is kept.
+    third.SetEnabled(false);
+    EXPECT_EQ(drawn(), "world:40,10");
+}
+
 TEST(RenderSystem, QuadsOutsideTheViewOrFullyTransparentSendNoTriangles) {
     World world;
     NullBackend backend;
