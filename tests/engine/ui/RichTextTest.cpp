@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -100,23 +102,36 @@ TEST(RichText, KnownTagsNeverShowAndUnknownOrMalformedTagsShowAsText) {
 
 TEST(RichText, AMegabyteOfOpenersWithoutACloserParsesInLinearTime) {
     // Each "<" used to search the rest of the text for its ">": seconds for one translated line.
-    // Eight times the text must take about eight times as long, not sixty-four.
-    const auto seconds = [](size_t length) {
-        const std::string text(length, '<');
-        std::vector<StyledChar> chars;
-        double best = 1e9;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            TextMarkup::Parse(text, true, {}, chars);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
-        }
+    // A megabyte of "<" must cost about what a megabyte of plain letters does. Both fill the same
+    // output, so the machine's load and memory speed fall on both alike; the clock is this
+    // thread's CPU time, which other processes do not advance; the best of several turns, taken
+    // in alternation, drops the turns that were disturbed anyway. A linear parser stays near 1x,
+    // the searching one was thousands of times slower.
+    constexpr size_t length = 1 << 20;
+    const std::string openers(length, '<');
+    const std::string letters(length, 'a');
+    std::vector<StyledChar> chars;
+    const auto cpuSeconds = [&](const std::string& text) {
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        TextMarkup::Parse(text, true, {}, chars);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
         EXPECT_EQ(chars.size(), length);
-        return best;
+        return static_cast<double>(end.tv_sec - start.tv_sec) +
+               static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
     };
-    const double small = seconds(1 << 17);
-    const double large = seconds(1 << 20);
-    EXPECT_LT(large, 24.0 * small) << small << " s for 128 KiB, " << large << " s for 1 MiB";
+    // Untimed: the first parse also pays for the output's pages.
+    TextMarkup::Parse(letters, true, {}, chars);
+    double bestOpeners = 1e9;
+    double bestLetters = 1e9;
+    for (int turn = 0; turn < 3; ++turn) {
+        bestLetters = std::min(bestLetters, cpuSeconds(letters));
+        bestOpeners = std::min(bestOpeners, cpuSeconds(openers));
+        if (bestOpeners < 8.0 * bestLetters)
+            break;
+    }
+    EXPECT_LT(bestOpeners, 8.0 * bestLetters)
+        << bestOpeners << " s for 1 MiB of openers, " << bestLetters << " s for 1 MiB of letters";
 }
 
 TEST(RichText, SizeTagAndColourTagStyleOnlyTheirRange) {
