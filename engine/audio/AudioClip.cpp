@@ -1,32 +1,131 @@
 #include "engine/audio/AudioClip.h"
 
+#include <deque>
+
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-    : data(std::make_shared<const Data>(Data{std::move(name), std::move(samples), sampleRate})) {}
+namespace {
+
+const std::string emptyName;
+const std::vector<float> noSamples;
+
+// Deferred clips not made yet, oldest first. Weak, so a clip nobody holds is simply dropped.
+struct PendingClips {
+    std::mutex mutex;
+    std::deque<std::weak_ptr<const void>> queue;
+    size_t sizeAfterSweep = 0;
+};
+
+PendingClips& Pending() {
+    static PendingClips pending;
+    return pending;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate) {
+    auto made = std::make_shared<Data>();
+    made->name = std::move(name);
+    made->samples = std::move(samples);
+    made->sampleRate = sampleRate;
+    made->made = true;
+    data = std::move(made);
+}
+
+AudioClip AudioClip::Deferred(std::string name, std::function<AudioClip()> make) {
+    auto made = std::make_shared<Data>();
+    made->name = std::move(name);
+    made->make = std::move(make);
+    {
+        PendingClips& pending = Pending();
+        std::lock_guard lock(pending.mutex);
+        // Entries of clips already made or dropped go whenever the queue has doubled.
+        if (pending.queue.size() > 2 * pending.sizeAfterSweep + 64) {
+            std::erase_if(pending.queue, [](const std::weak_ptr<const void>& entry) {
+                const auto live = std::static_pointer_cast<const Data>(entry.lock());
+                return !live || live->made.load(std::memory_order_acquire);
+            });
+            pending.sizeAfterSweep = pending.queue.size();
+        }
+        pending.queue.push_back(made);
+    }
+    AudioClip clip;
+    clip.data = std::move(made);
+    return clip;
+}
+
+void AudioClip::Make(const Data& d) {
+    if (d.made.load(std::memory_order_acquire))
+        return;
+    std::call_once(d.once, [&d] {
+        const AudioClip made = d.make();
+        if (const Data* source = made.Ready()) {
+            // A clip made just for this one gives its samples up instead of copying them.
+            if (made.data.use_count() == 1)
+                d.samples = std::move(source->samples);
+            else
+                d.samples = source->samples;
+            d.sampleRate = source->sampleRate;
+        }
+        // What the design captured is not needed again.
+        d.make = nullptr;
+        d.made.store(true, std::memory_order_release);
+    });
+}
+
+bool AudioClip::MakeNextPending() {
+    PendingClips& pending = Pending();
+    while (true) {
+        std::shared_ptr<const Data> next;
+        {
+            std::lock_guard lock(pending.mutex);
+            if (pending.queue.empty())
+                return false;
+            next = std::static_pointer_cast<const Data>(pending.queue.front().lock());
+            pending.queue.pop_front();
+        }
+        if (next && !next->made.load(std::memory_order_acquire)) {
+            Make(*next);
+            return true;
+        }
+    }
+}
+
+const AudioClip::Data* AudioClip::Ready() const {
+    if (!data)
+        return nullptr;
+    Make(*data);
+    return data.get();
+}
+
+bool AudioClip::IsMade() const {
+    return !data || data->made.load(std::memory_order_acquire);
+}
 
 const std::string& AudioClip::Name() const {
-    static const std::string empty;
-    return data ? data->name : empty;
+    return data ? data->name : emptyName;
 }
 
 int AudioClip::SampleRate() const {
-    return data ? data->sampleRate : 0;
+    const Data* d = Ready();
+    return d ? d->sampleRate : 0;
 }
 
 size_t AudioClip::SampleCount() const {
-    return data ? data->samples.size() : 0;
+    const Data* d = Ready();
+    return d ? d->samples.size() : 0;
 }
 
 const std::vector<float>& AudioClip::Samples() const {
-    static const std::vector<float> empty;
-    return data ? data->samples : empty;
+    const Data* d = Ready();
+    return d ? d->samples : noSamples;
 }
 
 float AudioClip::Length() const {
-    if (!data || data->sampleRate <= 0)
+    const Data* d = Ready();
+    if (!d || d->sampleRate <= 0)
         return 0.0f;
-    return static_cast<float>(data->samples.size()) / static_cast<float>(data->sampleRate);
+    return static_cast<float>(d->samples.size()) / static_cast<float>(d->sampleRate);
 }
 
 }  // namespace engine

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 /// A sound: mono PCM samples in -1..1 at a sample rate, with a name. Copies share the samples,
-/// so a clip is cheap to hand to many sources.
+/// so a clip is cheap to hand to many sources. A deferred clip makes its samples only when they
+/// are first needed (usually when it is first played), so a sound never heard costs nothing.
 class AudioClip {
 public:
     AudioClip() = default;
     /// `sampleRate` in samples per second; samples outside -1..1 are clipped when played.
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+    /// A clip whose samples and rate come from the clip `make` returns, on the first read of
+    /// anything but the name, on whichever thread reads first; `make` runs once.
+    static AudioClip Deferred(std::string name, std::function<AudioClip()> make);
+    /// Makes one deferred clip that is still alive and not made yet, oldest first; false when
+    /// there is none. For idle-time warm-up, from any thread.
+    static bool MakeNextPending();
 
     /// False for the default (empty) clip.
     bool IsValid() const { return data != nullptr; }
@@ -27,17 +37,25 @@ public:
     const std::vector<float>& Samples() const;
     /// Duration in seconds at pitch 1.
     float Length() const;
+    /// False while a deferred clip has not made its samples yet.
+    bool IsMade() const;
 
     /// True when both share the same samples.
     bool operator==(const AudioClip& other) const { return data == other.data; }
 
 private:
     friend class AudioDevice;
+    // The samples are written once, under `once`, and only read after `made` is set.
     struct Data {
         std::string name;
-        std::vector<float> samples;
-        int sampleRate = 0;
+        mutable std::vector<float> samples;
+        mutable int sampleRate = 0;
+        mutable std::function<AudioClip()> make;
+        mutable std::once_flag once;
+        mutable std::atomic<bool> made{false};
     };
+    static void Make(const Data& data);
+    const Data* Ready() const;
     std::shared_ptr<const Data> data;
 };
 

@@ -277,8 +277,8 @@ void AudioDevice::SetClip(uint32_t voice, const AudioClip& clip) {
         alSourceStop(v->source);
         alSourcei(v->source, AL_BUFFER, 0);
         v->clip = clip;
+        v->attached = false;
         DropUnusedBuffers();
-        alSourcei(v->source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
     } else {
         v->clip = clip;
     }
@@ -323,6 +323,10 @@ void AudioDevice::Play(uint32_t voice) {
         return;
     if (v->source != 0) {
         Bind();
+        if (!v->attached) {
+            alSourcei(v->source, AL_BUFFER, static_cast<ALint>(BufferFor(v->clip)));
+            v->attached = true;
+        }
         alSourceRewind(v->source);
         alSourcePlay(v->source);
     } else {

@@ -57,6 +57,9 @@ private:
         bool used = false;
         unsigned source = 0;
         AudioClip clip;
+        // The clip's buffer is attached at the first play, so a deferred clip is made only when
+        // it is heard.
+        bool attached = false;
         float gain = 1.0f;
         float pitch = 1.0f;
         bool loop = false;

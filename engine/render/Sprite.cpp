@@ -1,6 +1,8 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
 #include <stdexcept>
 
 namespace engine {
@@ -9,17 +11,106 @@ namespace {
 const std::string emptyName;
 const std::vector<uint32_t> noPixels;
 std::atomic<uint64_t> nextSpriteId{1};
+
+void CheckPixelCount(int width, int height, size_t count) {
+    if (count != static_cast<size_t>(width) * height)
+        throw std::invalid_argument("Sprite: pixel count does not match its size");
+}
+
+// Deferred sprites not drawn yet, oldest first. Weak, so a sprite nobody holds is simply dropped.
+struct PendingSprites {
+    std::mutex mutex;
+    std::deque<std::weak_ptr<const void>> queue;
+    size_t sizeAfterSweep = 0;
+};
+
+PendingSprites& Pending() {
+    static PendingSprites pending;
+    return pending;
+}
 }  // namespace
+
+std::shared_ptr<Sprite::Data> Sprite::MakeData(int width, int height, float pixelsPerUnit,
+                                               std::string name) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Sprite: pixel count does not match its size");
+    if (!(pixelsPerUnit > 0.0f))
+        throw std::invalid_argument("Sprite: pixels per unit must be > 0");
+    auto made = std::make_shared<Data>();
+    made->width = width;
+    made->height = height;
+    made->pixelsPerUnit = pixelsPerUnit;
+    made->id = nextSpriteId++;
+    made->name = std::move(name);
+    return made;
+}
 
 Sprite::Sprite(int width, int height, std::vector<uint32_t> rgba, float pixelsPerUnit,
                std::string name) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
-        throw std::invalid_argument("Sprite: pixel count does not match its size");
+    if (width > 0 && height > 0)
+        CheckPixelCount(width, height, rgba.size());
+    auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
+    made->rgba = std::move(rgba);
+    made->drawn = true;
+    data = std::move(made);
+}
+
+Sprite Sprite::Deferred(int width, int height, std::function<std::vector<uint32_t>()> draw,
+                        float pixelsPerUnit, std::string name) {
+    auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
+    made->draw = std::move(draw);
+    PendingSprites& pending = Pending();
+    {
+        std::lock_guard lock(pending.mutex);
+        // Scenes are rebuilt again and again; entries of sprites already drawn or dropped go
+        // whenever the queue has doubled.
+        if (pending.queue.size() > 2 * pending.sizeAfterSweep + 64) {
+            std::erase_if(pending.queue, [](const std::weak_ptr<const void>& entry) {
+                const auto live = std::static_pointer_cast<const Data>(entry.lock());
+                return !live || live->drawn.load(std::memory_order_acquire);
+            });
+            pending.sizeAfterSweep = pending.queue.size();
+        }
+        pending.queue.push_back(made);
     }
-    if (!(pixelsPerUnit > 0.0f))
-        throw std::invalid_argument("Sprite: pixels per unit must be > 0");
-    data = std::make_shared<const Data>(
-        Data{width, height, pixelsPerUnit, nextSpriteId++, std::move(name), std::move(rgba)});
+    Sprite sprite;
+    sprite.data = std::move(made);
+    return sprite;
+}
+
+void Sprite::Draw(const Data& d) {
+    if (d.drawn.load(std::memory_order_acquire))
+        return;
+    std::call_once(d.once, [&d] {
+        std::vector<uint32_t> rgba = d.draw();
+        CheckPixelCount(d.width, d.height, rgba.size());
+        d.rgba = std::move(rgba);
+        // What the drawing captured is not needed again.
+        d.draw = nullptr;
+        d.drawn.store(true, std::memory_order_release);
+    });
+}
+
+bool Sprite::DrawNextPending() {
+    PendingSprites& pending = Pending();
+    while (true) {
+        std::shared_ptr<const Data> next;
+        {
+            std::lock_guard lock(pending.mutex);
+            if (pending.queue.empty())
+                return false;
+            next = std::static_pointer_cast<const Data>(pending.queue.front().lock());
+            pending.queue.pop_front();
+        }
+        if (next && !next->drawn.load(std::memory_order_acquire)) {
+            Draw(*next);
+            return true;
+        }
+    }
+}
+
+bool Sprite::IsDrawn() const {
+    return !data || data->drawn.load(std::memory_order_acquire);
 }
 
 int Sprite::Width() const {
@@ -45,12 +136,16 @@ const std::string& Sprite::Name() const {
     return data ? data->name : emptyName;
 }
 const std::vector<uint32_t>& Sprite::Pixels() const {
-    return data ? data->rgba : noPixels;
+    if (!data)
+        return noPixels;
+    Draw(*data);
+    return data->rgba;
 }
 
 uint32_t Sprite::PixelAt(int x, int y) const {
     if (!data || x < 0 || y < 0 || x >= data->width || y >= data->height)
         return 0;
+    Draw(*data);
     return data->rgba[static_cast<size_t>(y) * data->width + x];
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "AudioTestKit.h"
 
 using namespace engine;
@@ -141,4 +144,53 @@ TEST(AudioSource, ChangingTheClipStopsTheVoiceAndPlaysTheNewOne) {
     w.Run(0.3f);
     EXPECT_GT(w.Tone(800.0f, 0.25f, 0.5f), 0.1f);
     EXPECT_LT(w.Tone(400.0f, 0.25f, 0.5f), 0.01f);
+}
+
+TEST(AudioSource, ADeferredClipIsMadeWhenFirstPlayedNotWhenASourceTakesIt) {
+    LoopbackWorld w;
+    auto makes = std::make_shared<int>(0);
+    const AudioClip clip = AudioClip::Deferred("tone", [makes] {
+        ++*makes;
+        return SineClip(600.0f, 1.0f);
+    });
+    AudioSource& source = w.AddSource(clip);
+    w.Run(0.1f);
+    EXPECT_EQ(*makes, 0);
+    EXPECT_FALSE(clip.IsMade());
+    EXPECT_EQ(clip.Name(), "tone");
+
+    source.Play();
+    w.Run(0.3f);
+    EXPECT_EQ(*makes, 1);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_GT(w.Tone(600.0f, 0.15f, 0.35f), 0.1f);
+    EXPECT_FLOAT_EQ(clip.Length(), 1.0f);
+
+    // Played again from the start: the same samples, made once.
+    source.Play();
+    w.Run(0.1f);
+    EXPECT_EQ(*makes, 1);
+}
+
+TEST(AudioClip, WarmUpMakesWaitingClipsOnceAndSkipsDroppedOnes) {
+    while (AudioClip::MakeNextPending()) {
+    }
+    auto makes = std::make_shared<int>(0);
+    auto deferred = [makes](const char* name) {
+        return AudioClip::Deferred(name, [makes] {
+            ++*makes;
+            return SineClip(300.0f, 0.1f);
+        });
+    };
+    const AudioClip kept = deferred("kept");
+    std::optional<AudioClip> dropped = deferred("dropped");
+    dropped.reset();
+    int made = 0;
+    while (AudioClip::MakeNextPending())
+        ++made;
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(*makes, 1);
+    EXPECT_TRUE(kept.IsMade());
+    EXPECT_EQ(kept.SampleRate(), audiotest::kRate);
+    EXPECT_EQ(kept.SampleCount(), static_cast<size_t>(audiotest::kRate / 10));
 }
