@@ -28,6 +28,9 @@ public:
     virtual int Height() const = 0;
     /// Uploads straight (not premultiplied) RGBA pixels, row by row from the top.
     virtual TextureId CreateTexture(int width, int height, const uint32_t* rgba) = 0;
+    /// Frees a texture that nothing will draw again (its id is not reused); backends that keep
+    /// no pixels ignore it.
+    virtual void DestroyTexture(TextureId) {}
     virtual void Clear(const Color& color) = 0;
     /// Triangles given by `indices` into `vertices`, textured when `texture` is not 0.
     virtual void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,

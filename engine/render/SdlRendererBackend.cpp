@@ -61,6 +61,12 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
     return static_cast<TextureId>(textures.size());
 }
 
+void SdlRendererBackend::DestroyTexture(TextureId texture) {
+    // The slot stays so that later ids keep their place; drawing with it then draws untextured.
+    if (texture > 0 && texture <= textures.size())
+        textures[texture - 1].reset();
+}
+
 void SdlRendererBackend::Clear(const Color& color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);

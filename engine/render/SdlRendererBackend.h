@@ -29,6 +29,7 @@ public:
     ~SdlRendererBackend() override;
 
     TextureId CreateTexture(int width, int height, const uint32_t* rgba) override;
+    void DestroyTexture(TextureId texture) override;
     void Clear(const Color& color) override;
     /// Texture coordinates are 0..1 across the texture.
     void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,

@@ -107,20 +107,24 @@ GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique
     descent = -TTF_FontDescent(font->handle);
     lineSkip = TTF_FontLineSkip(font->handle);
 
-    // Room for printable ASCII at this size; the atlas grows downwards when it runs out.
+    // About ten glyphs to a row; the image starts one line tall and doubles downwards as glyphs
+    // come, since most sizes show only a few characters.
     width = 256;
     while (width < 2048 && width < pixelSize * 10)
         width *= 2;
-    height = std::max(64, width / 4);
+    height = std::min(MaxAtlasHeight, std::max(16, lineSkip + Padding));
     pixels.assign(static_cast<size_t>(width) * height, 0u);
-    for (char32_t code = 32; code < 127; ++code)
-        ascii[code] = Rasterise(code);
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::IsLoaded() const {
     return font->handle != nullptr;
+}
+
+void GlyphAtlas::MakeAscii(char32_t code) {
+    ascii[code] = Rasterise(code);
+    asciiMade[code] = true;
 }
 
 const GlyphInfo& GlyphAtlas::OtherGlyph(char32_t code) {

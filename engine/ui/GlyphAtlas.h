@@ -26,8 +26,9 @@ struct GlyphInfo {
 
 /// The glyphs of one face (regular or bold, optionally slanted) at one pixel size, rasterised
 /// with SDL_ttf into one RGBA texture that every label of that face and size shares. Metrics come
-/// from the font file alone, so layout works without a display. Printable ASCII is rasterised
-/// when the atlas is made; other characters on first use (which changes `Version`).
+/// from the font file alone, so layout works without a display. Each character is rasterised on
+/// its first use (which changes `Version`): a big display size that only ever shows digits keeps
+/// a small image.
 class GlyphAtlas {
 public:
     /// The shared atlas of that face and size (pixels, clamped to 1..512), made on first use.
@@ -38,8 +39,11 @@ public:
 
     /// The glyph of a Unicode code point; a missing glyph draws the font's replacement box.
     const GlyphInfo& Glyph(char32_t code) {
-        if (code < ascii.size())
+        if (code < ascii.size()) {
+            if (!asciiMade[code])
+                MakeAscii(code);
             return ascii[code];
+        }
         return OtherGlyph(code);
     }
     /// Pixels from the baseline up to the top of the tallest glyph.
@@ -64,6 +68,7 @@ private:
     struct Font;
     GlyphAtlas(bool bold, bool italic, int pixelSize);
     const GlyphInfo& OtherGlyph(char32_t code);
+    void MakeAscii(char32_t code);
     GlyphInfo Rasterise(char32_t code);
     bool Reserve(int w, int h, int& outX, int& outY);
 
@@ -73,6 +78,7 @@ private:
     int descent = 0;
     int lineSkip = 0;
     std::array<GlyphInfo, 128> ascii{};
+    std::array<bool, 128> asciiMade{};
     std::unordered_map<char32_t, GlyphInfo> others;
     int width = 0;
     int height = 0;

@@ -96,8 +96,11 @@ TextureId UiPainter::TextureOf(GlyphAtlas& atlas) {
     for (Uploaded& entry : uploaded) {
         if (entry.atlas != &atlas)
             continue;
-        // The atlas grew: quads batched so far still use the old texture, which stays valid.
+        // The atlas grew: quads batched so far go out on the old texture before it is freed.
         if (entry.version != atlas.Version()) {
+            if (batchTexture == entry.texture)
+                Flush();
+            backend->DestroyTexture(entry.texture);
             entry.texture =
                 backend->CreateTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data());
             entry.version = atlas.Version();

@@ -264,3 +264,45 @@ TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
     for (int i = 0; i < label.CharacterCount(); ++i)
         EXPECT_TRUE(label.IsVisible(i)) << i;
 }
+
+TEST(RichText, GlyphsAreRasterisedOnFirstUseSoABigSizeShowingDigitsStaysSmall) {
+    // A countdown-sized face: holding all of ASCII at this size would take megabytes.
+    UiScene s;
+    RichText& label = s.Element("count", {0, 0, 1000, 600}).Add<RichText>("3", 333.0f);
+    label.SetBold(true);
+    label.Mesh();
+    const GlyphAtlas& atlas = GlyphAtlas::For(true, false, 333);
+    ASSERT_TRUE(atlas.IsLoaded());
+    EXPECT_GT(label.Vertices().size(), 0u);
+    // One line of glyphs; all of printable ASCII would need an image eight times as tall.
+    EXPECT_LE(static_cast<size_t>(atlas.Width()) * atlas.Height() * 4, 4u << 20);
+    const int heightForOne = atlas.Height();
+
+    label.SetText("3 2 1 Go!");
+    label.Mesh();
+    EXPECT_GE(atlas.Height(), heightForOne);
+    for (int i = 0; i < label.CharacterCount(); ++i)
+        EXPECT_EQ(label.IsVisible(i), label.Character(i).code != U' ') << i;
+}
+
+TEST(RichText, AnAtlasThatGrewReplacesItsTextureAndTheOldOneIsFreed) {
+    UiScene s;
+    RichText& label = s.Element("label", {0, 0, 1000, 400}).Add<RichText>("ab", 61.0f);
+    RecordingBackend backend;
+    s.ui.Draw(backend);
+    ASSERT_EQ(backend.texturesCreated, 1);
+    const TextureId first = backend.calls.back().texture;
+
+    // A letter no other text used grows the atlas: the old texture goes, the glyphs draw from
+    // the new one.
+    label.SetText("ab \u02AC");
+    s.ui.Draw(backend);
+    EXPECT_EQ(backend.texturesCreated, 2);
+    EXPECT_EQ(backend.texturesDestroyed, (std::vector<TextureId>{first}));
+    EXPECT_EQ(backend.calls.back().texture, 2u);
+
+    // Nothing new: nothing uploaded or freed.
+    s.ui.Draw(backend);
+    EXPECT_EQ(backend.texturesCreated, 2);
+    EXPECT_EQ(backend.texturesDestroyed.size(), 1u);
+}

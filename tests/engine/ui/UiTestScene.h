@@ -72,10 +72,12 @@ public:
     };
     std::vector<Call> calls;
     int texturesCreated = 0;
+    std::vector<TextureId> texturesDestroyed;
 
     int Width() const override { return engine::Screen::Width(); }
     int Height() const override { return engine::Screen::Height(); }
     TextureId CreateTexture(int, int, const uint32_t*) override { return ++texturesCreated; }
+    void DestroyTexture(TextureId texture) override { texturesDestroyed.push_back(texture); }
     void Clear(const Color&) override { calls.clear(); }
     void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override {
