@@ -175,14 +175,23 @@ Color ArtCanvas::PixelAt(int x, int y) const {
 }
 
 Sprite ArtCanvas::ToSprite(float pixelsPerUnit, std::string name) const {
+    return Sprite(width, height, ToPixels(), pixelsPerUnit, std::move(name));
+}
+
+std::vector<uint32_t> ArtCanvas::ToPixels() const {
     std::vector<uint32_t> rgba(pixels.size());
     std::transform(pixels.begin(), pixels.end(), rgba.begin(),
                    [](const Color& c) { return c.ToRgba8(); });
-    return Sprite(width, height, std::move(rgba), pixelsPerUnit, std::move(name));
+    return rgba;
 }
 
 Sprite ArtCanvas::WhiteRoundedBox(int width, int height, float cornerRadius, float pixelsPerUnit,
                                   std::string name) {
+    return Sprite(width, height, WhiteRoundedBoxPixels(width, height, cornerRadius), pixelsPerUnit,
+                  std::move(name));
+}
+
+std::vector<uint32_t> ArtCanvas::WhiteRoundedBoxPixels(int width, int height, float cornerRadius) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("ArtCanvas: size must be > 0");
     // White "over" transparent white stays white; only the alpha carries the coverage.
@@ -196,7 +205,7 @@ Sprite ArtCanvas::WhiteRoundedBox(int width, int height, float cornerRadius, flo
             *out++ = Color(1.0f, 1.0f, 1.0f, coverage).ToRgba8();
         }
     }
-    return Sprite(width, height, std::move(rgba), pixelsPerUnit, std::move(name));
+    return rgba;
 }
 
 }  // namespace engine

@@ -43,11 +43,15 @@ public:
     Color PixelAt(int x, int y) const;
     /// The canvas as a sprite with `pixelsPerUnit` pixels per world unit.
     Sprite ToSprite(float pixelsPerUnit = 100.0f, std::string name = {}) const;
+    /// The canvas packed 0xRRGGBBAA, rows from the top (a sprite's pixel layout).
+    std::vector<uint32_t> ToPixels() const;
     /// The sprite of a transparent `width` x `height` canvas filled edge to edge by a white box
     /// with corners rounded by `cornerRadius` pixels, made without a canvas: panels as big as the
     /// screen are drawn at start-up, and a canvas costs 16 bytes and three passes per pixel.
     static Sprite WhiteRoundedBox(int width, int height, float cornerRadius,
                                   float pixelsPerUnit = 100.0f, std::string name = {});
+    /// The packed pixels of that box.
+    static std::vector<uint32_t> WhiteRoundedBoxPixels(int width, int height, float cornerRadius);
 
 private:
     template <class Distance>

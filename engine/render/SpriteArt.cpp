@@ -25,43 +25,21 @@ void CrossEye(ArtCanvas& canvas, Vector2 at, float size, float stroke, const Col
     canvas.StrokeLine(at + Vector2{-r, r}, at + Vector2{r, -r}, stroke, ink);
 }
 
-}  // namespace
-
-Sprite SpriteArt::Circle(int diameter, float pixelsPerUnit) {
-    ArtCanvas canvas(diameter, diameter);
-    canvas.FillCircle(Centre(canvas), diameter * 0.5f, white);
-    return canvas.ToSprite(pixelsPerUnit, "Circle");
+// Art is drawn the first time it is shown; `paint` fills a fresh canvas of the sprite's size.
+template <class Paint>
+Sprite Drawn(int width, int height, float pixelsPerUnit, const char* name, Paint paint) {
+    return Sprite::Deferred(
+        width, height,
+        [width, height, paint] {
+            ArtCanvas canvas(width, height);
+            paint(canvas);
+            return canvas.ToPixels();
+        },
+        pixelsPerUnit, name);
 }
 
-Sprite SpriteArt::Ring(int diameter, float thickness, float pixelsPerUnit) {
-    ArtCanvas canvas(diameter, diameter);
-    canvas.StrokeCircle(Centre(canvas), (diameter - thickness) * 0.5f, thickness, white);
-    return canvas.ToSprite(pixelsPerUnit, "Ring");
-}
-
-Sprite SpriteArt::RoundedBox(int width, int height, float cornerRadius, float pixelsPerUnit) {
-    return ArtCanvas::WhiteRoundedBox(width, height, cornerRadius, pixelsPerUnit, "RoundedBox");
-}
-
-Sprite SpriteArt::BoxOutline(int width, int height, float cornerRadius, float thickness,
-                             float pixelsPerUnit) {
-    ArtCanvas canvas(width, height);
-    const Vector2 half = Centre(canvas) - Vector2{thickness * 0.5f, thickness * 0.5f};
-    canvas.StrokeRoundedBox(Centre(canvas), half, cornerRadius, thickness, white);
-    return canvas.ToSprite(pixelsPerUnit, "BoxOutline");
-}
-
-Sprite SpriteArt::SoftShadow(int width, int height, float blur, float pixelsPerUnit) {
-    ArtCanvas canvas(width, height);
-    // The rim sits `blur` inside the edge so the fade ends at the sprite's border.
-    const Vector2 radii{std::max(1.0f, width * 0.5f - blur), std::max(1.0f, height * 0.5f - blur)};
-    canvas.FillSoftEllipse(Centre(canvas), radii, blur, white);
-    return canvas.ToSprite(pixelsPerUnit, "SoftShadow");
-}
-
-Sprite SpriteArt::Face(FaceStyle style, int size, const Color& ink, float pixelsPerUnit) {
-    ArtCanvas canvas(size, size);
-    const float s = static_cast<float>(size);
+void DrawFace(ArtCanvas& canvas, FaceStyle style, const Color& ink) {
+    const float s = static_cast<float>(canvas.Width());
     const Vector2 leftEye{0.34f * s, 0.42f * s};
     const Vector2 rightEye{0.66f * s, 0.42f * s};
     const float eye = 0.075f * s;
@@ -123,15 +101,55 @@ Sprite SpriteArt::Face(FaceStyle style, int size, const Color& ink, float pixels
                              ink);
             break;
     }
-    return canvas.ToSprite(pixelsPerUnit, "Face");
+}
+
+}  // namespace
+
+Sprite SpriteArt::Circle(int diameter, float pixelsPerUnit) {
+    return Drawn(diameter, diameter, pixelsPerUnit, "Circle", [diameter](ArtCanvas& canvas) {
+        canvas.FillCircle(Centre(canvas), diameter * 0.5f, white);
+    });
+}
+
+Sprite SpriteArt::Ring(int diameter, float thickness, float pixelsPerUnit) {
+    return Drawn(diameter, diameter, pixelsPerUnit, "Ring", [=](ArtCanvas& canvas) {
+        canvas.StrokeCircle(Centre(canvas), (diameter - thickness) * 0.5f, thickness, white);
+    });
+}
+
+Sprite SpriteArt::RoundedBox(int width, int height, float cornerRadius, float pixelsPerUnit) {
+    return Sprite::Deferred(
+        width, height,
+        [=] { return ArtCanvas::WhiteRoundedBoxPixels(width, height, cornerRadius); },
+        pixelsPerUnit, "RoundedBox");
+}
+
+Sprite SpriteArt::BoxOutline(int width, int height, float cornerRadius, float thickness,
+                             float pixelsPerUnit) {
+    return Drawn(width, height, pixelsPerUnit, "BoxOutline", [=](ArtCanvas& canvas) {
+        const Vector2 half = Centre(canvas) - Vector2{thickness * 0.5f, thickness * 0.5f};
+        canvas.StrokeRoundedBox(Centre(canvas), half, cornerRadius, thickness, white);
+    });
+}
+
+Sprite SpriteArt::SoftShadow(int width, int height, float blur, float pixelsPerUnit) {
+    return Drawn(width, height, pixelsPerUnit, "SoftShadow", [=](ArtCanvas& canvas) {
+        // The rim sits `blur` inside the edge so the fade ends at the sprite's border.
+        const Vector2 radii{std::max(1.0f, width * 0.5f - blur),
+                            std::max(1.0f, height * 0.5f - blur)};
+        canvas.FillSoftEllipse(Centre(canvas), radii, blur, white);
+    });
+}
+
+Sprite SpriteArt::Face(FaceStyle style, int size, const Color& ink, float pixelsPerUnit) {
+    return Drawn(size, size, pixelsPerUnit, "Face",
+                 [=](ArtCanvas& canvas) { DrawFace(canvas, style, ink); });
 }
 
 const Sprite& SpriteArt::Dot() {
-    static const Sprite dot = [] {
-        ArtCanvas canvas(64, 64);
+    static const Sprite dot = Drawn(64, 64, 64.0f, "Dot", [](ArtCanvas& canvas) {
         canvas.FillSoftEllipse(Centre(canvas), Vector2{22.0f, 22.0f}, 8.0f, white);
-        return canvas.ToSprite(64.0f, "Dot");
-    }();
+    });
     return dot;
 }
 

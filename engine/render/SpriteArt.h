@@ -8,7 +8,8 @@ namespace engine {
 /// The expressions a face drawing can take.
 enum class FaceStyle { Happy, Neutral, Surprised, Sad, Angry, Sleepy, Dizzy, Wink };
 
-/// Ready-made sprite drawings, rasterised when called: call at start-up and keep the result.
+/// Ready-made sprite drawings. Each is a deferred sprite, rasterised the first time it is shown,
+/// so build them with the scene and keep the result.
 /// Shapes are white so renderers can tint them; sizes are in pixels and `pixelsPerUnit` sets how
 /// many of them make one world unit.
 class SpriteArt {

@@ -27,7 +27,7 @@ engine::AudioClip Finish(Signal signal, const char* name) {
 }  // namespace
 
 const engine::AudioClip& SoundDesigns::Click() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("click", [] {
         Signal body = synth.Tone({.wave = Wave::Triangle,
                                   .frequency = 1800.0f,
                                   .endFrequency = 700.0f,
@@ -36,12 +36,12 @@ const engine::AudioClip& SoundDesigns::Click() {
                                   .volume = 0.7f});
         body.Mix(synth.Noise(0.01f, 0.25f, 7).HighPass(3000.0f));
         return Finish(std::move(body), "click");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Change() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("change", [] {
         const ToneDef blip{.wave = Wave::Square,
                            .duration = 0.045f,
                            .envelope = {0.002f, 0.03f, 0.3f, 0.02f},
@@ -50,36 +50,38 @@ const engine::AudioClip& SoundDesigns::Change() {
         Signal s = synth.Note(blip, Synth::NoteFrequency("E5"));
         s.Then(synth.Note(blip, Synth::NoteFrequency("B5")));
         return Finish(std::move(s), "change");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Increase() {
-    static const engine::AudioClip clip =
-        Finish(synth.Tone({.wave = Wave::Sine,
-                           .frequency = 520.0f,
-                           .endFrequency = 1040.0f,
-                           .duration = 0.09f,
-                           .envelope = {0.004f, 0.0f, 1.0f, 0.04f},
-                           .volume = 0.55f}),
-               "increase");
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("increase", [] {
+        return Finish(synth.Tone({.wave = Wave::Sine,
+                                  .frequency = 520.0f,
+                                  .endFrequency = 1040.0f,
+                                  .duration = 0.09f,
+                                  .envelope = {0.004f, 0.0f, 1.0f, 0.04f},
+                                  .volume = 0.55f}),
+                      "increase");
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Decrease() {
-    static const engine::AudioClip clip =
-        Finish(synth.Tone({.wave = Wave::Sine,
-                           .frequency = 1040.0f,
-                           .endFrequency = 520.0f,
-                           .duration = 0.09f,
-                           .envelope = {0.004f, 0.0f, 1.0f, 0.04f},
-                           .volume = 0.55f}),
-               "decrease");
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("decrease", [] {
+        return Finish(synth.Tone({.wave = Wave::Sine,
+                                  .frequency = 1040.0f,
+                                  .endFrequency = 520.0f,
+                                  .duration = 0.09f,
+                                  .envelope = {0.004f, 0.0f, 1.0f, 0.04f},
+                                  .volume = 0.55f}),
+                      "decrease");
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Limit() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("limit", [] {
         const ToneDef knock{.wave = Wave::Triangle,
                             .frequency = 180.0f,
                             .endFrequency = 120.0f,
@@ -89,12 +91,12 @@ const engine::AudioClip& SoundDesigns::Limit() {
         Signal s = synth.Tone(knock);
         s.Mix(synth.Tone(knock), 0.09f);
         return Finish(std::move(s).LowPass(2500.0f), "limit");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Gypro() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("gypro", [] {
         const ToneDef bell{.wave = Wave::Sine,
                            .duration = 0.09f,
                            .envelope = {0.003f, 0.08f, 0.4f, 0.25f},
@@ -110,12 +112,12 @@ const engine::AudioClip& SoundDesigns::Gypro() {
             at += 0.07f;
         }
         return Finish(std::move(s).Echo(0.12f, 0.3f, 2), "gypro");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::ChoirDecrease() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("choir_decrease", [] {
         const ToneDef voice{.wave = Wave::Saw,
                             .duration = 0.55f,
                             .envelope = {0.12f, 0.2f, 0.6f, 0.3f},
@@ -130,12 +132,12 @@ const engine::AudioClip& SoundDesigns::ChoirDecrease() {
             s.Mix(synth.Tone(falling));
         }
         return Finish(std::move(s).LowPass(1800.0f), "choir_decrease");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::BlasterAlert() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("blaster_alert", [] {
         const ToneDef beep{.wave = Wave::Square,
                            .duration = 0.12f,
                            .envelope = {0.003f, 0.0f, 1.0f, 0.02f},
@@ -144,12 +146,12 @@ const engine::AudioClip& SoundDesigns::BlasterAlert() {
         Signal s = synth.Note(beep, 880.0f);
         s.Then(synth.Note(beep, 660.0f)).Then(synth.Note(beep, 880.0f));
         return Finish(std::move(s).LowPass(5000.0f), "blaster_alert");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Blaster() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("blaster", [] {
         Signal s = synth.Tone({.wave = Wave::Saw,
                                .frequency = 1400.0f,
                                .endFrequency = 90.0f,
@@ -158,12 +160,12 @@ const engine::AudioClip& SoundDesigns::Blaster() {
                                .volume = 0.5f});
         s.Mix(synth.Noise(0.3f, 0.3f, 11).LowPass(2500.0f));
         return Finish(std::move(s), "blaster");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Explosion() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("explosion", [] {
         Signal s = synth.Tone({.wave = Wave::Noise,
                                .frequency = 900.0f,
                                .endFrequency = 60.0f,
@@ -178,12 +180,12 @@ const engine::AudioClip& SoundDesigns::Explosion() {
                           .envelope = {0.002f, 0.2f, 0.0f, 0.1f},
                           .volume = 0.6f}));
         return Finish(std::move(s).LowPass(3000.0f), "explosion");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Countdown() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("countdown", [] {
         Signal s = synth.Tone({.wave = Wave::Sine,
                                .frequency = 660.0f,
                                .duration = 0.18f,
@@ -195,25 +197,26 @@ const engine::AudioClip& SoundDesigns::Countdown() {
                           .envelope = {0.002f, 0.08f, 0.0f, 0.1f},
                           .volume = 0.15f}));
         return Finish(std::move(s), "countdown");
-    }();
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::Type() {
-    static const engine::AudioClip clip =
-        Finish(synth.Tone({.wave = Wave::Square,
-                           .frequency = 2400.0f,
-                           .endFrequency = 1600.0f,
-                           .duration = 0.012f,
-                           .envelope = {0.001f, 0.01f, 0.0f, 0.005f},
-                           .volume = 0.2f,
-                           .duty = 0.3f}),
-               "type");
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("type", [] {
+        return Finish(synth.Tone({.wave = Wave::Square,
+                                  .frequency = 2400.0f,
+                                  .endFrequency = 1600.0f,
+                                  .duration = 0.012f,
+                                  .envelope = {0.001f, 0.01f, 0.0f, 0.005f},
+                                  .volume = 0.2f,
+                                  .duty = 0.3f}),
+                      "type");
+    });
     return clip;
 }
 
 const engine::AudioClip& SoundDesigns::RunLoop() {
-    static const engine::AudioClip clip = [] {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("run_loop", [] {
         engine::Sequencer seq(120.0f, 4);
         const ToneDef kick{.wave = Wave::Sine,
                            .frequency = 120.0f,
@@ -242,7 +245,7 @@ const engine::AudioClip& SoundDesigns::RunLoop() {
                      "E5 . C5 . A4 . C5 . B4 . G4 . E4 - . .",
                      0.5f);
         return seq.Render(1).Normalize(0.6f).ToClip("run_loop");
-    }();
+    });
     return clip;
 }
 

@@ -6,8 +6,8 @@
 
 namespace tiltstreak {
 
-/// The game's sound effects and music loop, synthesised in code. Each design is made once, at its
-/// first use, and shared afterwards.
+/// The game's sound effects and music loop, synthesised in code. Each design is a deferred clip,
+/// synthesised once when it is first played (or warmed up in idle time), and shared afterwards.
 class SoundDesigns {
 public:
     /// The effect for a catalogue name ("click", "change", ...); an empty clip for an unknown one.

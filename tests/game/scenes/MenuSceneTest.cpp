@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/platform/LogCapture.h"
+#include "game/content/SoundDesigns.h"
+#include "game/scenes/ShopItems.h"
 #include "support/GameWorld.h"
+#include "support/MenuTestKit.h"
 
 TEST(MenuScene, EveryMenuTextExistsInEveryLanguageFile) {
     const std::filesystem::path folder =
@@ -27,4 +30,24 @@ TEST(MenuScene, EveryMenuTextExistsInEveryLanguageFile) {
         }
     }
     EXPECT_GE(languages, 2);
+}
+
+TEST(MenuScene, ShopPicturesAreDrawnWhenTheShopFirstShowsThemAndSoundsWhenFirstPlayed) {
+    // The catalogue and the sounds are shared by the whole process.
+    const tiltstreak::ShopCatalogue& shop = tiltstreak::ShopItems();
+    if (shop.colors[0]->image.IsDrawn() || tiltstreak::SoundDesigns::Click().IsMade())
+        GTEST_SKIP() << "an earlier test in this process opened the shop or clicked";
+    testing_support::GameWorld game;
+    game.Load(0);
+    game.RunSeconds(1.0f);
+    for (const auto* group : {&shop.colors, &shop.faces, &shop.stylings}) {
+        for (const tiltstreak::ItemRef& item : *group)
+            EXPECT_FALSE(item->image.IsDrawn()) << item->name;
+    }
+    EXPECT_FALSE(tiltstreak::SoundDesigns::Click().IsMade());
+
+    menutest::OpenPage(game, "ShopButton");
+    for (const tiltstreak::ItemRef& item : shop.colors)
+        EXPECT_TRUE(item->image.IsDrawn()) << item->name;
+    EXPECT_TRUE(tiltstreak::SoundDesigns::Click().IsMade());
 }
