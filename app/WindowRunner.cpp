@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/ArtWarmup.h"
 #include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
@@ -150,6 +151,7 @@ int RunWindow(const Options& options) {
 
     AttractLoop attract;
     FrameStats stats;
+    ArtWarmup warmup;
     int exitCode = 0;
     bool firstFrame = true;
     auto last = Clock::now();
@@ -178,6 +180,7 @@ int RunWindow(const Options& options) {
             engine::Log::Info("first frame after " + ms(SecondsSince(start)) +
                               " (window and audio " + ms(engineSeconds) + ", scene " +
                               ms(sceneSeconds) + ")");
+            warmup.Start();
         }
         if (leaving) {
             leaving = false;
