@@ -294,13 +294,14 @@ void TriggerPass::UpdateBounds(Proxy& proxy) {
     proxy.aabb = aabb;
     // Back in the simulation after a pause: its candidates were dropped, so it looks again.
     proxy.moved = proxy.moved || !wasActive;
-    // The same rule the trees apply to their leaves: enlarge again only once the shape leaves
-    // its enlarged bounds, or once these grew far too large.
-    b2AABB huge = proxy.fat;
+    // The same rule the trees apply to their leaves: enlarge again once the shape leaves its
+    // enlarged bounds, or once these grew far larger than the shape now needs.
+    const b2AABB fat = Enlarged(aabb, displacement);
+    b2AABB huge = fat;
     huge.lowerBound -= b2Vec2(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
     huge.upperBound += b2Vec2(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
     if (!proxy.fat.Contains(aabb) || !huge.Contains(proxy.fat)) {
-        proxy.fat = Enlarged(aabb, displacement);
+        proxy.fat = fat;
         proxy.moved = true;
     }
     for (int layer = 0; layer < kLayers; ++layer) {
