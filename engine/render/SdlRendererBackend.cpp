@@ -3,13 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/TextureVariants.h"
 
 namespace engine {
 
 namespace {
+// Rectangles are recognised, and drawn straight when barely turned, to within a pixel: no closer
+// than the rasteriser itself places their edges.
+constexpr float pixelTolerance = 1.0f;
+
 SDL_Color ToSdl(const Color& c) {
     auto byte = [](float v) {
         return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -31,40 +37,55 @@ void SdlFree::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
 }
 
+SdlRendererBackend::SdlRendererBackend() = default;
+
 SdlRendererBackend::~SdlRendererBackend() {
     ReleaseRenderer();
 }
 
 void SdlRendererBackend::Adopt(SDL_Renderer* created) {
     renderer.reset(created);
+    SDL_RendererInfo info{};
+    software =
+        SDL_GetRendererInfo(created, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software)
+        variants = std::make_unique<TextureVariants>();
     // Straight alpha: out = src * a + dst * (1 - a).
     SDL_SetRenderDrawBlendMode(created, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::ReleaseRenderer() {
+    variants.reset();
     textures.clear();
     renderer.reset();
 }
 
 TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_t* rgba) {
-    // RGBA8888 is a packed 0xRRGGBBAA word per pixel, the layout sprites keep.
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    // Sprites keep packed 0xRRGGBBAA words (RGBA8888); textures are ARGB8888, the format SDL's
+    // software blitters copy fastest and the one GPU renderers take as it is.
+    // The software renderer's variants read the texels back, which a streaming texture allows.
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+        software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         Log::Error(std::string("Render: cannot create a texture: ") + SDL_GetError());
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    upload.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        upload[i] = (rgba[i] >> 8) | (rgba[i] << 24);
+    SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures.emplace_back(texture);
+    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height});
     return static_cast<TextureId>(textures.size());
 }
 
 void SdlRendererBackend::DestroyTexture(TextureId texture) {
     // The slot stays so that later ids keep their place; drawing with it then draws untextured.
     if (texture > 0 && texture <= textures.size())
-        textures[texture - 1].reset();
+        textures[texture - 1] = Texture{};
 }
 
 void SdlRendererBackend::Clear(const Color& color) {
@@ -77,32 +98,144 @@ void SdlRendererBackend::DrawGeometry(TextureId texture, const RenderVertex* ver
                                       int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0)
         return;
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture != 0 && texture <= textures.size())
-        sdlTexture = textures[texture - 1].get();
+    const Texture* drawn = nullptr;
+    if (texture != 0 && texture <= textures.size() && textures[texture - 1].native)
+        drawn = &textures[texture - 1];
+    SDL_Texture* native = drawn != nullptr ? drawn->native.get() : nullptr;
+    scratch.clear();
     const float width = static_cast<float>(Width());
     const float height = static_cast<float>(Height());
-    if (!TriangleClipper::AllInside(vertices, vertexCount, width, height)) {
+    // Triangles between rectangles are drawn as they come, so the order of what overlaps holds.
+    int run = 0;
+    int t = 0;
+    while (t + 2 < indexCount) {
+        if (t + 5 < indexCount) {
+            const std::optional<QuadFit> fit =
+                QuadFit::Match(vertices, indices + t, pixelTolerance, width, height);
+            if (fit) {
+                if (t > run)
+                    DrawTriangles(native, vertices, vertexCount, indices + run, t - run);
+                if (DrawRect(drawn, *fit)) {
+                    t += 6;
+                    run = t;
+                    continue;
+                }
+                run = t;
+            }
+        }
+        t += 3;
+    }
+    if (t > run)
+        DrawTriangles(native, vertices, vertexCount, indices + run, t - run);
+}
+
+bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
+    SDL_Renderer* target = renderer.get();
+    const SDL_Color c = ToSdl(fit.color);
+    if (c.a == 0)
+        return true;
+    SDL_FRect dst{fit.centreX - fit.width * 0.5f, fit.centreY - fit.height * 0.5f, fit.width,
+                  fit.height};
+    // SDL's software renderer cuts rectangles to whole pixels by dropping fractions.
+    if (software) {
+        // The first column and row whose centres lie inside, as the triangle rasteriser fills
+        // them, and the size rounded on its own, so that a rectangle moving by fractions of a
+        // pixel keeps its size (and its prepared variant).
+        dst = {std::ceil(dst.x - 0.5f), std::ceil(dst.y - 0.5f), std::round(dst.w),
+               std::round(dst.h)};
+        if (dst.w <= 0.0f || dst.h <= 0.0f)
+            return true;
+    }
+    if (texture == nullptr) {
+        if (fit.Turned())
+            return false;
+        SDL_SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(target, &dst);
+        return true;
+    }
+    // Copies take whole texels: a quad showing part of one is left to the triangles.
+    const auto texel = [](float uv, int size, int& out) {
+        const float at = uv * static_cast<float>(size);
+        out = static_cast<int>(std::lround(at));
+        return std::fabs(at - static_cast<float>(out)) <= 0.01f;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!texel(std::min(fit.uLeft, fit.uRight), texture->width, x0) ||
+        !texel(std::max(fit.uLeft, fit.uRight), texture->width, x1) ||
+        !texel(std::min(fit.vTop, fit.vBottom), texture->height, y0) ||
+        !texel(std::max(fit.vTop, fit.vBottom), texture->height, y1) || x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    SDL_Texture* drawn = texture->native.get();
+    SDL_Color modulation = c;
+    int flip = (fit.uLeft > fit.uRight ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+               (fit.vTop > fit.vBottom ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+                       flip == SDL_FLIP_NONE && dst.w == static_cast<float>(src.w) &&
+                       dst.h == static_cast<float>(src.h);
+    if (variants && !plain) {
+        const TextureVariants::Look look{
+            c.r, c.g, c.b, c.a, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0};
+        const auto id = static_cast<uint32_t>(texture - textures.data());
+        SDL_Texture* variant = variants->Get(target, drawn, id, src, static_cast<int>(dst.w),
+                                             static_cast<int>(dst.h), look);
+        if (variant != nullptr) {
+            drawn = variant;
+            src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            modulation = {255, 255, 255, 255};
+            flip = SDL_FLIP_NONE;
+        }
+    }
+    SDL_SetTextureColorMod(drawn, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(drawn, modulation.a);
+    const int result = fit.Turned() || flip != SDL_FLIP_NONE
+                           ? SDL_RenderCopyExF(target, drawn, &src, &dst, fit.degrees, nullptr,
+                                               static_cast<SDL_RendererFlip>(flip))
+                           : SDL_RenderCopyF(target, drawn, &src, &dst);
+    if (result != 0)
+        Log::Error(std::string("Render: rectangle not drawn: ") + SDL_GetError());
+    return true;
+}
+
+void SdlRendererBackend::DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices,
+                                       int vertexCount, const int* indices, int indexCount) {
+    const float width = static_cast<float>(Width());
+    const float height = static_cast<float>(Height());
+    const SDL_Vertex* drawn = nullptr;
+    int drawnCount = 0;
+    if (TriangleClipper::AllInside(vertices, indices, indexCount, width, height)) {
+        // Converted once per call: the runs between rectangles share the caller's vertices.
+        if (scratch.empty()) {
+            scratch.resize(static_cast<size_t>(vertexCount));
+            for (int i = 0; i < vertexCount; ++i) {
+                const RenderVertex& v = vertices[i];
+                scratch[i] = SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {v.u, v.v}};
+            }
+        }
+        drawn = scratch.data();
+        drawnCount = vertexCount;
+    } else {
         clipper.Clip(vertices, indices, indexCount, width, height);
         if (clipper.Indices().empty())
             return;
-        vertices = clipper.Vertices().data();
-        vertexCount = static_cast<int>(clipper.Vertices().size());
+        const std::vector<RenderVertex>& cut = clipper.Vertices();
+        clipped.resize(cut.size());
+        for (size_t i = 0; i < cut.size(); ++i)
+            clipped[i] =
+                SDL_Vertex{{cut[i].x, cut[i].y}, ToSdl(cut[i].color), {cut[i].u, cut[i].v}};
+        drawn = clipped.data();
+        drawnCount = static_cast<int>(clipped.size());
         indices = clipper.Indices().data();
         indexCount = static_cast<int>(clipper.Indices().size());
     }
-    scratch.resize(static_cast<size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
-        const RenderVertex& v = vertices[i];
-        scratch[i] = SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {v.u, v.v}};
-    }
-    if (SDL_RenderGeometry(renderer.get(), sdlTexture, scratch.data(), vertexCount, indices,
-                           indexCount) != 0) {
+    if (SDL_RenderGeometry(renderer.get(), texture, drawn, drawnCount, indices, indexCount) != 0)
         Log::Error(std::string("Render: geometry not drawn: ") + SDL_GetError());
-    }
 }
 
 void SdlRendererBackend::Present() {
+    if (variants)
+        variants->EndFrame();
     SDL_RenderPresent(renderer.get());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/QuadFit.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TriangleClipper.h"
 
@@ -14,6 +15,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class TextureVariants;
+
 /// Frees an SDL object of any of the kinds the backends hold.
 struct SdlFree {
     void operator()(SDL_Renderer* renderer) const;
@@ -23,7 +26,9 @@ struct SdlFree {
 };
 
 /// The drawing shared by the backends built on an SDL renderer (the window and the software
-/// surface): textures, clearing and geometry with straight-alpha blending.
+/// surface): textures, clearing and geometry with straight-alpha blending. Quads that draw a
+/// rectangle with one colour go through the renderer's rectangle copies and fills, which SDL's
+/// software renderer draws with its blitters instead of rasterising triangles.
 class SdlRendererBackend : public RenderBackend {
 public:
     ~SdlRendererBackend() override;
@@ -37,17 +42,34 @@ public:
     void Present() override;
 
 protected:
-    SdlRendererBackend() = default;
+    SdlRendererBackend();
     void Adopt(SDL_Renderer* created);
     SDL_Renderer* Native() const { return renderer.get(); }
     /// Frees the textures and the renderer; subclasses call it before freeing what it draws on.
     void ReleaseRenderer();
 
 private:
+    struct Texture {
+        std::unique_ptr<SDL_Texture, SdlFree> native;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Draws the fitted rectangle with a copy or a fill; false when it needs triangles.
+    bool DrawRect(const Texture* texture, const QuadFit& fit);
+    /// Rasterises the triangles, clipped to the output first when they reach outside it.
+    void DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount);
+
     std::unique_ptr<SDL_Renderer, SdlFree> renderer;
-    std::vector<std::unique_ptr<SDL_Texture, SdlFree>> textures;
+    std::vector<Texture> textures;
     std::vector<SDL_Vertex> scratch;
+    std::vector<SDL_Vertex> clipped;
+    std::vector<uint32_t> upload;
+    std::unique_ptr<TextureVariants> variants;
     TriangleClipper clipper;
+    // SDL's software renderer draws rectangles at whole pixels, cutting fractions off.
+    bool software = false;
 };
 
 }  // namespace engine

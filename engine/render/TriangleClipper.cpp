@@ -38,6 +38,16 @@ bool TriangleClipper::AllInside(const RenderVertex* vertices, int vertexCount, f
     return true;
 }
 
+bool TriangleClipper::AllInside(const RenderVertex* vertices, const int* indices, int indexCount,
+                                float width, float height) {
+    for (int i = 0; i < indexCount; ++i) {
+        const RenderVertex& v = vertices[indices[i]];
+        if (!(v.x >= 0.0f && v.x <= width && v.y >= 0.0f && v.y <= height))
+            return false;
+    }
+    return true;
+}
+
 void TriangleClipper::Clip(const RenderVertex* vertices, const int* indices, int indexCount,
                            float width, float height) {
     outVertices.clear();

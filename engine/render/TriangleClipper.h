@@ -20,6 +20,9 @@ public:
 
     /// True when every vertex lies inside the rectangle (nothing to clip).
     static bool AllInside(const RenderVertex* vertices, int vertexCount, float width, float height);
+    /// True when every vertex that `indices` name lies inside the rectangle.
+    static bool AllInside(const RenderVertex* vertices, const int* indices, int indexCount,
+                          float width, float height);
 
 private:
     std::vector<RenderVertex> outVertices;

@@ -1,0 +1,109 @@
+#include "engine/render/TextureVariants.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+namespace {
+// A variant larger than this is drawn by SDL's own scaling instead of being held.
+constexpr int64_t maxVariantPixels = 2048 * 2048;
+
+uint32_t Scale(uint32_t channel, uint32_t by) {
+    return (channel * by + 127) / 255;
+}
+}  // namespace
+
+SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, uint32_t sourceId,
+                                  const SDL_Rect& src, int width, int height, const Look& look) {
+    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > maxVariantPixels)
+        return nullptr;
+    // A mirrored variant is keyed by a negative size.
+    const Key key{sourceId,
+                  src.x,
+                  src.y,
+                  src.w,
+                  src.h,
+                  look.flipX ? -width : width,
+                  look.flipY ? -height : height,
+                  static_cast<uint32_t>(look.r) << 24 | static_cast<uint32_t>(look.g) << 16 |
+                      static_cast<uint32_t>(look.b) << 8 | look.a};
+    auto found = variants.find(key);
+    if (found != variants.end()) {
+        found->second.used = true;
+        return found->second.texture.get();
+    }
+
+    void* sourcePixels = nullptr;
+    int sourcePitch = 0;
+    if (SDL_LockTexture(source, nullptr, &sourcePixels, &sourcePitch) != 0)
+        return nullptr;
+    int sourceWidth = 0, sourceHeight = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
+    std::unique_ptr<SDL_Texture, SdlFree> made(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool drawn = made != nullptr && SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) == 0;
+    if (drawn) {
+        std::unique_ptr<SDL_Surface, SdlFree> from(SDL_CreateRGBSurfaceWithFormatFrom(
+            sourcePixels, sourceWidth, sourceHeight, 32, sourcePitch, SDL_PIXELFORMAT_ARGB8888));
+        std::unique_ptr<SDL_Surface, SdlFree> to(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+        SDL_Rect fromRect = src;
+        // A raw copy of the texels: blending belongs to the draw, not to the variant.
+        if (from)
+            SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+        drawn = from && to &&
+                (src.w == width && src.h == height
+                     ? SDL_BlitSurface(from.get(), &fromRect, to.get(), nullptr) == 0
+                     : SDL_SoftStretchLinear(from.get(), &fromRect, to.get(), nullptr) == 0);
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(source);
+    if (!drawn)
+        return nullptr;
+    // Blits between surfaces of one format copy the bytes as they are; the tint and the
+    // mirroring follow in place.
+    SDL_LockTexture(made.get(), nullptr, &pixels, &pitch);
+    const bool tinted = look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        if (tinted) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = row[x];
+                row[x] = Scale(p >> 24, look.a) << 24 | Scale((p >> 16) & 0xff, look.r) << 16 |
+                         Scale((p >> 8) & 0xff, look.g) << 8 | Scale(p & 0xff, look.b);
+            }
+        }
+        if (look.flipX)
+            std::reverse(row, row + width);
+    }
+    if (look.flipY) {
+        for (int y = 0; y < height / 2; ++y) {
+            auto* top = static_cast<uint8_t*>(pixels) + y * pitch;
+            auto* bottom = static_cast<uint8_t*>(pixels) + (height - 1 - y) * pitch;
+            std::swap_ranges(top, top + width * 4, bottom);
+        }
+    }
+    SDL_UnlockTexture(made.get());
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* result = made.get();
+    variants[key] = Variant{std::move(made), true};
+    return result;
+}
+
+void TextureVariants::EndFrame() {
+    for (auto it = variants.begin(); it != variants.end();) {
+        if (!it->second.used) {
+            it = variants.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
