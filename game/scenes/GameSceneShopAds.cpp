@@ -17,6 +17,7 @@
 #include "game/scenes/AdUnits.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ShopItems.h"
+#include "game/scenes/ThemePalette.h"
 #include "game/shop/ItemHolder.h"
 #include "game/shop/PlayerStyling.h"
 #include "game/text/TextTranslator.h"
@@ -65,7 +66,8 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     RewardButton& button = object.Add<RewardButton>();
     const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
     SceneObject& icon = W::Element(world, object, "Icon", {80, 80}, {-size.x / 2 + 70, 0});
-    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, {1, 1, 1, 1}).SetText("\u25B6");
+    // Ink on the gold face, as the caption: white on gold hardly showed.
+    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, ThemePalette::Stored().ink).SetText("\u25B6");
     button.image = icon;
     SceneObject& loading = W::Element(world, object, "Loading", {70, 70}, {size.x / 2 - 70, 0});
     loading.Add<engine::Image>(W::Ring(), engine::Color{1, 1, 1, 1});

@@ -12,6 +12,7 @@
 #include "game/gameplay/PausePanelManager.h"
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameSceneAnimations.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/ThemePalette.h"
 #include "game/scenes/TutorialDialogue.h"
 #include "game/text/TextTranslator.h"
@@ -28,11 +29,6 @@ namespace {
 const Color rewardColor = Color::FromBytes(0xFF, 0xD1, 0x66);
 const Color barColor = Color::FromBytes(0x5E, 0xE6, 0xB0);
 const Color white{1.0f, 1.0f, 1.0f, 1.0f};
-
-const engine::Sprite& ButtonShape() {
-    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(280, 120, 48);
-    return sprite;
-}
 
 const engine::Sprite& CardShape() {
     static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(410, 500, 48);
@@ -81,7 +77,8 @@ SceneObject& PanelButton(World& world, const std::string& name, SceneObject& par
     SceneObject& object = Element(world, name, parent, {0.5f, 0.5f}, size, position);
     object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
     SceneObject& press = Stretched(world, "Press", object);
-    press.Add<engine::Image>(ButtonShape(), color);
+    // Drawn at the button's own size, so both ends are round caps as on the menu's buttons.
+    press.Add<engine::Image>(MenuWidgets::RoundedBox(size, size.y / 2.0f), color);
     auto& outline = press.Add<engine::Outline>();
     outline.effectColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
     outline.effectDistance = {0.0f, -6.0f};
