@@ -150,7 +150,12 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         if (fit.Turned())
             return false;
         SDL_SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
+        // An opaque fill blends to its own colour; unblended, SDL fills whole rows at once.
+        if (c.a == 255)
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(target, &dst);
+        if (c.a == 255)
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         return true;
     }
     // Copies take whole texels: a quad showing part of one is left to the triangles.
