@@ -24,7 +24,7 @@ Tintable* FindTintable(SceneObject& object) {
     for (const auto& component : object.Components()) {
         if (!component->IsAlive())
             continue;
-        if (auto* tint = dynamic_cast<Tintable*>(component.get()))
+        if (auto* tint = detail::As<Tintable>(component.get()))
             return tint;
     }
     return nullptr;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,43 @@
 namespace engine {
 
 class World;
+
+namespace detail {
+// dynamic_cast compares type names as text for every type that does not match, and a lookup
+// by type runs over every component of an object, several times a frame for a UI tree. So the
+// answer is kept per concrete class: the offset from its Component part to its T part, or none.
+// A complete object's layout is fixed, so the offset is the same for every object of the class.
+// The table is fixed in size so that a lookup never allocates; past it, the cast is made anew.
+template <class T>
+T* As(Component* component) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    constexpr size_t slotCount = 64;
+    constexpr std::ptrdiff_t notA = PTRDIFF_MIN;
+    static Slot slots[slotCount];
+    const std::type_info* type = &typeid(*component);
+    const auto at = [&](std::ptrdiff_t offset) {
+        return offset == notA ? nullptr
+                              : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    };
+    size_t i = (reinterpret_cast<uintptr_t>(type) >> 4) % slotCount;
+    for (size_t probe = 0; probe < slotCount; ++probe, i = (i + 1) % slotCount) {
+        if (slots[i].type == type)
+            return at(slots[i].offset);
+        if (slots[i].type == nullptr) {
+            T* cast = dynamic_cast<T*>(component);
+            slots[i].type = type;
+            slots[i].offset = cast == nullptr ? notA
+                                              : reinterpret_cast<char*>(cast) -
+                                                    reinterpret_cast<char*>(component);
+            return cast;
+        }
+    }
+    return dynamic_cast<T*>(component);
+}
+}  // namespace detail
 
 /// An entity of a scene: a name, a tag, an active flag, a transform, ordered children and the
 /// components it owns.
@@ -62,7 +103,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive())
+            if (auto* t = detail::As<T>(c.get()); t != nullptr && t->IsAlive())
                 return t;
         }
         return nullptr;
@@ -71,7 +112,7 @@ public:
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (const auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && t->IsAlive())
+            if (auto* t = detail::As<T>(c.get()); t != nullptr && t->IsAlive())
                 out.push_back(t);
         }
         return out;

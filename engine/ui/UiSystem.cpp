@@ -147,7 +147,7 @@ void UiSystem::DrawNode(const SceneObject& object, const UiRect& rect, const Aff
         outline = nullptr;
     painter.SetAlpha(alpha);
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = detail::As<Graphic>(component.get());
         if (graphic == nullptr || !graphic->IsAlive() || !graphic->IsEnabled())
             continue;
         if (outline != nullptr) {
