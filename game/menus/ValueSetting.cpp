@@ -12,8 +12,12 @@ namespace {
 
 std::string Tenths(int value) {
     const int magnitude = value < 0 ? -value : value;
-    return (value < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + string chain here.
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    text += '.';
+    text += std::to_string(magnitude % 10);
+    return text;
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ std::filesystem::path LanguageFile(const std::string& value) {
     return std::filesystem::path(languageFolder) / (value + ".txt");
 }
 
+// The name in capitals between single quotes, as the log lines show it. Built by appending:
+// GCC 12 warns falsely (-Wrestrict) on a literal + string chain.
+std::string QuotedUpper(const std::string& value) {
+    std::string quoted = "'";
+    quoted += TextTranslator::ToUpper(value);
+    quoted += '\'';
+    return quoted;
+}
+
 }  // namespace
 
 bool MultiLang::IsSafeLanguageName(std::string_view name) {
@@ -147,8 +156,7 @@ void MultiLang::AddLanguage(const std::string& value) {
                            std::generic_category().message(errno));
         return;
     }
-    engine::Log::Info("'" + TextTranslator::ToUpper(value) +
-                      "' Language has been successfully added.");
+    engine::Log::Info(QuotedUpper(value) + " Language has been successfully added.");
 }
 
 void MultiLang::DeleteLanguage(const std::string& value) {
@@ -162,8 +170,7 @@ void MultiLang::DeleteLanguage(const std::string& value) {
         engine::Log::Error(error.message());
         return;
     }
-    engine::Log::Info("'" + TextTranslator::ToUpper(value) +
-                      "' Language has been successfully deleted.");
+    engine::Log::Info(QuotedUpper(value) + " Language has been successfully deleted.");
 }
 
 void MultiLang::ChangeLanguage(const std::string& value) {
