@@ -191,21 +191,34 @@ Sprite ArtCanvas::WhiteRoundedBox(int width, int height, float cornerRadius, flo
                   std::move(name));
 }
 
-std::vector<uint32_t> ArtCanvas::WhiteRoundedBoxPixels(int width, int height, float cornerRadius) {
+template <class CoverageAt>
+std::vector<uint32_t> ArtCanvas::WhiteShape(int width, int height, const CoverageAt& coverage) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("ArtCanvas: size must be > 0");
-    // White "over" transparent white stays white; only the alpha carries the coverage.
-    const Vector2 centre{width * 0.5f, height * 0.5f};
     std::vector<uint32_t> rgba(static_cast<size_t>(width) * height);
     uint32_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float coverage =
-                Coverage(RoundedBoxDistance({x + 0.5f, y + 0.5f}, centre, centre, cornerRadius));
-            *out++ = Color(1.0f, 1.0f, 1.0f, coverage).ToRgba8();
-        }
+        for (int x = 0; x < width; ++x)
+            *out++ = Color(1.0f, 1.0f, 1.0f, coverage(Vector2{x + 0.5f, y + 0.5f})).ToRgba8();
     }
     return rgba;
+}
+
+std::vector<uint32_t> ArtCanvas::WhiteRoundedBoxPixels(int width, int height, float cornerRadius) {
+    const Vector2 centre{width * 0.5f, height * 0.5f};
+    return WhiteShape(width, height, [&](Vector2 p) {
+        return Coverage(RoundedBoxDistance(p, centre, centre, cornerRadius));
+    });
+}
+
+std::vector<uint32_t> ArtCanvas::WhiteBoxOutlinePixels(int width, int height, float cornerRadius,
+                                                       float thickness) {
+    const Vector2 centre{width * 0.5f, height * 0.5f};
+    const Vector2 half = centre - Vector2{thickness * 0.5f, thickness * 0.5f};
+    return WhiteShape(width, height, [&](Vector2 p) {
+        const float d = RoundedBoxDistance(p, centre, half, cornerRadius);
+        return Coverage(std::fabs(d) - thickness * 0.5f);
+    });
 }
 
 }  // namespace engine

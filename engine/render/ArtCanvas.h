@@ -52,10 +52,18 @@ public:
                                   float pixelsPerUnit = 100.0f, std::string name = {});
     /// The packed pixels of that box.
     static std::vector<uint32_t> WhiteRoundedBoxPixels(int width, int height, float cornerRadius);
+    /// The packed pixels of a white rounded-box outline `thickness` pixels wide whose outer edge
+    /// meets the canvas edges, as StrokeRoundedBox draws it on a transparent canvas (the run's
+    /// frame is as big as the screen).
+    static std::vector<uint32_t> WhiteBoxOutlinePixels(int width, int height, float cornerRadius,
+                                                       float thickness);
 
 private:
     template <class Distance>
     void Cover(Vector2 lo, Vector2 hi, const Color& color, const Distance& distance);
+    // White "over" transparent white stays white, so only the alpha carries the coverage.
+    template <class CoverageAt>
+    static std::vector<uint32_t> WhiteShape(int width, int height, const CoverageAt& coverage);
     void Blend(int x, int y, const Color& color, float coverage);
 
     int width;

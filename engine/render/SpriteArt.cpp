@@ -126,10 +126,10 @@ Sprite SpriteArt::RoundedBox(int width, int height, float cornerRadius, float pi
 
 Sprite SpriteArt::BoxOutline(int width, int height, float cornerRadius, float thickness,
                              float pixelsPerUnit) {
-    return Drawn(width, height, pixelsPerUnit, "BoxOutline", [=](ArtCanvas& canvas) {
-        const Vector2 half = Centre(canvas) - Vector2{thickness * 0.5f, thickness * 0.5f};
-        canvas.StrokeRoundedBox(Centre(canvas), half, cornerRadius, thickness, white);
-    });
+    return Sprite::Deferred(
+        width, height,
+        [=] { return ArtCanvas::WhiteBoxOutlinePixels(width, height, cornerRadius, thickness); },
+        pixelsPerUnit, "BoxOutline");
 }
 
 Sprite SpriteArt::SoftShadow(int width, int height, float blur, float pixelsPerUnit) {
