@@ -45,7 +45,7 @@ AtlasRegistry& Registry() {
 
 constexpr int Padding = 1;
 constexpr int MaxAtlasHeight = 4096;
-// Every face and size has its own atlas of up to 32 MB, and size tags come from translated text;
+// Every face and size has its own atlas of up to 8 MB, and size tags come from translated text;
 // past this many atlases a new size is drawn with the nearest one already made.
 constexpr size_t MaxAtlases = 48;
 
@@ -107,16 +107,21 @@ GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique
     descent = -TTF_FontDescent(font->handle);
     lineSkip = TTF_FontLineSkip(font->handle);
 
-    // About ten glyphs to a row; the image starts one line tall and doubles downwards as glyphs
-    // come, since most sizes show only a few characters.
-    width = 256;
-    while (width < 2048 && width < pixelSize * 10)
-        width *= 2;
+    // About five glyphs to a row; the image starts one line tall and doubles downwards as glyphs
+    // come, since most sizes show only a few characters (the big ones only digits).
+    width = std::clamp((pixelSize * 4 + 63) / 64 * 64, 256, 2048);
     height = std::min(MaxAtlasHeight, std::max(16, lineSkip + Padding));
-    pixels.assign(static_cast<size_t>(width) * height, 0u);
+    coverage.assign(static_cast<size_t>(width) * height, 0);
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
+
+std::vector<uint32_t> GlyphAtlas::Pixels() const {
+    std::vector<uint32_t> rgba(coverage.size());
+    std::transform(coverage.begin(), coverage.end(), rgba.begin(),
+                   [](uint8_t alpha) { return 0xFFFFFF00u | alpha; });
+    return rgba;
+}
 
 bool GlyphAtlas::IsLoaded() const {
     return font->handle != nullptr;
@@ -147,7 +152,7 @@ bool GlyphAtlas::Reserve(int w, int h, int& outX, int& outY) {
             return false;
         // Rows keep their place when the image grows downwards; glyph positions stay valid.
         height *= 2;
-        pixels.resize(static_cast<size_t>(width) * height, 0u);
+        coverage.resize(static_cast<size_t>(width) * height, 0);
     }
     outX = shelfX;
     outY = shelfY;
@@ -202,9 +207,9 @@ GlyphInfo GlyphAtlas::Rasterise(char32_t code) {
         info.left = x0 - std::max(0, -minX);
         info.top = ascent - y0;
         for (int y = 0; y < info.height; ++y) {
-            uint32_t* dst = pixels.data() + static_cast<size_t>(ay + y) * width + ax;
+            uint8_t* dst = coverage.data() + static_cast<size_t>(ay + y) * width + ax;
             for (int x = 0; x < info.width; ++x) {
-                dst[x] = 0xFFFFFF00u | alphaAt(x0 + x, y0 + y);
+                dst[x] = static_cast<uint8_t>(alphaAt(x0 + x, y0 + y));
             }
         }
         ++version;

@@ -59,8 +59,11 @@ public:
     /// Atlas image size in pixels.
     int Width() const { return width; }
     int Height() const { return height; }
-    /// Straight RGBA pixels packed 0xRRGGBBAA, row by row from the top (white, coverage in alpha).
-    const std::vector<uint32_t>& Pixels() const { return pixels; }
+    /// Glyph coverage 0..255 per pixel, row by row from the top.
+    const std::vector<uint8_t>& Coverage() const { return coverage; }
+    /// The atlas as straight RGBA pixels packed 0xRRGGBBAA for a texture upload: white, with the
+    /// coverage in alpha. Made on each call; the atlas keeps only the coverage.
+    std::vector<uint32_t> Pixels() const;
     /// Grows whenever glyphs are added, so uploaded textures know to refresh.
     uint64_t Version() const { return version; }
 
@@ -82,7 +85,7 @@ private:
     std::unordered_map<char32_t, GlyphInfo> others;
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> coverage;
     // Shelf packing: glyphs fill rows left to right; a row is as tall as its tallest glyph.
     int shelfX = 0;
     int shelfY = 0;

@@ -246,7 +246,7 @@ TEST(RichText, RebuildsLazilyAndDrawsEditedVerticesUntilTheNextRebuild) {
 }
 
 TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
-    // Each size has its own atlas of up to 32 MB; a translation may hold any number of sizes.
+    // Each size has its own atlas of up to 8 MB; a translation may hold any number of sizes.
     UiScene s;
     RichText& label = Label(s, "");
     std::string text;
@@ -274,8 +274,9 @@ TEST(RichText, GlyphsAreRasterisedOnFirstUseSoABigSizeShowingDigitsStaysSmall) {
     const GlyphAtlas& atlas = GlyphAtlas::For(true, false, 333);
     ASSERT_TRUE(atlas.IsLoaded());
     EXPECT_GT(label.Vertices().size(), 0u);
-    // One line of glyphs; all of printable ASCII would need an image eight times as tall.
-    EXPECT_LE(static_cast<size_t>(atlas.Width()) * atlas.Height() * 4, 4u << 20);
+    // One line of glyphs, a byte a pixel; all of printable ASCII at this size took 32 MB.
+    EXPECT_EQ(atlas.Coverage().size(), static_cast<size_t>(atlas.Width()) * atlas.Height());
+    EXPECT_LE(atlas.Coverage().size(), 1u << 20);
     const int heightForOne = atlas.Height();
 
     label.SetText("3 2 1 Go!");
