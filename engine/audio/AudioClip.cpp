@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <deque>
-
 namespace engine {
 
 namespace {
@@ -9,19 +7,12 @@ namespace {
 const std::string emptyName;
 const std::vector<float> noSamples;
 
-// Deferred clips not made yet, oldest first. Weak, so a clip nobody holds is simply dropped.
-struct PendingClips {
-    std::mutex mutex;
-    std::deque<std::weak_ptr<const void>> queue;
-    size_t sizeAfterSweep = 0;
-};
+}  // namespace
 
-PendingClips& Pending() {
-    static PendingClips pending;
+WeakQueue<const AudioClip::Data>& AudioClip::Pending() {
+    static WeakQueue<const Data> pending;
     return pending;
 }
-
-}  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate) {
     auto made = std::make_shared<Data>();
@@ -36,19 +27,7 @@ AudioClip AudioClip::Deferred(std::string name, std::function<AudioClip()> make)
     auto made = std::make_shared<Data>();
     made->name = std::move(name);
     made->make = std::move(make);
-    {
-        PendingClips& pending = Pending();
-        std::lock_guard lock(pending.mutex);
-        // Entries of clips already made or dropped go whenever the queue has doubled.
-        if (pending.queue.size() > 2 * pending.sizeAfterSweep + 64) {
-            std::erase_if(pending.queue, [](const std::weak_ptr<const void>& entry) {
-                const auto live = std::static_pointer_cast<const Data>(entry.lock());
-                return !live || live->made.load(std::memory_order_acquire);
-            });
-            pending.sizeAfterSweep = pending.queue.size();
-        }
-        pending.queue.push_back(made);
-    }
+    Pending().Push(made, MadeAlready);
     AudioClip clip;
     clip.data = std::move(made);
     return clip;
@@ -74,21 +53,10 @@ void AudioClip::Make(const Data& d) {
 }
 
 bool AudioClip::MakeNextPending() {
-    PendingClips& pending = Pending();
-    while (true) {
-        std::shared_ptr<const Data> next;
-        {
-            std::lock_guard lock(pending.mutex);
-            if (pending.queue.empty())
-                return false;
-            next = std::static_pointer_cast<const Data>(pending.queue.front().lock());
-            pending.queue.pop_front();
-        }
-        if (next && !next->made.load(std::memory_order_acquire)) {
-            Make(*next);
-            return true;
-        }
-    }
+    const std::shared_ptr<const Data> next = Pending().Pop(MadeAlready);
+    if (next)
+        Make(*next);
+    return next != nullptr;
 }
 
 const AudioClip::Data* AudioClip::Ready() const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/WeakQueue.h"
+
 namespace engine {
 
 /// A sound: mono PCM samples in -1..1 at a sample rate, with a name. Copies share the samples,
@@ -55,6 +57,8 @@ private:
         mutable std::atomic<bool> made{false};
     };
     static void Make(const Data& data);
+    static bool MadeAlready(const Data& data) { return data.made.load(std::memory_order_acquire); }
+    static WeakQueue<const Data>& Pending();
     const Data* Ready() const;
     std::shared_ptr<const Data> data;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <stdexcept>
 
 namespace engine {
@@ -16,19 +15,12 @@ void CheckPixelCount(int width, int height, size_t count) {
     if (count != static_cast<size_t>(width) * height)
         throw std::invalid_argument("Sprite: pixel count does not match its size");
 }
+}  // namespace
 
-// Deferred sprites not drawn yet, oldest first. Weak, so a sprite nobody holds is simply dropped.
-struct PendingSprites {
-    std::mutex mutex;
-    std::deque<std::weak_ptr<const void>> queue;
-    size_t sizeAfterSweep = 0;
-};
-
-PendingSprites& Pending() {
-    static PendingSprites pending;
+WeakQueue<const Sprite::Data>& Sprite::Pending() {
+    static WeakQueue<const Data> pending;
     return pending;
 }
-}  // namespace
 
 std::shared_ptr<Sprite::Data> Sprite::MakeData(int width, int height, float pixelsPerUnit,
                                                std::string name) {
@@ -59,20 +51,7 @@ Sprite Sprite::Deferred(int width, int height, std::function<std::vector<uint32_
                         float pixelsPerUnit, std::string name) {
     auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
     made->draw = std::move(draw);
-    PendingSprites& pending = Pending();
-    {
-        std::lock_guard lock(pending.mutex);
-        // Scenes are rebuilt again and again; entries of sprites already drawn or dropped go
-        // whenever the queue has doubled.
-        if (pending.queue.size() > 2 * pending.sizeAfterSweep + 64) {
-            std::erase_if(pending.queue, [](const std::weak_ptr<const void>& entry) {
-                const auto live = std::static_pointer_cast<const Data>(entry.lock());
-                return !live || live->drawn.load(std::memory_order_acquire);
-            });
-            pending.sizeAfterSweep = pending.queue.size();
-        }
-        pending.queue.push_back(made);
-    }
+    Pending().Push(made, DrawnAlready);
     Sprite sprite;
     sprite.data = std::move(made);
     return sprite;
@@ -92,21 +71,10 @@ void Sprite::Draw(const Data& d) {
 }
 
 bool Sprite::DrawNextPending() {
-    PendingSprites& pending = Pending();
-    while (true) {
-        std::shared_ptr<const Data> next;
-        {
-            std::lock_guard lock(pending.mutex);
-            if (pending.queue.empty())
-                return false;
-            next = std::static_pointer_cast<const Data>(pending.queue.front().lock());
-            pending.queue.pop_front();
-        }
-        if (next && !next->drawn.load(std::memory_order_acquire)) {
-            Draw(*next);
-            return true;
-        }
-    }
+    const std::shared_ptr<const Data> next = Pending().Pop(DrawnAlready);
+    if (next)
+        Draw(*next);
+    return next != nullptr;
 }
 
 bool Sprite::IsDrawn() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/core/WeakQueue.h"
 
 namespace engine {
 
@@ -70,6 +71,10 @@ private:
     static std::shared_ptr<Data> MakeData(int width, int height, float pixelsPerUnit,
                                           std::string name);
     static void Draw(const Data& data);
+    static bool DrawnAlready(const Data& data) {
+        return data.drawn.load(std::memory_order_acquire);
+    }
+    static WeakQueue<const Data>& Pending();
     std::shared_ptr<const Data> data;
 };
 
