@@ -90,15 +90,18 @@ void AddPlatform(engine::World& world, GameSceneHandles& handles) {
     HazardTemplates::AddSprite(platform, HazardContent::Disc(), palette.platform, -8);
     HazardTemplates::AddSprite(world.CreateObject("Rim", &platform), HazardContent::Ring(),
                                palette.rim, -7);
+    // Only the studs turn: the disc and the rim look the same at any angle, and a straight
+    // picture is far cheaper to draw than a turned one.
+    SceneObject& studs = world.CreateObject("Studs", &platform);
     // Studs around the rim make the turning visible.
     for (int i = 0; i < 6; ++i) {
-        SceneObject& stud = world.CreateObject("Stud", &platform);
+        SceneObject& stud = world.CreateObject("Stud", &studs);
         const float angle = static_cast<float>(i) * 60.0f * 3.14159265f / 180.0f;
         stud.transform.SetLocalPosition({std::cos(angle) * 1.0f, std::sin(angle) * 1.0f, 0.0f});
         stud.transform.SetLocalScale({0.035f, 0.035f, 1.0f});
         HazardTemplates::AddSprite(stud, HazardContent::Disc(), palette.stud, -6);
     }
-    platform.Add<PlatformRotateScript>();
+    studs.Add<PlatformRotateScript>();
 }
 
 void AddPlayerShadow(engine::World& world, GameSceneHandles& handles) {
