@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/TextureVariants.h"
 
 namespace engine {
@@ -43,18 +44,23 @@ SdlRendererBackend::~SdlRendererBackend() {
     ReleaseRenderer();
 }
 
-void SdlRendererBackend::Adopt(SDL_Renderer* created) {
+void SdlRendererBackend::Adopt(SDL_Renderer* created, SDL_Surface* drawnOn) {
     renderer.reset(created);
     SDL_RendererInfo info{};
     software =
         SDL_GetRendererInfo(created, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software)
         variants = std::make_unique<TextureVariants>();
+    if (software && drawnOn != nullptr && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        !SDL_MUSTLOCK(drawnOn)) {
+        surface = drawnOn;
+    }
     // Straight alpha: out = src * a + dst * (1 - a).
     SDL_SetRenderDrawBlendMode(created, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::ReleaseRenderer() {
+    surface = nullptr;
     variants.reset();
     textures.clear();
     renderer.reset();
@@ -192,6 +198,13 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
             flip = SDL_FLIP_NONE;
         }
     }
+    const bool white =
+        modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
+    if (surface != nullptr && white && !fit.Turned() && flip == SDL_FLIP_NONE &&
+        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
+        BlendIntoSurface(drawn, src, dst)) {
+        return true;
+    }
     SDL_SetTextureColorMod(drawn, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(drawn, modulation.a);
     const int result = fit.Turned() || flip != SDL_FLIP_NONE
@@ -200,6 +213,22 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
                            : SDL_RenderCopyF(target, drawn, &src, &dst);
     if (result != 0)
         Log::Error(std::string("Render: rectangle not drawn: ") + SDL_GetError());
+    return true;
+}
+
+bool SdlRendererBackend::BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& src,
+                                          const SDL_FRect& dst) {
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &src, &texels, &pitch) != 0)
+        return false;
+    // What SDL still holds back must land first, so that the order of what overlaps holds.
+    SDL_RenderFlush(renderer.get());
+    const PixelBlend::Image image{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                  surface->pitch};
+    PixelBlend::Over(static_cast<const uint32_t*>(texels), pitch, src.w, src.h, image,
+                     static_cast<int>(dst.x), static_cast<int>(dst.y));
+    SDL_UnlockTexture(texture);
     return true;
 }
 

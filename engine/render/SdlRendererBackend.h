@@ -7,6 +7,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TriangleClipper.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -43,7 +45,9 @@ public:
 
 protected:
     SdlRendererBackend();
-    void Adopt(SDL_Renderer* created);
+    /// `drawnOn`: the surface of a software renderer, whose straight copies are then blended
+    /// into it directly; null for a window.
+    void Adopt(SDL_Renderer* created, SDL_Surface* drawnOn = nullptr);
     SDL_Renderer* Native() const { return renderer.get(); }
     /// Frees the textures and the renderer; subclasses call it before freeing what it draws on.
     void ReleaseRenderer();
@@ -57,6 +61,9 @@ private:
 
     /// Draws the fitted rectangle with a copy or a fill; false when it needs triangles.
     bool DrawRect(const Texture* texture, const QuadFit& fit);
+    /// Blends the texels `src` of `texture` unscaled into the software surface at `dst`; false
+    /// when they cannot be read.
+    bool BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     /// Rasterises the triangles, clipped to the output first when they reach outside it.
     void DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
@@ -67,6 +74,8 @@ private:
     std::vector<SDL_Vertex> clipped;
     std::vector<uint32_t> upload;
     std::unique_ptr<TextureVariants> variants;
+    // Null unless a software renderer draws on an ARGB8888 surface.
+    SDL_Surface* surface = nullptr;
     TriangleClipper clipper;
     // SDL's software renderer draws rectangles at whole pixels, cutting fractions off.
     bool software = false;

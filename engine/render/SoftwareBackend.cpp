@@ -20,7 +20,7 @@ SoftwareBackend::SoftwareBackend(int width, int height) : width(width), height(h
     SDL_Renderer* created = SDL_CreateSoftwareRenderer(surface.get());
     if (created == nullptr)
         throw std::runtime_error(std::string("SoftwareBackend: ") + SDL_GetError());
-    Adopt(created);
+    Adopt(created, surface.get());
 }
 
 SoftwareBackend::~SoftwareBackend() {

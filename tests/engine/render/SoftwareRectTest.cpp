@@ -103,6 +103,8 @@ TEST(SoftwareRect, TexturedQuadsShowTheirTexelsTintedAndBlended) {
         {"scaled up tinted", 0.0f, false, Color{0.5f, 0.5f, 1.0f, 0.6f}, 1.5f},
         {"scaled down mirrored", 0.0f, true, Color{1, 1, 1, 1}, 0.5f},
         {"scaled turned", -20.0f, false, Color{1, 1, 1, 1}, 1.3f},
+        {"scaled past the sides", 0.0f, false, Color{1, 1, 1, 1}, 2.0f},
+        {"scaled past the sides tinted", 0.0f, true, Color{0.5f, 1.0f, 0.5f, 0.5f}, 2.0f},
     };
     SoftwareBackend backend(kWidth, kHeight);
     const std::vector<uint32_t> texels = Texels();

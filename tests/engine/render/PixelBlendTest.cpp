@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/render/PixelBlend.h"
+
+using engine::PixelBlend;
+
+namespace {
+
+uint32_t Channel(uint32_t p, int shift) {
+    return (p >> shift) & 0xffu;
+}
+
+// out = src * a + dst * (1 - a) per channel in floating point, alpha included.
+uint32_t Reference(uint32_t src, uint32_t dst) {
+    const float a = static_cast<float>(src >> 24) / 255.0f;
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const float v = static_cast<float>(Channel(src, shift)) * a +
+                        static_cast<float>(Channel(dst, shift)) * (1.0f - a);
+        out |= static_cast<uint32_t>(std::lround(v)) << shift;
+    }
+    const float alpha = 255.0f * a + static_cast<float>(dst >> 24) * (1.0f - a);
+    return out | static_cast<uint32_t>(std::lround(alpha)) << 24;
+}
+
+std::vector<uint32_t> RandomPixels(size_t count, std::mt19937& random) {
+    std::vector<uint32_t> pixels(count);
+    for (uint32_t& p : pixels) {
+        p = random();
+        // Clear and solid texels take their own paths: make them common.
+        const uint32_t pick = random() % 4;
+        if (pick == 0)
+            p &= 0x00ffffffu;
+        else if (pick == 1)
+            p |= 0xff000000u;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+TEST(PixelBlend, OnePixelIsTheStraightAlphaMixRounded) {
+    const struct {
+        uint32_t src, dst;
+    } cases[] = {
+        {0x00ffffffu, 0xff102030u},  // clear leaves the destination
+        {0xff405060u, 0x80102030u},  // solid replaces it, alpha too
+        {0x80ff0000u, 0xff0000ffu},  // half red over blue
+        {0x40000000u, 0xff336699u},  // a light shadow
+        {0xc0123456u, 0x00000000u},  // over nothing: alpha becomes the source's
+        {0x01ffffffu, 0x7f808080u}, {0xfe010203u, 0xfffefdfcu},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelBlend::Over(c.src, c.dst), Reference(c.src, c.dst))
+            << std::hex << c.src << " over " << c.dst;
+
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        const uint32_t src = random(), dst = random();
+        ASSERT_EQ(PixelBlend::Over(src, dst), Reference(src, dst)) << std::hex << src << " " << dst;
+    }
+}
+
+// Every width from 1 to 11 (whole groups of four and the rest), every pixel as the one-pixel
+// blend gives it.
+TEST(PixelBlend, BlocksBlendEveryPixelAsOnePixelDoes) {
+    std::mt19937 random(11);
+    for (int width = 1; width <= 11; ++width) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        const std::vector<uint32_t> src = RandomPixels(static_cast<size_t>(width) * height, random);
+        std::vector<uint32_t> dst = RandomPixels(static_cast<size_t>(width) * height, random);
+        const std::vector<uint32_t> before = dst;
+        PixelBlend::Over(src.data(), width * 4, width, height,
+                         {dst.data(), width, height, width * 4}, 0, 0);
+        for (size_t i = 0; i < dst.size(); ++i)
+            ASSERT_EQ(dst[i], PixelBlend::Over(src[i], before[i])) << "pixel " << i;
+    }
+}
+
+TEST(PixelBlend, WhatFallsOutsideTheImageIsLeftOut) {
+    constexpr int kSize = 8;
+    const uint32_t half = 0x80ff0000u, background = 0xff0000ffu;
+    const uint32_t blended = PixelBlend::Over(half, background);
+    // A 6 x 6 block placed so that it reaches past each side in turn, and past all of them.
+    const struct {
+        const char* name;
+        int x, y, size;
+    } cases[] = {
+        {"inside", 1, 1, 6},          {"past the left", -3, 1, 6},  {"past the top", 1, -4, 6},
+        {"past the right", 5, 2, 6},  {"past the bottom", 2, 6, 6}, {"past every side", -2, -2, 12},
+        {"wholly outside", 9, -7, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Rows wider than the block: the source's pitch must be followed, not its width.
+        const int pitchPixels = c.size + 3;
+        std::vector<uint32_t> src(static_cast<size_t>(pitchPixels) * c.size, half);
+        std::vector<uint32_t> image(kSize * (kSize + 2), background);
+        // The image's rows are wider than it, too; what lies past its width is never drawn.
+        PixelBlend::Over(src.data(), pitchPixels * 4, c.size, c.size,
+                         {image.data(), kSize, kSize, (kSize + 2) * 4}, c.x, c.y);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize + 2; ++x) {
+                const bool covered =
+                    x < kSize && x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size;
+                ASSERT_EQ(image[y * (kSize + 2) + x], covered ? blended : background)
+                    << x << "," << y;
+            }
+        }
+    }
+}
