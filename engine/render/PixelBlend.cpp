@@ -1,7 +1,9 @@
 #include "engine/render/PixelBlend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,6 +20,54 @@ uint32_t Divide255(uint32_t v) {
     v += 0x00800080u;
     return ((v + ((v >> 8) & lanes)) >> 8) & lanes;
 }
+// Clear gaps narrower than this join the runs on either side.
+constexpr int minGap = 4;
+
+const uint32_t* Row(const PixelBlend::Texels& texels, int y) {
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels.pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * texels.pitch);
+}
+
+// The two lanes of `a` and `b` mixed, `f` (0..256) parts of b in 256.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    return ((a * (256 - f) + b * f) >> 8) & lanes;
+}
+
+// The bilinear mix of four texels, `fx` and `fy` in 256ths of the way to the right and down.
+uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
+                  uint32_t fy) {
+    const uint32_t redBlue =
+        Mix(Mix(p00 & lanes, p01 & lanes, fx), Mix(p10 & lanes, p11 & lanes, fx), fy);
+    const uint32_t alphaGreen = Mix(Mix((p00 >> 8) & lanes, (p01 >> 8) & lanes, fx),
+                                    Mix((p10 >> 8) & lanes, (p11 >> 8) & lanes, fx), fy);
+    return redBlue | alphaGreen << 8;
+}
+
+uint32_t Scale(uint32_t channel, uint32_t by) {
+    return (channel * by + 127) / 255;
+}
+
+// Where pixel centre `i` of `size` pixels samples `texels` texels: the texel at its left (or
+// top), the one after it (both within the texels) and how far between them, in 256ths.
+struct Sample {
+    int first;
+    int second;
+    uint32_t f;
+};
+
+Sample SampleAt(int i, int size, int texels) {
+    const float at =
+        (static_cast<float>(i) + 0.5f) * static_cast<float>(texels) / static_cast<float>(size) -
+        0.5f;
+    if (at <= 0.0f)
+        return {0, 0, 0};
+    if (at >= static_cast<float>(texels - 1))
+        return {texels - 1, texels - 1, 0};
+    const int first = static_cast<int>(at);
+    return {first, first + 1,
+            static_cast<uint32_t>(std::lround((at - static_cast<float>(first)) * 256.0f))};
+}
+
 #if defined(__SSE2__)
 // Two pixels widened to 16 bits a channel, blended: the same sums as the scalar code.
 __m128i BlendWide(__m128i src, __m128i dst) {
@@ -85,6 +135,108 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
             if (s < 0x01000000u)
                 continue;
             to[col] = s >= 0xff000000u ? s : Over(s, to[col]);
+        }
+    }
+}
+
+PixelBlend::Runs PixelBlend::Runs::Find(const Texels& texels) {
+    Runs runs;
+    runs.rowStart.reserve(static_cast<size_t>(texels.height) + 1);
+    for (int y = 0; y < texels.height; ++y) {
+        runs.rowStart.push_back(static_cast<int>(runs.spans.size()));
+        const uint32_t* row = Row(texels, y);
+        int x = 0;
+        while (x < texels.width) {
+            while (x < texels.width && (row[x] >> 24) == 0)
+                ++x;
+            if (x == texels.width)
+                break;
+            const int begin = x;
+            int end = x;
+            while (x < texels.width && x - end < minGap) {
+                if ((row[x] >> 24) != 0)
+                    end = x + 1;
+                ++x;
+            }
+            runs.spans.emplace_back(begin, end);
+            x = end;
+        }
+    }
+    runs.rowStart.push_back(static_cast<int>(runs.spans.size()));
+    return runs;
+}
+
+void PixelBlend::ScaledOver(const Texels& from, const Runs* runs, int srcX, int srcY, int srcWidth,
+                            int srcHeight, int width, int height, const Look& look,
+                            const Image& dst, int x, int y) {
+    const int left = std::max(0, -x);
+    const int right = std::min(width, dst.width - x);
+    const int top = std::max(0, -y);
+    const int bottom = std::min(height, dst.height - y);
+    if (left >= right || top >= bottom || srcWidth <= 0 || srcHeight <= 0)
+        return;
+    // Where each drawn column samples, counted from the left of the drawn picture.
+    std::vector<Sample> columns(static_cast<size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        Sample s = SampleAt(look.flipX ? width - 1 - i : i, width, srcWidth);
+        s.first += srcX;
+        s.second += srcX;
+        columns[static_cast<size_t>(i)] = s;
+    }
+    const bool tinted = look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255;
+    std::vector<std::pair<int, int>> spans;
+    for (int row = top; row < bottom; ++row) {
+        Sample v = SampleAt(look.flipY ? height - 1 - row : row, height, srcHeight);
+        v.first += srcY;
+        v.second += srcY;
+        const uint32_t* upper = Row(from, v.first);
+        const uint32_t* lower = Row(from, v.second);
+        // The drawn columns whose samples may touch a texel with alpha in either row.
+        spans.clear();
+        if (runs == nullptr) {
+            spans.emplace_back(left, right);
+        } else {
+            for (int r : {v.first, v.second}) {
+                for (int k = runs->rowStart[r]; k < runs->rowStart[r + 1]; ++k) {
+                    const int begin = std::max(runs->spans[k].first, srcX) - srcX;
+                    const int end = std::min(runs->spans[k].second, srcX + srcWidth) - srcX;
+                    if (begin >= end)
+                        continue;
+                    // Columns sampling within a texel of the run, one more on either side.
+                    const float step = static_cast<float>(width) / static_cast<float>(srcWidth);
+                    int a = static_cast<int>(std::floor((begin - 0.5f) * step - 0.5f)) - 1;
+                    int b = static_cast<int>(std::ceil((end + 0.5f) * step - 0.5f)) + 2;
+                    if (look.flipX)
+                        std::tie(a, b) = std::make_pair(width - b, width - a);
+                    a = std::max(a, left);
+                    b = std::min(b, right);
+                    if (a < b)
+                        spans.emplace_back(a, b);
+                }
+            }
+            std::sort(spans.begin(), spans.end());
+        }
+        auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst.pixels) +
+                                               static_cast<std::ptrdiff_t>(row + y) * dst.pitch) +
+                   x;
+        // Spans are taken in order and overlaps drawn once: a pixel blended twice would darken.
+        int done = left;
+        for (const auto& [begin, end] : spans) {
+            for (int col = std::max(begin, done); col < end; ++col) {
+                const Sample& u = columns[static_cast<size_t>(col)];
+                const uint32_t p00 = upper[u.first], p01 = upper[u.second];
+                const uint32_t p10 = lower[u.first], p11 = lower[u.second];
+                if (((p00 | p01 | p10 | p11) >> 24) == 0)
+                    continue;
+                uint32_t s = Bilinear(p00, p01, p10, p11, u.f, v.f);
+                if (tinted) {
+                    s = Scale(s >> 24, look.a) << 24 | Scale((s >> 16) & 0xffu, look.r) << 16 |
+                        Scale((s >> 8) & 0xffu, look.g) << 8 | Scale(s & 0xffu, look.b);
+                }
+                if (s >= 0x01000000u)
+                    to[col] = s >= 0xff000000u ? s : Over(s, to[col]);
+            }
+            done = std::max(done, end);
         }
     }
 }

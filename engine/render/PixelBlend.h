@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +19,33 @@ public:
         int pitch = 0;
     };
 
+    /// Texels to draw from, read only: `pitch` bytes from one row to the next.
+    struct Texels {
+        const uint32_t* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+    };
+
+    /// Where a texture is not clear: for every row, the runs of columns [begin, end) that hold
+    /// a texel with any alpha, so that a scaled draw skips the clear stretches between them.
+    struct Runs {
+        /// Row y's runs are spans[rowStart[y]] up to spans[rowStart[y + 1]].
+        std::vector<int> rowStart;
+        std::vector<std::pair<int, int>> spans;
+
+        /// The runs of `texels`; clear gaps shorter than a few texels are not worth a run of
+        /// their own and join their neighbours.
+        static Runs Find(const Texels& texels);
+    };
+
+    /// Tint bytes (r, g, b, a) and mirroring of a scaled draw.
+    struct Look {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool flipX = false;
+        bool flipY = false;
+    };
+
     /// Blends `width` x `height` pixels of `src` (rows `srcPitch` bytes apart) with its top-left
     /// corner at (x, y) pixels from the top-left of `dst`: out = src * a + dst * (1 - a) for
     /// every channel, alpha included, rounded to the nearest byte. What falls outside `dst` is
@@ -25,6 +54,14 @@ public:
                      int x, int y);
     /// One pixel of the above.
     static uint32_t Over(uint32_t src, uint32_t dst);
+    /// The texels (srcX, srcY, srcWidth, srcHeight) of `from` scaled with bilinear filtering to
+    /// `width` x `height` pixels, tinted and mirrored by `look`, blended over `dst` with their
+    /// top-left corner at (x, y) pixels: what scaling, tinting and mirroring the texels first and
+    /// then blending them unscaled shows. `runs` (those of `from`, or null) lets it skip
+    /// clear texels; what falls outside `dst` is left out.
+    static void ScaledOver(const Texels& from, const Runs* runs, int srcX, int srcY, int srcWidth,
+                           int srcHeight, int width, int height, const Look& look, const Image& dst,
+                           int x, int y);
 };
 
 }  // namespace engine

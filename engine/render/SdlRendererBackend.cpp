@@ -84,7 +84,9 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
     SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height});
+    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}});
+    if (surface != nullptr)
+        textures.back().runs = PixelBlend::Runs::Find({upload.data(), width, height, width * 4});
     return static_cast<TextureId>(textures.size());
 }
 
@@ -189,8 +191,13 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         const TextureVariants::Look look{
             c.r, c.g, c.b, c.a, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0};
         const auto id = static_cast<uint32_t>(texture - textures.data());
+        // A straight copy can be blended scaled right away, which beats preparing a copy for a
+        // picture whose size or tint changes every frame; a turned one needs its copy now.
+        const bool direct = surface != nullptr && !fit.Turned();
         SDL_Texture* variant = variants->Get(target, drawn, id, src, static_cast<int>(dst.w),
-                                             static_cast<int>(dst.h), look);
+                                             static_cast<int>(dst.h), look, !direct);
+        if (variant == nullptr && direct && BlendScaledIntoSurface(*texture, src, dst, look))
+            return true;
         if (variant != nullptr) {
             drawn = variant;
             src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
@@ -229,6 +236,25 @@ bool SdlRendererBackend::BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& 
     PixelBlend::Over(static_cast<const uint32_t*>(texels), pitch, src.w, src.h, image,
                      static_cast<int>(dst.x), static_cast<int>(dst.y));
     SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlRendererBackend::BlendScaledIntoSurface(const Texture& texture, const SDL_Rect& src,
+                                                const SDL_FRect& dst,
+                                                const PixelBlend::Look& look) {
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
+        return false;
+    SDL_RenderFlush(renderer.get());
+    const PixelBlend::Image image{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                  surface->pitch};
+    const bool haveRuns = static_cast<int>(texture.runs.rowStart.size()) == texture.height + 1;
+    PixelBlend::ScaledOver(
+        {static_cast<const uint32_t*>(texels), texture.width, texture.height, pitch},
+        haveRuns ? &texture.runs : nullptr, src.x, src.y, src.w, src.h, static_cast<int>(dst.w),
+        static_cast<int>(dst.h), look, image, static_cast<int>(dst.x), static_cast<int>(dst.y));
+    SDL_UnlockTexture(texture.native.get());
     return true;
 }
 

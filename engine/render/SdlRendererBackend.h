@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/PixelBlend.h"
 #include "engine/render/QuadFit.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/TriangleClipper.h"
@@ -57,6 +58,8 @@ private:
         std::unique_ptr<SDL_Texture, SdlFree> native;
         int width = 0;
         int height = 0;
+        // On a software surface: where the texels are not clear.
+        PixelBlend::Runs runs;
     };
 
     /// Draws the fitted rectangle with a copy or a fill; false when it needs triangles.
@@ -64,6 +67,10 @@ private:
     /// Blends the texels `src` of `texture` unscaled into the software surface at `dst`; false
     /// when they cannot be read.
     bool BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    /// Blends the texels `src` of `texture` scaled to `dst` with `look` into the software surface;
+    /// false when they cannot be read.
+    bool BlendScaledIntoSurface(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                const PixelBlend::Look& look);
     /// Rasterises the triangles, clipped to the output first when they reach outside it.
     void DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount);

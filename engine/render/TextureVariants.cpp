@@ -17,7 +17,8 @@ uint32_t Scale(uint32_t channel, uint32_t by) {
 }  // namespace
 
 SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, uint32_t sourceId,
-                                  const SDL_Rect& src, int width, int height, const Look& look) {
+                                  const SDL_Rect& src, int width, int height, const Look& look,
+                                  bool now) {
     if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > maxVariantPixels)
         return nullptr;
     // A mirrored variant is keyed by a negative size.
@@ -34,6 +35,14 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
     if (found != variants.end()) {
         found->second.used = true;
         return found->second.texture.get();
+    }
+    if (!now) {
+        const auto asked = waiting.find(key);
+        if (asked == waiting.end()) {
+            waiting.emplace(key, true);
+            return nullptr;
+        }
+        waiting.erase(asked);
     }
 
     void* sourcePixels = nullptr;
@@ -96,6 +105,14 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
 }
 
 void TextureVariants::EndFrame() {
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        if (!it->second) {
+            it = waiting.erase(it);
+        } else {
+            it->second = false;
+            ++it;
+        }
+    }
     for (auto it = variants.begin(); it != variants.end();) {
         if (!it->second.used) {
             it = variants.erase(it);

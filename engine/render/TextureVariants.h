@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/render/PixelBlend.h"
 #include "engine/render/SdlRendererBackend.h"
 
 struct SDL_Rect;
@@ -20,19 +21,21 @@ namespace engine {
 class TextureVariants {
 public:
     /// Tint bytes (r, g, b, a) and mirroring of a variant.
-    struct Look {
-        uint8_t r = 255, g = 255, b = 255, a = 255;
-        bool flipX = false;
-        bool flipY = false;
-    };
+    using Look = PixelBlend::Look;
 
     /// The texels `src` of `source` (a streaming ARGB8888 texture known as `sourceId`) scaled to
-    /// `width` x `height` pixels with `look` applied; null when no copy can be made.
+    /// `width` x `height` pixels with `look` applied; null when no copy can be made. Unless
+    /// `now`, a copy is made only when the same one was asked for in the previous frame too
+    /// (null until then): a picture whose size or tint changes every frame is better drawn
+    /// another way than prepared anew each time.
     SDL_Texture* Get(SDL_Renderer* renderer, SDL_Texture* source, uint32_t sourceId,
-                     const SDL_Rect& src, int width, int height, const Look& look);
+                     const SDL_Rect& src, int width, int height, const Look& look, bool now);
     /// Frees the copies that were not drawn since the previous call; call once a frame.
     void EndFrame();
-    void Clear() { variants.clear(); }
+    void Clear() {
+        variants.clear();
+        waiting.clear();
+    }
     /// Copies held now.
     size_t Size() const { return variants.size(); }
 
@@ -44,6 +47,8 @@ private:
     };
 
     std::map<Key, Variant> variants;
+    // Copies asked for but not made yet; true when asked for in this frame.
+    std::map<Key, bool> waiting;
 };
 
 }  // namespace engine

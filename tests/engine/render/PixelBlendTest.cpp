@@ -115,3 +115,47 @@ TEST(PixelBlend, WhatFallsOutsideTheImageIsLeftOut) {
         }
     }
 }
+
+// A ring of random colours with a clear middle and clear corners, as round sprites are.
+TEST(PixelBlend, ScaledDrawsSkipOnlyClearTexels) {
+    constexpr int kSize = 40;
+    std::mt19937 random(3);
+    std::vector<uint32_t> texels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float r = std::hypot(x - 19.5f, y - 19.5f);
+            const uint32_t colour = random() & 0x00ffffffu;
+            const uint32_t alpha = r > 19.0f || r < 12.0f ? 0u : r > 18.0f ? 0x60u : 0xffu;
+            texels[y * kSize + x] = alpha << 24 | colour;
+        }
+    }
+    const PixelBlend::Texels from{texels.data(), kSize, kSize, kSize * 4};
+    const PixelBlend::Runs runs = PixelBlend::Runs::Find(from);
+    const struct {
+        const char* name;
+        int srcX, srcY, srcWidth, srcHeight, width, height, x, y;
+        PixelBlend::Look look;
+    } cases[] = {
+        {"scaled up", 0, 0, 40, 40, 97, 97, 1, 2, {}},
+        {"scaled down", 0, 0, 40, 40, 13, 13, 30, 40, {}},
+        {"stretched, tinted", 0, 0, 40, 40, 120, 31, -10, 5, {200, 100, 50, 128, false, false}},
+        {"mirrored both ways", 0, 0, 40, 40, 77, 90, 3, -20, {255, 255, 255, 255, true, true}},
+        {"part of the texture", 5, 8, 22, 17, 70, 60, 40, 50, {255, 255, 255, 200, true, false}},
+        {"past every side", 0, 0, 40, 40, 200, 180, -30, -25, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> skipping(120 * 100, 0xff204060u);
+        std::vector<uint32_t> every = skipping;
+        PixelBlend::ScaledOver(from, &runs, c.srcX, c.srcY, c.srcWidth, c.srcHeight, c.width,
+                               c.height, c.look, {skipping.data(), 120, 100, 120 * 4}, c.x, c.y);
+        PixelBlend::ScaledOver(from, nullptr, c.srcX, c.srcY, c.srcWidth, c.srcHeight, c.width,
+                               c.height, c.look, {every.data(), 120, 100, 120 * 4}, c.x, c.y);
+        int drawn = 0;
+        for (size_t i = 0; i < every.size(); ++i) {
+            ASSERT_EQ(skipping[i], every[i]) << "pixel " << i % 120 << "," << i / 120;
+            drawn += every[i] != 0xff204060u ? 1 : 0;
+        }
+        EXPECT_GT(drawn, 0);
+    }
+}

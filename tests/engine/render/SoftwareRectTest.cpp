@@ -156,6 +156,38 @@ TEST(SoftwareRect, RectangleCopyMatchesTheTrianglesButForTheEdges) {
     }
 }
 
+// A picture is blended scaled straight from its texture in the first frame it is drawn at a
+// size and tint, and from a copy prepared at that size once it is drawn so again: both show the
+// same.
+TEST(SoftwareRect, FirstFrameShowsWhatThePreparedCopyShows) {
+    const Case cases[] = {
+        {"scaled up tinted", 0.0f, false, Color{0.5f, 0.8f, 1.0f, 0.6f}, 1.5f},
+        {"tinted opaque", 0.0f, false, Color{0.5f, 1.0f, 0.25f, 1.0f}, 1.25f},
+        {"scaled down mirrored", 0.0f, true, Color{1, 1, 1, 1}, 0.5f},
+        {"tinted past the sides", 0.0f, true, Color{1.0f, 0.5f, 0.5f, 0.9f}, 2.0f},
+    };
+    SoftwareBackend backend(kWidth, kHeight);
+    const std::vector<uint32_t> texels = Texels();
+    const TextureId texture = backend.CreateTexture(120, 60, texels.data());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Color> first;
+        for (int frame = 0; frame < 3; ++frame) {
+            Draw(backend, texture, c, true);
+            backend.Present();
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    if (frame == 0)
+                        first.push_back(backend.PixelAt(x, y));
+                    else
+                        ASSERT_TRUE(Near(backend.PixelAt(x, y), first[y * kWidth + x], 0.01f))
+                            << "frame " << frame << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(SoftwareRect, FlatRectanglesBlendAndDrawingOrderHolds) {
     SoftwareBackend backend(kWidth, kHeight);
     const Color red{1, 0, 0, 1}, halfGreen{0, 1, 0, 0.5f};
