@@ -139,6 +139,24 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
     }
 }
 
+void PixelBlend::Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y) {
+    // A picture of one colour whose rows all start at the same four pixels.
+    const uint32_t four[4] = {colour, colour, colour, colour};
+    const int left = std::max(0, x);
+    const int right = std::min(dst.width, x + width);
+    for (int row = std::max(0, y); row < std::min(dst.height, y + height); ++row) {
+        auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst.pixels) +
+                                               static_cast<std::ptrdiff_t>(row) * dst.pitch);
+        int col = left;
+#if defined(__SSE2__)
+        for (; col + 4 <= right; col += 4)
+            BlendFour(four, to + col);
+#endif
+        for (; col < right; ++col)
+            to[col] = Over(colour, to[col]);
+    }
+}
+
 PixelBlend::Runs PixelBlend::Runs::Find(const Texels& texels) {
     Runs runs;
     runs.rowStart.reserve(static_cast<size_t>(texels.height) + 1);

@@ -52,6 +52,9 @@ public:
     /// left out.
     static void Over(const uint32_t* src, int srcPitch, int width, int height, const Image& dst,
                      int x, int y);
+    /// Blends one colour over the `width` x `height` pixels of `dst` whose top-left corner is at
+    /// (x, y) pixels, as Over does for a picture of that colour.
+    static void Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y);
     /// One pixel of the above.
     static uint32_t Over(uint32_t src, uint32_t dst);
     /// The texels (srcX, srcY, srcWidth, srcHeight) of `from` scaled with bilinear filtering to

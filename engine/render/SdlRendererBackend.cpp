@@ -157,6 +157,18 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
     if (texture == nullptr) {
         if (fit.Turned())
             return false;
+        if (surface != nullptr && c.a != 255) {
+            // SDL's blended fill works pixel by pixel, as its blended copies do.
+            SDL_RenderFlush(target);
+            const uint32_t colour = static_cast<uint32_t>(c.a) << 24 |
+                                    static_cast<uint32_t>(c.r) << 16 |
+                                    static_cast<uint32_t>(c.g) << 8 | c.b;
+            PixelBlend::Fill(
+                colour, static_cast<int>(dst.w), static_cast<int>(dst.h),
+                {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch},
+                static_cast<int>(dst.x), static_cast<int>(dst.y));
+            return true;
+        }
         SDL_SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
         // An opaque fill blends to its own colour; unblended, SDL fills whole rows at once.
         if (c.a == 255)

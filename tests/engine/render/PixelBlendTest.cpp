@@ -116,6 +116,35 @@ TEST(PixelBlend, WhatFallsOutsideTheImageIsLeftOut) {
     }
 }
 
+TEST(PixelBlend, FillsBlendOneColourWithinTheImage) {
+    std::mt19937 random(5);
+    const struct {
+        const char* name;
+        int x, y, width, height;
+    } cases[] = {
+        {"inside", 2, 1, 9, 3},
+        {"past the top left", -3, -2, 7, 5},
+        {"past the bottom right", 6, 4, 9, 9},
+        {"wholly outside", 13, 0, 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t colour = 0x90000000u | (random() & 0x00ffffffu);
+        std::vector<uint32_t> image = RandomPixels(12 * 7, random);
+        const std::vector<uint32_t> before = image;
+        PixelBlend::Fill(colour, c.width, c.height, {image.data(), 12, 7, 12 * 4}, c.x, c.y);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool covered =
+                    x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+                const uint32_t was = before[y * 12 + x];
+                ASSERT_EQ(image[y * 12 + x], covered ? PixelBlend::Over(colour, was) : was)
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 // A ring of random colours with a clear middle and clear corners, as round sprites are.
 TEST(PixelBlend, ScaledDrawsSkipOnlyClearTexels) {
     constexpr int kSize = 40;
