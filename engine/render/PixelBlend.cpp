@@ -139,6 +139,11 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
     }
 }
 
+uint32_t PixelBlend::Tint(uint32_t pixel, const Look& look) {
+    return Scale(pixel >> 24, look.a) << 24 | Scale((pixel >> 16) & 0xffu, look.r) << 16 |
+           Scale((pixel >> 8) & 0xffu, look.g) << 8 | Scale(pixel & 0xffu, look.b);
+}
+
 void PixelBlend::Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y) {
     // A picture of one colour whose rows all start at the same four pixels.
     const uint32_t four[4] = {colour, colour, colour, colour};
@@ -248,8 +253,7 @@ void PixelBlend::ScaledOver(const Texels& from, const Runs* runs, int srcX, int 
                     continue;
                 uint32_t s = Bilinear(p00, p01, p10, p11, u.f, v.f);
                 if (tinted) {
-                    s = Scale(s >> 24, look.a) << 24 | Scale((s >> 16) & 0xffu, look.r) << 16 |
-                        Scale((s >> 8) & 0xffu, look.g) << 8 | Scale(s & 0xffu, look.b);
+                    s = Tint(s, look);
                 }
                 if (s >= 0x01000000u)
                     to[col] = s >= 0xff000000u ? s : Over(s, to[col]);

@@ -52,6 +52,8 @@ public:
     /// left out.
     static void Over(const uint32_t* src, int srcPitch, int width, int height, const Image& dst,
                      int x, int y);
+    /// `pixel` with every channel scaled by the tint bytes of `look` (alpha by its alpha).
+    static uint32_t Tint(uint32_t pixel, const Look& look);
     /// Blends one colour over the `width` x `height` pixels of `dst` whose top-left corner is at
     /// (x, y) pixels, as Over does for a picture of that colour.
     static void Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y);

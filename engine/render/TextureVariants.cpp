@@ -10,10 +10,6 @@ namespace engine {
 namespace {
 // A variant larger than this is drawn by SDL's own scaling instead of being held.
 constexpr int64_t maxVariantPixels = 2048 * 2048;
-
-uint32_t Scale(uint32_t channel, uint32_t by) {
-    return (channel * by + 127) / 255;
-}
 }  // namespace
 
 SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, uint32_t sourceId,
@@ -81,11 +77,8 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
         if (tinted) {
-            for (int x = 0; x < width; ++x) {
-                const uint32_t p = row[x];
-                row[x] = Scale(p >> 24, look.a) << 24 | Scale((p >> 16) & 0xff, look.r) << 16 |
-                         Scale((p >> 8) & 0xff, look.g) << 8 | Scale(p & 0xff, look.b);
-            }
+            for (int x = 0; x < width; ++x)
+                row[x] = PixelBlend::Tint(row[x], look);
         }
         if (look.flipX)
             std::reverse(row, row + width);
