@@ -11,6 +11,7 @@
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardButton.h"
 #include "game/ads/RewardedManager.h"
+#include "game/effects/LoadingSpinner.h"
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/PlayerShadow.h"
@@ -70,7 +71,8 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     W::Label(world, icon, "Glyph", {80, 80}, {}, 56, ThemePalette::Stored().ink).SetText("\u25B6");
     button.image = icon;
     SceneObject& loading = W::Element(world, object, "Loading", {70, 70}, {size.x / 2 - 70, 0});
-    loading.Add<engine::Image>(W::Ring(), engine::Color{1, 1, 1, 1});
+    loading.Add<engine::Image>(W::LoadingArc(), ThemePalette::Stored().ink);
+    loading.Add<LoadingSpinner>();
     loading.SetActive(false);
     button.loading = loading;
     SceneObject& forbidden =

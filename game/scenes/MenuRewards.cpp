@@ -5,6 +5,7 @@
 #include "engine/ui/UI.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/RewardedInterstitialManager.h"
+#include "game/effects/LoadingSpinner.h"
 #include "game/scenes/AdUnits.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
@@ -163,8 +164,10 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     Ref<RewardedInterstitialManager> adRef(rewardedAd);
     engine::Button& watch = W::TextButton(world, card, "WatchAdButton", {520, 130}, {0, -110},
                                           "ad_offer_gift", {0.9f, 0.45f, 0.3f, 1.0f}, {});
-    SceneObject& loading = W::Element(world, watch.Object(), "Loading", {70, 70}, {-215, 0});
-    loading.Add<engine::Image>(W::Ring(), menucolors::white);
+    // Beside the button, in its colour: on the button it would cover the caption.
+    SceneObject& loading = W::Element(world, watch.Object(), "Loading", {70, 70}, {-315, 0});
+    loading.Add<engine::Image>(W::LoadingArc(), engine::Color{0.9f, 0.45f, 0.3f, 1.0f});
+    loading.Add<LoadingSpinner>();
     loading.SetActive(false);
     Ref<TextTranslator> caption = watch.Object().GetInChildren<TextTranslator>();
     watch.onClick.AddListener([adRef, caption, loadingRef = Ref<SceneObject>(loading)] {

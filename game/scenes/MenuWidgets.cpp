@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/render/ArtCanvas.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/RectTransform.h"
 #include "game/text/TextTranslator.h"
@@ -94,6 +95,18 @@ const engine::Sprite& MenuWidgets::Disc() {
 const engine::Sprite& MenuWidgets::Ring() {
     static const engine::Sprite ring = engine::SpriteArt::Ring(128, 10.0f);
     return ring;
+}
+
+const engine::Sprite& MenuWidgets::LoadingArc() {
+    static const engine::Sprite arc = engine::Sprite::Deferred(
+        128, 128,
+        [] {
+            engine::ArtCanvas canvas(128, 128);
+            canvas.StrokeArc({64.0f, 64.0f}, 54.0f, 0.0f, 270.0f, 12.0f, {1, 1, 1, 1});
+            return canvas.ToPixels();
+        },
+        100.0f, "LoadingArc");
+    return arc;
 }
 
 }  // namespace tiltstreak

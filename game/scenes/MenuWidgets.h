@@ -56,6 +56,8 @@ public:
     static const engine::Sprite& Disc();
     /// A white ring, shared.
     static const engine::Sprite& Ring();
+    /// An open white ring, shared: the mark of something loading, turned by a LoadingSpinner.
+    static const engine::Sprite& LoadingArc();
 };
 
 }  // namespace tiltstreak

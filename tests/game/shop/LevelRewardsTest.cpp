@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -86,12 +87,17 @@ TEST(LevelRewards, AWatchedAdPaysTheNextPanelShowsTheGiftAndStartsTheWait) {
     r.game.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
     ASSERT_TRUE(menutest::Click(r.game, "WatchAdButton"));
     EXPECT_TRUE(r.game.World().Find("Loading")->ActiveSelf());
+    const float shownTurn = r.game.World().Find("Loading")->transform.LocalRotation().z;
     // The gift sound is short: look for it in the frame the reward arrives.
     bool gypro = false;
+    bool loadingTurned = false;
     for (int i = 0; i < 600 && r.Balance() == 0; ++i) {
         r.game.Frames(1);
         gypro = menutest::SoundPlaying("gypro");
+        if (const engine::SceneObject* loading = r.game.World().Find("Loading"))
+            loadingTurned |= std::abs(loading->transform.LocalRotation().z - shownTurn) > 0.01f;
     }
+    EXPECT_TRUE(loadingTurned) << "the loading mark stood still while the ad was awaited";
 
     EXPECT_EQ(r.Balance(), 20);
     EXPECT_TRUE(r.Unlocked(20));
