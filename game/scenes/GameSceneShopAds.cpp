@@ -66,12 +66,13 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     SceneObject& object = panelButton.GetInChildren<engine::Button>()->Object();
     RewardButton& button = object.Add<RewardButton>();
     const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
+    const engine::Color ink = ThemePalette::Stored().ink;
     SceneObject& icon = W::Element(world, object, "Icon", {80, 80}, {-size.x / 2 + 70, 0});
     // Ink on the gold face, as the caption: white on gold hardly showed.
-    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, ThemePalette::Stored().ink).SetText("\u25B6");
+    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, ink).SetText("\u25B6");
     button.image = icon;
     SceneObject& loading = W::Element(world, object, "Loading", {70, 70}, {size.x / 2 - 70, 0});
-    loading.Add<engine::Image>(W::LoadingArc(), ThemePalette::Stored().ink);
+    loading.Add<engine::Image>(W::LoadingArc(), ink);
     loading.Add<LoadingSpinner>();
     loading.SetActive(false);
     button.loading = loading;
