@@ -95,6 +95,22 @@ const engine::AudioClip& SoundDesigns::Limit() {
     return clip;
 }
 
+const engine::AudioClip& SoundDesigns::Refuse() {
+    static const engine::AudioClip clip = engine::AudioClip::Deferred("refuse", [] {
+        // A buzzy square under the knock of "limit", so it reads as "no" and not as "nothing
+        // more to go".
+        const ToneDef buzz{.wave = Wave::Square,
+                           .duration = 0.07f,
+                           .envelope = {0.002f, 0.02f, 0.6f, 0.03f},
+                           .volume = 0.32f,
+                           .duty = 0.35f};
+        Signal s = synth.Note(buzz, Synth::NoteFrequency("D3"));
+        s.Mix(synth.Note(buzz, Synth::NoteFrequency("A2")), 0.11f);
+        return Finish(std::move(s).LowPass(1800.0f), "refuse");
+    });
+    return clip;
+}
+
 const engine::AudioClip& SoundDesigns::Gypro() {
     static const engine::AudioClip clip = engine::AudioClip::Deferred("gypro", [] {
         const ToneDef bell{.wave = Wave::Sine,
@@ -256,6 +272,7 @@ engine::AudioClip SoundDesigns::ByName(std::string_view name) {
         {"increase", &Increase},
         {"decrease", &Decrease},
         {"limit", &Limit},
+        {"refuse", &Refuse},
         {"gypro", &Gypro},
         {"choir_decrease", &ChoirDecrease},
         {"blaster_alert", &BlasterAlert},

@@ -23,6 +23,8 @@ public:
     static const engine::AudioClip& Decrease();
     /// A dull double knock: nothing more to go.
     static const engine::AudioClip& Limit();
+    /// Two short low buzzes, the second lower: the balance does not reach.
+    static const engine::AudioClip& Refuse();
     /// A sparkling rising arpeggio: a reward.
     static const engine::AudioClip& Gypro();
     /// A soft falling vowel-like chord.

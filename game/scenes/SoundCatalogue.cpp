@@ -14,6 +14,7 @@ std::vector<GameArchitecture::Sound> SoundCatalogue::Sounds() {
         {"click", 0.8f},   {"change", 0.8f},    {"increase", 0.7f},       {"decrease", 0.7f},
         {"limit", 0.9f},   {"gypro", 0.9f},     {"choir_decrease", 0.8f}, {"blaster_alert", 0.6f},
         {"blaster", 0.8f}, {"explosion", 0.8f}, {"countdown", 0.9f},      {"type", 0.5f},
+        {"refuse", 0.8f},
     };
     std::vector<GameArchitecture::Sound> sounds;
     for (const Entry& entry : entries) {

@@ -69,6 +69,10 @@ void ItemGroup::Buy(const std::string& itemName) {
         return;
     if (GameManager::Instance->gCoin < item.price) {
         engine::Log::Info("u cant buy this");
+        // The log is no sign to a player: the price itself says no.
+        items[index]->Refuse();
+        if (AudioManager::Instance)
+            AudioManager::Instance->PlayClip("refuse");
         return;
     }
     GameManager::Instance->DecreaseGCoin(item.price);

@@ -1,5 +1,9 @@
 #include "game/shop/ItemManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -56,12 +60,73 @@ void ItemManager::Select() {
         itemGroup->SelectItem(item->name);
 }
 
+void ItemManager::Refuse() {
+    if (!text)
+        return;
+    auto* rect = text->Get<engine::RectTransform>();
+    if (rect == nullptr)
+        return;
+    // A tap during the shake starts it over: stopping the running one puts the caption back to
+    // rest first, so the new one starts from there and not from mid-swing.
+    if (refusal)
+        StopRoutine(refusal);
+    refusal = StartRoutine(RefuseShake(rect->anchoredPosition, text->GetColor()));
+}
+
+float ItemManager::RestingAlpha() const {
+    return itemState == ItemState::Locked ? 0.5f : 1.0f;
+}
+
+engine::Routine ItemManager::RefuseShake(engine::Vector2 home, engine::Color color) {
+    constexpr float seconds = 0.45f;
+    constexpr float swing = 14.0f;
+    constexpr float swingsPerSecond = 18.0f;
+    constexpr engine::Color refusedRed{0.86f, 0.16f, 0.18f, 1.0f};
+    // Stopped or finished, the caption goes back to rest.
+    struct Settle {
+        ItemManager& tile;
+        engine::Vector2 home;
+        engine::Color color;
+        ~Settle() {
+            tile.refusal = {};
+            if (tile.canvasGroup)
+                tile.canvasGroup->alpha = tile.RestingAlpha();
+            if (!tile.text)
+                return;
+            tile.text->SetColor(color);
+            if (auto* rect = tile.text->Get<engine::RectTransform>())
+                rect->anchoredPosition = home;
+        }
+    } settle{*this, home, color};
+    // Real time: the shop shakes alike whatever the time scale.
+    const float start = engine::Time::realtimeSinceStartup();
+    for (;;) {
+        const float t = engine::Time::realtimeSinceStartup() - start;
+        if (t >= seconds || !text)
+            break;
+        const float fade = 1.0f - t / seconds;
+        // A locked tile is dimmed; the refusal lights it up, or the red would read as pink.
+        if (canvasGroup)
+            canvasGroup->alpha =
+                RestingAlpha() + (1.0f - RestingAlpha()) * std::min(1.0f, 2.0f * fade);
+        auto* rect = text->Get<engine::RectTransform>();
+        if (rect != nullptr) {
+            rect->anchoredPosition = {
+                home.x +
+                    swing * fade * std::sin(2.0f * 3.14159265f * swingsPerSecond * t + 1.5707963f),
+                home.y};
+        }
+        text->SetColor(engine::Color::Lerp(color, refusedRed, std::min(1.0f, 2.0f * fade)));
+        co_await engine::NextFrame();
+    }
+}
+
 void ItemManager::ChangeItemState(ItemState state) {
     itemState = state;
     switch (state) {
         case ItemState::Locked:
             if (canvasGroup)
-                canvasGroup->alpha = 0.5f;
+                canvasGroup->alpha = RestingAlpha();
             if (outline)
                 outline->SetEnabled(false);
             if (item && item->buyable && text)
@@ -70,7 +135,7 @@ void ItemManager::ChangeItemState(ItemState state) {
         case ItemState::Non_Equipped:
         case ItemState::Equipped:
             if (canvasGroup)
-                canvasGroup->alpha = 1.0f;
+                canvasGroup->alpha = RestingAlpha();
             if (outline) {
                 outline->SetEnabled(true);
                 if (itemGroup) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -34,9 +35,19 @@ public:
     /// The tile's click: buys a locked item, equips an owned one.
     void Select();
     void ChangeItemState(ItemState state);
+    /// Tells the player that the balance cannot pay for this item: the price caption shakes in
+    /// red for a moment, then looks as before.
+    void Refuse();
 
     void OnCreate() override;
     void OnFirstFrame() override;
+
+private:
+    engine::Routine RefuseShake(engine::Vector2 home, engine::Color color);
+    /// The canvas group's alpha for the tile's state: a locked tile is dimmed.
+    float RestingAlpha() const;
+
+    engine::RoutineHandle refusal;
 };
 
 }  // namespace tiltstreak

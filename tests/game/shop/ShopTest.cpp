@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -132,4 +134,46 @@ TEST(Shop, ThePreviewFadesToTheChosenColourWithAShadowAtAlphaPointSix) {
     const engine::Color sky = GameArchitecture::GameManager::Instance->GetColor("Sky");
     EXPECT_EQ(preview.bodySprite->GetColor(), sky);
     EXPECT_EQ(preview.shadowSprite->GetColor(), engine::Color(sky.r, sky.g, sky.b, 0.6f));
+}
+
+// A purchase the balance cannot pay for is told on the tile: the price shakes in red with the
+// refusal sound, then settles back to how it looked; a second tap during the shake starts it over
+// from the settled place rather than from wherever the shake had got to.
+TEST(Shop, ARefusedPurchaseShakesThePriceRedWithTheRefusalSoundThenSettles) {
+    Shop shop(19);
+    shop.OpenShop();
+    engine::RichText& price = *shop.Tile("Mint").text;
+    auto& rect = *price.Get<engine::RectTransform>();
+    const engine::Color ink = price.GetColor();
+    const engine::Vector2 home = rect.anchoredPosition;
+    menutest::StopSounds();
+
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(menutest::Click(shop.game, "Mint"));
+        EXPECT_TRUE(menutest::SoundPlaying("refuse"));
+        EXPECT_FALSE(menutest::SoundPlaying("limit"));
+        float widest = 0.0f;
+        bool red = false;
+        float brightest = 0.0f;
+        for (int frame = 0; frame < 6; ++frame) {
+            shop.game.Frames(1);
+            brightest = std::max(brightest, shop.Tile("Mint").canvasGroup->alpha);
+            widest = std::max(widest, std::abs(rect.anchoredPosition.x - home.x));
+            const engine::Color c = price.GetColor();
+            red = red || (c.r > 0.7f && c.g < 0.4f && c.b < 0.4f);
+        }
+        EXPECT_GT(widest, 4.0f);
+        EXPECT_TRUE(red);
+        // The locked tile's dimming would turn the red into pink.
+        EXPECT_GT(brightest, 0.9f);
+        EXPECT_FLOAT_EQ(rect.anchoredPosition.y, home.y);
+    }
+    shop.game.RunSeconds(1.0f);
+    EXPECT_EQ(rect.anchoredPosition, home);
+    EXPECT_EQ(price.GetColor(), ink);
+    EXPECT_EQ(price.GetText(), "<b>20</b> G");
+    EXPECT_EQ(shop.Tile("Mint").itemState, ItemState::Locked);
+    EXPECT_FLOAT_EQ(shop.Tile("Mint").canvasGroup->alpha, 0.5f);
+    EXPECT_EQ(shop.Balance(), 19);
 }
