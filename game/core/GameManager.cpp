@@ -111,6 +111,10 @@ void GameManager::LoadScene(int index) {
         engine::Settings::Current().SetInt(tiltstreak::keys::playbutton, 1);
     }
     const std::vector<engine::SceneObject*> transitions = world.FindAllWithTag("Transition");
+    // A surviving manager would carry PAUSED into the next scene, whose run then ignores a lost
+    // focus and takes the first Escape as "continue": a scene always starts in play.
+    if (_gameState != GameState::INGAME)
+        SetGameState(GameState::INGAME);
     engine::Time::SetTimeScale(1.0f);
     if (!transitions.empty()) {
         StartRoutine(LoadSceneEnum(index, transitions.front()->Get<engine::Animator>()));

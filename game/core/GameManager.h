@@ -47,8 +47,8 @@ public:
     /// The colour of the first entry named exactly `name`; opaque white when none is.
     engine::Color GetColor(const std::string& name) const;
 
-    /// Loads build index `index` (-1: the scene loaded now) at time scale 1, through the closing
-    /// animation of the object tagged "Transition" when there is one.
+    /// Loads build index `index` (-1: the scene loaded now) in play (INGAME, time scale 1), through
+    /// the closing animation of the object tagged "Transition" when there is one.
     void LoadScene(int index);
     /// Sends "end" to `anim`, waits the length (scaled seconds) of its current state, then loads.
     engine::Routine LoadSceneEnum(int index, engine::Ref<engine::Animator> anim);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/gameplay/PauseShortcut.h"
 #include "game/gameplay/RunFixture.h"
+#include "support/MenuTestKit.h"
 
 namespace {
 
@@ -69,6 +71,39 @@ TEST(PausePanelTest, RetryWhilePausedReloadsAtNormalSpeedWithoutTutorial) {
     EXPECT_EQ(run.Game().score, 0);
     EXPECT_FALSE(run.Game().tutorial->ActiveSelf());
     EXPECT_FALSE(run.Game().countdown->ActiveSelf()) << "a fresh run waits 1 s";
+}
+
+// Leaving a paused run must not carry PAUSED into the next one: the surviving game manager would
+// otherwise ignore a lost focus and take the first Escape as "continue".
+TEST(PausePanelTest, ARunEnteredFromThePausePanelPausesAgain) {
+    for (const bool throughMenu : {false, true}) {
+        SCOPED_TRACE(throughMenu ? "menu, then play" : "retry");
+        RunFixture run;
+        run.world.RunSeconds(5.0f);
+        PausePanel(run).Pause(true);
+        run.world.RunSeconds(0.5f);
+        ASSERT_TRUE(PanelButton(PausePanel(run), throughMenu ? 2 : 1).Click());
+        run.world.RunSeconds(2.0f);
+        if (throughMenu) {
+            ASSERT_EQ(run.world.World().ActiveSceneIndex(), 0);
+            ASSERT_TRUE(menutest::Click(run.world, "PlayButton"));
+            run.world.RunSeconds(2.0f);
+        }
+        ASSERT_EQ(run.world.World().ActiveSceneIndex(), 1);
+        EXPECT_EQ(run.Manager().gameState(), GameArchitecture::GameState::INGAME);
+        EXPECT_FALSE(run.Manager().paused);
+        run.world.RunSeconds(4.0f);
+
+        tiltstreak::PauseShortcut::AppLeft(run.world.World());
+        run.world.Frames(1);
+        EXPECT_EQ(run.Manager().gameState(), GameArchitecture::GameState::PAUSED);
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        // Escape now continues the pause that focus loss opened.
+        run.world.Input().Tap(engine::Key::Escape);
+        run.world.Frames(2);
+        EXPECT_EQ(run.Manager().gameState(), GameArchitecture::GameState::INGAME);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    }
 }
 
 }  // namespace
