@@ -19,14 +19,20 @@ public:
     std::string testId;
     std::string id;
     bool isAdRequested = false;
-    /// Raised when no ad could be loaded, so the button can say so; bound by the scene.
+    /// Raised when no ad could be loaded or shown, so the button can say so; bound by the scene.
     engine::Event OnAdUnavailable;
+    /// Raised when the player closed the ad before it paid; bound by the scene.
+    engine::Event OnAdClosedUnpaid;
+
+    /// Loads and shows an ad; does nothing while one is loading or on screen.
 
     void RequestAds();
 
     void OnFirstFrame() override;
 
 private:
+    void Loaded(std::shared_ptr<engine::RewardedInterstitialAd> ad, bool failed);
+    void Unavailable();
     void Earned();
 };
 

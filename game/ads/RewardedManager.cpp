@@ -26,6 +26,9 @@ void RewardedManager::OnFirstFrame() {
 }
 
 void RewardedManager::RequestAds(const std::string& type) {
+    // One ad at a time: a second load would change the type the waiting ad pays for.
+    if (isAdRequested)
+        return;
     adType = type;
     isAdRequested = true;
     if (type == "coin") {

@@ -171,17 +171,22 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     loading.SetActive(false);
     Ref<TextTranslator> caption = watch.Object().GetInChildren<TextTranslator>();
     watch.onClick.AddListener([adRef, caption, loadingRef = Ref<SceneObject>(loading)] {
+        if (!adRef || adRef->isAdRequested)
+            return;
         if (loadingRef)
             loadingRef->SetActive(true);
         ShowCaption(caption, "ad_offer_gift");
-        if (adRef)
-            adRef->RequestAds();
+        adRef->RequestAds();
     });
     // No ad to be had: the button says so instead of spinning.
     rewardedAd.OnAdUnavailable.AddListener([caption, loadingRef = Ref<SceneObject>(loading)] {
         if (loadingRef)
             loadingRef->SetActive(false);
         ShowCaption(caption, "ad_unavailable");
+    });
+    rewardedAd.OnAdClosedUnpaid.AddListener([loadingRef = Ref<SceneObject>(loading)] {
+        if (loadingRef)
+            loadingRef->SetActive(false);
     });
     SceneObject& notice = W::Element(world, watch.Object(), "ReadyNotice", {56, 56}, {245, 50});
     notice.Add<engine::Image>(W::Disc(), menucolors::red);

@@ -84,4 +84,46 @@ TEST(HonestAds, TheMenusGiftButtonStopsSpinningWhenNoAdLoads) {
     EXPECT_EQ(caption->GetText(), "No ad right now");
 }
 
+tiltstreak::GameEngineDef QuickGiftAds() {
+    tiltstreak::GameEngineDef def;
+    def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
+    def.ads.loadSeconds = 0.3f;
+    def.ads.countdownSeconds = 0.5f;
+    return def;
+}
+
+// A second tap used to start a second load whose ad replaced the first on screen, and the first
+// ad's reward died with it.
+TEST(HonestAds, AQuickSecondTapOnTheGiftButtonKeepsTheOneGift) {
+    testing_support::GameWorld game(QuickGiftAds());
+    game.Load(0);
+    game.Frames(3);
+    engine::SceneObject& watch = *game.World().Find("WatchAdButton");
+    ASSERT_TRUE(menutest::Click(game, "WatchAdButton"));
+    game.Frames(2);
+    menutest::Click(game, "WatchAdButton");
+    game.RunSeconds(3.0f);
+    EXPECT_EQ(game.Engine().Ads().LoadCount(), 1);
+    EXPECT_EQ(game.Settings().GetInt("gCoin", 0), 20);
+    EXPECT_FALSE(watch.FindChild("Loading")->ActiveSelf());
+}
+
+TEST(HonestAds, AGiftAdClosedUnpaidLetsThePlayerAskAgain) {
+    testing_support::GameWorld game(QuickGiftAds());
+    game.Load(0);
+    game.Frames(3);
+    engine::SceneObject& watch = *game.World().Find("WatchAdButton");
+    game.Engine().Ads().SetAutoMode(engine::AdAutoMode::CloseAtOnce);
+    ASSERT_TRUE(menutest::Click(game, "WatchAdButton"));
+    game.RunSeconds(2.0f);
+    EXPECT_EQ(game.Settings().GetInt("gCoin", 0), 0);
+    EXPECT_FALSE(watch.FindChild("Loading")->ActiveSelf());
+
+    game.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
+    ASSERT_TRUE(menutest::Click(game, "WatchAdButton"));
+    game.RunSeconds(3.0f);
+    EXPECT_EQ(game.Engine().Ads().LoadCount(), 2);
+    EXPECT_EQ(game.Settings().GetInt("gCoin", 0), 20);
+}
+
 }  // namespace
