@@ -20,11 +20,22 @@ public:
     std::string testId;
     std::string id;
     bool adShowed = false;
+    /// Real seconds the panel waits for an ad before it lets the player go on without one.
+    static constexpr float giveUpSeconds = 5.0f;
 
+    /// Shows `adPanel` and loads an ad, shown as soon as it is loaded.
     void Request();
 
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    /// The panel goes and a late ad is not shown: the player goes on without one.
+    void GiveUp();
+
+    bool waiting = false;
+    /// Real seconds since start-up at the last request.
+    float requestedAt = 0.0f;
 };
 
 }  // namespace tiltstreak

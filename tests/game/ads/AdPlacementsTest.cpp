@@ -157,11 +157,23 @@ TEST(AdPlacements, FailedShowReleasesBothButtonsButABannedOneStaysUnusable) {
     EXPECT_FALSE(RewardedPanel::Usable(*panel.revive));
 }
 
-TEST(AdPlacements, InterstitialPanelCoversTheScreenUntilTheAdShows) {
-    for (auto mode : {engine::AdFillMode::Fill, engine::AdFillMode::FailToLoad}) {
-        const bool fills = mode == engine::AdFillMode::Fill;
-        SCOPED_TRACE(fills ? "fill" : "no fill");
-        testing_support::GameWorld game(FastAds(mode));
+// The panel covers the screen while the ad loads, and gives up at once on a failed load or after
+// a few seconds without one, so it never holds the death panel's buttons for good; an ad that
+// comes after that is not shown over the panel.
+TEST(AdPlacements, InterstitialPanelCoversTheScreenUntilTheAdShowsOrNoneCan) {
+    struct Case {
+        engine::AdFillMode mode;
+        float delaySeconds;
+        bool coveredAtHalfASecond;
+        int shows;
+    };
+    for (const Case& c : {Case{engine::AdFillMode::Fill, 0.0f, false, 1},
+                          Case{engine::AdFillMode::FailToLoad, 0.0f, false, 0},
+                          Case{engine::AdFillMode::Delay, 60.0f, true, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        tiltstreak::GameEngineDef def = FastAds(c.mode);
+        def.ads.delaySeconds = c.delaySeconds;
+        testing_support::GameWorld game(def);
         SceneObject& object = game.World().CreateObject("Interstitial");
         auto& manager = object.Add<InterstitialManager>();
         manager.adPanel = game.World().CreateObject("AdPanel");
@@ -171,7 +183,10 @@ TEST(AdPlacements, InterstitialPanelCoversTheScreenUntilTheAdShows) {
         manager.Request();
         EXPECT_TRUE(manager.adPanel->ActiveSelf());
         game.RunSeconds(0.5f);
-        EXPECT_EQ(manager.adPanel->ActiveSelf(), !fills);
-        EXPECT_EQ(game.Engine().Ads().ShowCount(), fills ? 1 : 0);
+        EXPECT_EQ(manager.adPanel->ActiveSelf(), c.coveredAtHalfASecond);
+        game.RunSeconds(InterstitialManager::giveUpSeconds);
+        EXPECT_FALSE(manager.adPanel->ActiveSelf());
+        game.RunSeconds(60.0f);
+        EXPECT_EQ(game.Engine().Ads().ShowCount(), c.shows);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ads/Ads.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardButton.h"
 #include "game/gameplay/RunFixture.h"
@@ -92,4 +93,34 @@ TEST(DeathPanelAds, ARevivePaidWhileTheAdIsUpWaitsForThePlayerToCloseIt) {
     run.world.RunSeconds(1.3f);
     EXPECT_TRUE(run.Game().countdown->ActiveSelf());
     EXPECT_EQ(run.Player().health, 1);
+}
+
+// With no interstitial to be had on the fifth death, the death panel's own buttons still work.
+TEST(DeathPanelAds, WithNoInterstitialTheDeathPanelStillTakesItsButtons) {
+    for (const char* button : {"RetryButton", "MenuButton"}) {
+        SCOPED_TRACE(button);
+        tiltstreak::GameEngineDef def;
+        def.ads.mode = engine::AdFillMode::Delay;
+        def.ads.delaySeconds = 600.0f;
+        testing_support::GameWorld world(def);
+        world.Settings().SetInt("DieStreak", 4);
+        world.Load(1);
+        world.RunSeconds(0.5f);
+        tiltstreak::Game::Instance->score = 3;
+        for (int i = 0; i < 3; ++i)
+            tiltstreak::Game::Instance->player->DecreaseHealth(1);
+        world.RunSeconds(9.0f);
+        // A press where a player's finger goes, so a cover over the panel would take it.
+        engine::SceneObject& target = *world.World().Find("DiePanel")->FindChild("Card");
+        engine::SceneObject* found = nullptr;
+        for (engine::SceneObject* child : target.Children())
+            if (child->Name() == button)
+                found = child;
+        ASSERT_NE(found, nullptr);
+        const engine::Ref<tiltstreak::Game> deadRun = tiltstreak::Game::Instance;
+        world.Input().TapPointer(found->Get<engine::RectTransform>()->ScreenCenter());
+        world.RunSeconds(2.0f);
+        EXPECT_FALSE(deadRun) << "the dead run's scene was left";
+        EXPECT_EQ(world.World().ActiveSceneIndex(), std::string(button) == "MenuButton" ? 0 : 1);
+    }
 }
