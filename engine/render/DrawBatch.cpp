@@ -24,6 +24,15 @@ Vector2 ViewTransform::ToPixels(Vector2 world) const {
     return Map(*this, std::cos(a), std::sin(a), world);
 }
 
+Vector2 ViewTransform::ToWorld(Vector2 pixels) const {
+    const float x = (pixels.x / pixelWidth * 2.0f - 1.0f) * halfExtents.x;
+    const float y = (1.0f - pixels.y / pixelHeight * 2.0f) * halfExtents.y;
+    const float a = rotationDegrees * Mathf::Deg2Rad;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return centre + Vector2{x * c - y * s, x * s + y * c};
+}
+
 DrawBatch::DrawBatch(RenderBackend& backend, TextureCache& textures, const ViewTransform& view)
     : backend(backend), textures(textures) {
     Begin(view);

@@ -27,6 +27,8 @@ struct ViewTransform {
 
     /// World point -> backend pixels (origin top-left, y down).
     Vector2 ToPixels(Vector2 world) const;
+    /// Backend pixels (origin top-left, y down) -> world point: the inverse of ToPixels.
+    Vector2 ToWorld(Vector2 pixels) const;
 };
 
 /// Untextured triangles in world units with a colour per vertex; `indices` in triples.

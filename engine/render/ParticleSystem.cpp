@@ -61,7 +61,7 @@ float ParticleSystem::Pick(const FloatRange& range) {
 }
 
 void ParticleSystem::Emit(int count) {
-    const Vector2 origin = GetTransform().Position().xy();
+    const Vector2 origin = def.localSpace ? Vector2{} : GetTransform().Position().xy();
     const int room = std::max(0, def.maxParticles - static_cast<int>(particles.size()));
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
@@ -116,11 +116,12 @@ void ParticleSystem::Animate(float deltaSeconds) {
 
 void ParticleSystem::Draw(DrawBatch& batch) const {
     const Sprite& sprite = def.sprite ? def.sprite : SpriteArt::Dot();
+    const Vector2 origin = def.localSpace ? GetTransform().Position().xy() : Vector2{};
     for (const Particle& p : particles) {
         const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
         const float size = p.size * Mathf::Lerp(def.sizeAtBirth, def.sizeAtDeath, t);
         const Color color = Multiply(def.startColor, def.colorOverLifetime.Evaluate(t));
-        batch.Quad(sprite, p.position, Vector2{size, size}, 0.0f, color);
+        batch.Quad(sprite, origin + p.position, Vector2{size, size}, 0.0f, color);
     }
 }
 

@@ -26,7 +26,8 @@ struct ParticleBurst {
     int count = 0;
 };
 
-/// Settings of a new particle effect. Particles live in world space once emitted.
+/// Settings of a new particle effect. Particles live in world space once emitted, unless
+/// `localSpace` keeps them with the emitter.
 struct ParticleSystemDef {
     /// Length of one emission cycle (scaled seconds).
     float duration = 1.0f;
@@ -51,6 +52,9 @@ struct ParticleSystemDef {
     /// outward (in a random direction from the centre when the radius is 0).
     float shapeRadius = 0.0f;
     int maxParticles = 1000;
+    /// Particles keep their place relative to the emitter as it moves (an effect pinned to a
+    /// point on screen); otherwise they stay where they were emitted.
+    bool localSpace = false;
     /// Empty: the shared soft dot.
     Sprite sprite;
     int sortingOrder = 0;

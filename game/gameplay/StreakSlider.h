@@ -9,13 +9,13 @@ class RectTransform;
 
 namespace tiltstreak {
 
-/// Keeps the streak effect on the slider's place on screen.
+/// Keeps the streak effect on the slider's place on screen, shake included.
 class StreakSlider : public engine::Behaviour {
 public:
     engine::Ref<engine::ParticleSystem> streakSliderPS;
     engine::Ref<engine::RectTransform> psRect;
 
-    void OnFrame() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace tiltstreak

@@ -187,6 +187,8 @@ void AddStreak(engine::World& world, GameSceneHandles& handles) {
     def.sizeAtDeath = 0.0f;
     def.shapeRadius = 0.15f;
     def.sortingOrder = 20;
+    // Pinned to the slider on screen, which the camera shake does not move.
+    def.localSpace = true;
     auto& particles = sparks.Add<engine::ParticleSystem>(def);
 
     SceneObject& system = world.CreateObject("StreakSystem", handles.fieldRoot.get());

@@ -160,3 +160,25 @@ TEST(ParticleSystem, ParticlesStartInsideTheCircleAndFlyOutward) {
     for (size_t i = 0; i < later.size(); ++i)
         EXPECT_NEAR(later[i], atBirth[i] + 1.0f, 1e-2f);
 }
+
+TEST(ParticleSystem, LocalSpaceParticlesFollowTheEmitterWorldSpaceOnesStay) {
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local" : "world");
+        rendertest::ScopedScreen screen(500, 500);
+        ParticleScene scene;
+        rendertest::AddCamera(scene.world);
+        ParticleSystemDef def = BurstOnly(1, 5.0f);
+        def.startSpeed = 0.0f;
+        def.localSpace = local;
+        ParticleSystem& effect = scene.Add(def);
+        scene.Frames(1);
+        effect.Object().transform.SetPosition({3.0f, 0.0f, 0.0f});
+        scene.backend.vertices.clear();
+        scene.render.Render();
+        const auto& v = scene.backend.vertices;
+        ASSERT_EQ(v.size(), 4u);
+        // 500 px show 10 world units, centred on the origin.
+        const float centreX = (v[0].x + v[1].x + v[2].x + v[3].x) / 4.0f / 50.0f - 5.0f;
+        EXPECT_NEAR(centreX, local ? 3.0f : 0.0f, 1e-3f);
+    }
+}
