@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/render/ArtCanvas.h"
 #include "engine/render/SpriteArt.h"
 
 namespace tiltstreak {
@@ -83,6 +84,25 @@ const engine::Sprite& HazardContent::EnemyFace() {
 
 const engine::Sprite& HazardContent::Shadow() {
     static const engine::Sprite sprite = engine::SpriteArt::SoftShadow(64, 32, 8.0f);
+    return sprite;
+}
+
+const engine::Sprite& HazardContent::PlayerShadow() {
+    static const engine::Sprite sprite = [] {
+        // The body is 140 pixels across at this density; the canvas leaves room for the offset.
+        constexpr int size = 200;
+        constexpr float bodyRadius = 70.0f;
+        const engine::Vector2 offset{20.0f, 28.0f};
+        return engine::Sprite::Deferred(
+            size, size,
+            [=] {
+                engine::ArtCanvas canvas(size, size);
+                canvas.FillSoftEllipse(engine::Vector2{size * 0.5f, size * 0.5f} + offset,
+                                       {bodyRadius, bodyRadius}, 6.0f, {0.45f, 0.45f, 0.45f, 0.8f});
+                return canvas.ToPixels();
+            },
+            200.0f, "player_shadow");
+    }();
     return sprite;
 }
 

@@ -25,6 +25,10 @@ public:
     static const engine::Sprite& EnemyBody();
     static const engine::Sprite& EnemyFace();
     static const engine::Sprite& Shadow();
+    /// The player's shadow: a soft disc of the body's size, set off to the lower right as a
+    /// light from the upper left throws it, at 200 pixels per world unit. Its pixels are a mid
+    /// grey, so a tint of the player's colour shows as a darker shade of it.
+    static const engine::Sprite& PlayerShadow();
     static const engine::Sprite& Ring();
     static const engine::Sprite& Disc();
 

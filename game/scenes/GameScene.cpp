@@ -113,7 +113,12 @@ engine::Template PlayerBurst() {
         def.startSpeed = {1.5f, 4.5f};
         def.startSize = {0.1f, 0.28f};
         def.sizeAtDeath = 0.0f;
+        // The pieces are the colour the player wears.
         def.startColor = playerColor;
+        if (SceneObject* player = world.FindWithTag("Player")) {
+            if (const auto* body = player->Get<engine::SpriteRenderer>())
+                def.startColor = body->GetColor();
+        }
         def.sortingOrder = 190;
         burst.Add<engine::ParticleSystem>(def);
         burst.Add<SelfDestruct>(1.5f);

@@ -106,8 +106,8 @@ void AddPlatform(engine::World& world, GameSceneHandles& handles) {
 
 void AddPlayerShadow(engine::World& world, GameSceneHandles& handles) {
     SceneObject& object = world.CreateObject("PlayerShadow", handles.fieldRoot.get());
-    object.transform.SetLocalScale({1.2f, 1.2f, 1.0f});
-    HazardTemplates::AddSprite(object, HazardContent::Shadow(), HazardContent::shadowColor, 3);
+    // Tinted by the player's colour when the run starts: a darker shade of the body beside it.
+    HazardTemplates::AddSprite(object, HazardContent::PlayerShadow(), Color(), 3);
     PlayerShadow& shadow = object.Add<PlayerShadow>();
     shadow.minScale = 0.7f;
     Shadow& trail = object.Add<Shadow>();
