@@ -7,6 +7,7 @@
 
 #include "app/Bots.h"
 #include "app/DataFolderSetup.h"
+#include "app/FrameTimes.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
 #include "engine/platform/Platform.h"
@@ -74,8 +75,9 @@ int RunHeadless(const Options& options) {
         return 2;
 
     GameEngineDef def;
-    def.video = options.screenshotEvery > 0 || script ? GameEngineDef::Video::Software
-                                                      : GameEngineDef::Video::Null;
+    def.video = options.software || options.screenshotEvery > 0 || script
+                    ? GameEngineDef::Video::Software
+                    : GameEngineDef::Video::Null;
     // Headless runs are silent unless asked to record.
     def.audio =
         options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
@@ -100,6 +102,7 @@ int RunHeadless(const Options& options) {
         target.emplace(*engine.Scripted());
     int exitCode = 0;
     const float frameTime = 1.0f / options.fps;
+    FrameTimes frameTimes(options.stats ? options.frames : 0);
     for (int frame = 1; frame <= options.frames; ++frame) {
         if (bot != nullptr && engine.Scripted() != nullptr)
             bot->Update(world, *engine.Scripted());
@@ -114,7 +117,13 @@ int RunHeadless(const Options& options) {
             if (status == InputScript::Status::Done)
                 break;
         }
+        const auto frameStart = std::chrono::steady_clock::now();
         world.Frame(frameTime);
+        if (options.stats) {
+            frameTimes.Add(std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - frameStart)
+                               .count());
+        }
         if (target && !target->appEvents.empty()) {
             for (engine::AppEvent event : target->appEvents) {
                 if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
@@ -136,6 +145,12 @@ int RunHeadless(const Options& options) {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", HeadlessSummary(options, wall, world.ObjectCount()).c_str());
+    if (options.stats) {
+        const FrameTimes::Summary times = frameTimes.Summarise();
+        std::printf("frame times: ms_mean=%.4f ms_p50=%.4f ms_p99=%.4f ms_max=%.4f "
+                    "peak_rss=%.1fMiB\n",
+                    times.mean, times.p50, times.p99, times.max, FrameTimes::PeakRssMiB());
+    }
     return exitCode != 0 ? exitCode : audioSaved ? 0 : 1;
 }
 

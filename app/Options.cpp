@@ -26,7 +26,7 @@ const char* UsageText() {
            "             [--stats] [--scene 0|1] [--script FILE] [--data-dir DIR]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
-           "             [--data-dir DIR]\n"
+           "             [--software] [--stats] [--data-dir DIR]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
            "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n"
@@ -49,6 +49,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.headless = true;
         } else if (a == "--stats") {
             options.stats = true;
+        } else if (a == "--software") {
+            options.software = true;
         } else if (a == "--frames") {
             if (!(v = need(i, a)) || !ParseNumber(*v, options.frames) || options.frames < 0) {
                 if (error.empty())

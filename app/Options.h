@@ -24,7 +24,12 @@ struct Options {
     float quitAfter = 0.0f;
     /// Steps that drive the window for a scripted check (see InputScript).
     std::string script;
+    /// The window prints its frame rate once a second; a headless run prints its frame times
+    /// at the end.
     bool stats = false;
+    /// `--software`: a headless run draws every frame on the software renderer, as it does when
+    /// it takes screenshots.
+    bool software = false;
     /// `--bench NAME`: a measurement to run instead of the game ("stress").
     std::string bench;
     /// `--n N`: the size of the measured scene (live hazards for "stress").

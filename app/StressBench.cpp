@@ -1,12 +1,9 @@
 #include "app/StressBench.h"
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <vector>
 
+#include "app/FrameTimes.h"
 #include "app/Soak.h"
 
 namespace tiltstreak {
@@ -17,22 +14,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-// Nearest-rank percentile of sorted samples.
-double Percentile(const std::vector<double>& sorted, double fraction) {
-    if (sorted.empty())
-        return 0.0;
-    size_t rank = static_cast<size_t>(fraction * static_cast<double>(sorted.size()) + 0.999999);
-    rank = std::clamp<size_t>(rank, 1, sorted.size());
-    return sorted[rank - 1];
-}
-
-double PeakRssMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Linux reports kibibytes.
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 }  // namespace
 
 StressReport RunStress(int n, int frames, uint64_t seed) {
@@ -40,8 +21,7 @@ StressReport RunStress(int n, int frames, uint64_t seed) {
     report.n = n;
     report.frames = frames;
     report.seed = seed;
-    std::vector<double> frameMs;
-    frameMs.reserve(static_cast<size_t>(frames));
+    FrameTimes frameMs(frames);
 
     const Clock::time_point start = Clock::now();
     {
@@ -49,23 +29,17 @@ StressReport RunStress(int n, int frames, uint64_t seed) {
         for (int i = 0; i < frames; ++i) {
             const Clock::time_point before = Clock::now();
             scene.Frame();
-            frameMs.push_back(Milliseconds(Clock::now() - before));
+            frameMs.Add(Milliseconds(Clock::now() - before));
         }
         report.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         report.counts = scene.Counts();
     }
-    report.peakRssMiB = PeakRssMiB();
-
-    if (!frameMs.empty()) {
-        double total = 0.0;
-        for (double ms : frameMs)
-            total += ms;
-        report.msMean = total / static_cast<double>(frameMs.size());
-        std::sort(frameMs.begin(), frameMs.end());
-        report.msP50 = Percentile(frameMs, 0.50);
-        report.msP99 = Percentile(frameMs, 0.99);
-        report.msMax = frameMs.back();
-    }
+    report.peakRssMiB = FrameTimes::PeakRssMiB();
+    const FrameTimes::Summary summary = frameMs.Summarise();
+    report.msMean = summary.mean;
+    report.msP50 = summary.p50;
+    report.msP99 = summary.p99;
+    report.msMax = summary.max;
     return report;
 }
 
