@@ -38,11 +38,27 @@ CameraShake* CameraShake::Instance() {
 }
 
 float CameraShake::Shake::Fade() const {
-    if (age < fadeIn)
-        return age / fadeIn;
+    if (age < peakStart)
+        return Mathf::Clamp01(1.0f - (peakStart - age) / fadeIn);
+    if (age <= peakEnd)
+        return 1.0f;
     if (fadeOut <= 0.0f)
         return 0.0f;
-    return Mathf::Clamp01(1.0f - (age - fadeIn) / fadeOut);
+    return Mathf::Clamp01(1.0f - (age - peakEnd) / fadeOut);
+}
+
+void CameraShake::Shake::Renew(float newMagnitude, float fadeInSeconds, float fadeOutSeconds) {
+    if (age > peakEnd) {
+        // Fading out: rise again from here at the new fade-in's pace.
+        const float level = Fade();
+        fadeIn = fadeInSeconds;
+        peakStart = age + (1.0f - level) * fadeIn;
+    }
+    // The new shake alone would reach its peak at age + fadeInSeconds; this one holds its peak
+    // until then, which covers the new one everywhere.
+    peakEnd = std::max({peakEnd, peakStart, age + fadeInSeconds});
+    fadeOut = fadeOutSeconds;
+    magnitude = std::max(magnitude, newMagnitude);
 }
 
 void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
@@ -54,13 +70,34 @@ void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeInSecond
 void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
                             float fadeOutSeconds, const Vector3& position,
                             const Vector3& rotation) {
-    Shake shake{magnitude,
-                roughness,
-                std::max(fadeInSeconds, 0.0f),
-                std::max(fadeOutSeconds, 0.0f),
-                position,
-                rotation,
-                nextSeed++};
+    Start(Shake{magnitude, roughness, std::max(fadeInSeconds, 0.0f),
+                std::max(fadeOutSeconds, 0.0f), position, rotation, 0});
+}
+
+void CameraShake::ShakeOnce(Source source, float magnitude, float roughness, float fadeInSeconds,
+                            float fadeOutSeconds) {
+    Shake shake{magnitude,        roughness,         std::max(fadeInSeconds, 0.0f),
+                std::max(fadeOutSeconds, 0.0f), positionInfluence, rotationInfluence,
+                0,                source};
+    if (source != 0 && !frozen && magnitude > 0.0f) {
+        const auto running = std::find_if(shakes.begin(), shakes.end(),
+                                          [source](const Shake& s) { return s.source == source; });
+        if (running != shakes.end()) {
+            running->Renew(magnitude, shake.fadeIn, shake.fadeOut);
+            // Strength changes only between updates, so the sums are made again in full.
+            Recompute();
+            return;
+        }
+    }
+    Start(shake);
+}
+
+void CameraShake::Start(Shake shake) {
+    if (frozen || !(shake.magnitude > 0.0f))
+        return;
+    shake.seed = nextSeed++;
+    shake.peakStart = shake.fadeIn;
+    shake.peakEnd = shake.fadeIn;
     shakes.push_back(shake);
     // The others have not aged, so the sums only gain the new one (added last, as Recompute
     // would).
@@ -68,6 +105,7 @@ void CameraShake::ShakeOnce(float magnitude, float roughness, float fadeInSecond
 }
 
 void CameraShake::Update(float deltaSeconds) {
+    frozen = !(deltaSeconds > 0.0f);
     for (Shake& shake : shakes)
         shake.age += deltaSeconds;
     std::erase_if(shakes, [](const Shake& s) { return s.Done(); });
@@ -76,6 +114,7 @@ void CameraShake::Update(float deltaSeconds) {
 
 void CameraShake::Clear() {
     shakes.clear();
+    frozen = false;
     Recompute();
 }
 
@@ -107,7 +146,12 @@ void CameraShake::Accumulate(Shake& shake) {
     const auto noise = [&](int c) {
         return Mathf::Lerp(shake.lattice[2 * c], shake.lattice[2 * c + 1], u);
     };
-    const Vector3 offset{noise(0), noise(1), noise(2)};
+    Vector3 offset{noise(0), noise(1), noise(2)};
+    // The channels are each within -1..1; kept within the unit ball, the shake reaches as far
+    // in every direction and no further along a diagonal.
+    const float length = offset.Length();
+    if (length > 1.0f)
+        offset = offset * (1.0f / length);
     positionOffset += Vector3::Scale(offset, shake.positionInfluence) * amplitude;
     rotationOffset += noise(3) * shake.rotationInfluence.z * amplitude;
 }

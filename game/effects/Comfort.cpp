@@ -4,7 +4,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/CameraShake.h"
 #include "game/core/SettingsKeys.h"
 
 namespace tiltstreak {
@@ -29,6 +28,17 @@ void Comfort::ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
         return;
     if (engine::CameraShake* shake = engine::CameraShake::Instance())
         shake->ShakeOnce(magnitude * scale, roughness, fadeInSeconds, fadeOutSeconds);
+}
+
+void Comfort::ShakeOnce(engine::CameraShake::Source& source, float magnitude, float roughness,
+                        float fadeInSeconds, float fadeOutSeconds) {
+    const float scale = ShakeScale();
+    engine::CameraShake* shake = engine::CameraShake::Instance();
+    if (scale <= 0.0f || shake == nullptr)
+        return;
+    if (source == 0)
+        source = shake->NewSource();
+    shake->ShakeOnce(source, magnitude * scale, roughness, fadeInSeconds, fadeOutSeconds);
 }
 
 bool Comfort::FlashOn() {

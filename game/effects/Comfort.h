@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/CameraShake.h"
+
 namespace tiltstreak {
 
 /// The player's comfort options, read from the settings store when used: how hard the camera
@@ -12,6 +14,10 @@ public:
     /// seconds, as `engine::CameraShake::ShakeOnce`.
     static void ShakeOnce(float magnitude, float roughness, float fadeInSeconds,
                           float fadeOutSeconds);
+    /// The same for a caller that shakes again and again: its shakes renew one another instead
+    /// of adding up. `source` is the caller's own, 0 until its first shake gives it one.
+    static void ShakeOnce(engine::CameraShake::Source& source, float magnitude, float roughness,
+                          float fadeInSeconds, float fadeOutSeconds);
     /// True unless the player switched the warning flash off.
     static bool FlashOn();
     /// A short buzz of the phone or gamepad for a hit, when the player wants it.

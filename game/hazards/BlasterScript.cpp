@@ -36,7 +36,7 @@ engine::Routine BlasterScript::PlayAudios() {
 
 engine::Routine BlasterScript::Shake() {
     shakeTime -= engine::Time::deltaTime();
-    Comfort::ShakeOnce(2.0f, 2.0f, 2.0f, 2.0f);
+    Comfort::ShakeOnce(shakeSource, 2.0f, 2.0f, 2.0f, 2.0f);
     co_await engine::EndOfFrame();
     if (shakeTime > 0.0f)
         StartRoutine(Shake());

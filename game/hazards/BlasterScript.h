@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Core.h"
+#include "engine/render/CameraShake.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -32,6 +33,10 @@ public:
 
 private:
     void Hit(engine::Collider2D& other);
+
+    // The shakes of one blaster renew one another, so its frame after frame of them cannot pile
+    // up into one large swing of the field.
+    engine::CameraShake::Source shakeSource = 0;
 };
 
 }  // namespace tiltstreak

@@ -80,3 +80,67 @@ TEST(CameraShake, OffsetsTheDrawnViewButNotTheCameraOrItsConversions) {
     const Vector3 after = camera.WorldToScreenPoint({3.0f, 4.0f, 0.0f});
     EXPECT_EQ(after, before);
 }
+
+TEST(CameraShake, ShakesOfOneSourceRenewOneAnotherInsteadOfAddingUp) {
+    CameraShake shake;
+    const CameraShake::Source blaster = shake.NewSource();
+    ASSERT_NE(blaster, shake.NewSource());
+    // One shake a frame for 0.15 s, as a blaster asks for: one shake that holds its peak until
+    // the last would have peaked, 2.15 s from the start, and fades out 2 s after that.
+    float largestAmplitude = 0.0f;
+    float largestOffset = 0.0f;
+    float largestTurn = 0.0f;
+    int frame = 0;
+    for (; frame < 9; ++frame) {
+        shake.ShakeOnce(blaster, 2.0f, 2.0f, 2.0f, 2.0f);
+        shake.Update(kFrame);
+    }
+    EXPECT_EQ(shake.ActiveCount(), 1u);
+    for (; frame < 300 && shake.ActiveCount() > 0; ++frame) {
+        if (frame == 125) {
+            EXPECT_NEAR(shake.TotalAmplitude(), 2.0f, 1e-4f) << "holds the peak";
+        }
+        largestAmplitude = std::max(largestAmplitude, shake.TotalAmplitude());
+        largestOffset = std::max(largestOffset, shake.PositionOffset().xy().Length());
+        largestTurn = std::max(largestTurn, std::fabs(shake.RotationOffset()));
+        shake.Update(kFrame);
+    }
+    EXPECT_NEAR(frame, 249, 1) << "4.15 s";
+    EXPECT_NEAR(largestAmplitude, 2.0f, 1e-4f);
+    // One shake moves the view at most its magnitude x influence, in any direction.
+    EXPECT_LE(largestOffset, 2.0f * 0.15f + 1e-5f);
+    EXPECT_GT(largestOffset, 0.1f);
+    EXPECT_LE(largestTurn, 2.0f * 0.5f + 1e-5f);
+
+    // Another source's shake adds up with it, and a source that shakes again once its shake has
+    // begun to fade rises again from where it is, without a jump.
+    shake.ShakeOnce(blaster, 2.0f, 2.0f, 0.5f, 0.5f);
+    shake.ShakeOnce(shake.NewSource(), 1.0f, 2.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shake.ActiveCount(), 2u);
+    for (int i = 0; i < 36; ++i)
+        shake.Update(kFrame);
+    EXPECT_NEAR(shake.TotalAmplitude(), (2.0f + 1.0f) * 0.8f, 1e-3f);
+    const float before = shake.TotalAmplitude();
+    shake.ShakeOnce(blaster, 2.0f, 2.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shake.ActiveCount(), 2u);
+    EXPECT_NEAR(shake.TotalAmplitude(), before, 1e-4f);
+    shake.Update(kFrame);
+    EXPECT_GT(shake.TotalAmplitude(), before);
+}
+
+TEST(CameraShake, NothingStartsWhileTimeStandsStill) {
+    CameraShake shake;
+    shake.Update(0.0f);
+    shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);
+    shake.ShakeOnce(shake.NewSource(), 2.0f, 2.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shake.ActiveCount(), 0u) << "paused";
+    shake.Update(kFrame);
+    shake.ShakeOnce(0.0f, 2.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shake.ActiveCount(), 0u) << "no magnitude, nothing to shake";
+    shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);
+    EXPECT_EQ(shake.ActiveCount(), 1u);
+    // A shake already running waits out the pause where it is.
+    const Vector3 offset = shake.PositionOffset();
+    shake.Update(0.0f);
+    EXPECT_EQ(shake.PositionOffset(), offset);
+}
