@@ -1,40 +1,45 @@
 #include "engine/ui/GlyphAtlas.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 
+#include "engine/platform/FontFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/detail/TrueTypeFace.h"
 
 namespace engine {
 
 struct GlyphAtlas::Font {
-    TTF_Font* handle = nullptr;
-    ~Font() {
-        if (handle != nullptr)
-            TTF_CloseFont(handle);
-    }
+    const detail::TrueTypeFace* face = nullptr;
+    // Oblique text leans the upright face's outlines by this much per unit of height.
+    float slant = 0.0f;
 };
 
 namespace {
 
-// Owns SDL_ttf's lifetime and every atlas; fonts must close before TTF_Quit.
+constexpr float ItalicSlant = 0.207f;
+
+// Owns the parsed faces (read once, shared by every size) and every atlas.
 struct AtlasRegistry {
-    bool ready = false;
     bool budgetReported = false;
+    std::unique_ptr<detail::TrueTypeFace> faces[2];
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
-    AtlasRegistry() {
-        ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-        if (!ready)
-            Log::Error(std::string("Font system unavailable: ") + TTF_GetError());
-    }
-    ~AtlasRegistry() {
-        atlases.clear();
-        if (ready)
-            TTF_Quit();
+
+    const detail::TrueTypeFace& Face(FontFace which) {
+        auto& face = faces[which == FontFace::Bold ? 1 : 0];
+        if (!face) {
+            std::vector<uint8_t> file = FontFiles::Read(which);
+            const bool read = !file.empty();
+            face = std::make_unique<detail::TrueTypeFace>(std::move(file));
+            // A file that could not be read was reported by the reader.
+            if (read && !face->IsLoaded())
+                Log::Error(std::string("Font ") + FontFiles::Path(which) +
+                           " holds no usable font; its text is not drawn");
+        }
+        return *face;
     }
 };
 
@@ -94,18 +99,17 @@ GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
 
 GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique<Font>()) {
     pixelSize = size;
-    const char* path = bold ? TILTSTREAK_FONT_BOLD : TILTSTREAK_FONT;
-    if (Registry().ready)
-        font->handle = TTF_OpenFont(path, pixelSize);
-    if (font->handle == nullptr) {
-        Log::Error(std::string("Cannot open font ") + path + ": " + TTF_GetError());
+    const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
+    if (!face.IsLoaded()) {
         lineSkip = ascent = pixelSize;
         return;
     }
-    TTF_SetFontStyle(font->handle, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    ascent = TTF_FontAscent(font->handle);
-    descent = -TTF_FontDescent(font->handle);
-    lineSkip = TTF_FontLineSkip(font->handle);
+    font->face = &face;
+    font->slant = italic ? ItalicSlant : 0.0f;
+    const detail::FaceMetrics metrics = face.Metrics(pixelSize);
+    ascent = metrics.ascent;
+    descent = metrics.descent;
+    lineSkip = metrics.lineSkip;
 
     // About five glyphs to a row; the image starts one line tall and doubles downwards as glyphs
     // come, since most sizes show only a few characters (the big ones only digits).
@@ -124,7 +128,7 @@ std::vector<uint32_t> GlyphAtlas::Pixels() const {
 }
 
 bool GlyphAtlas::IsLoaded() const {
-    return font->handle != nullptr;
+    return font->face != nullptr;
 }
 
 void GlyphAtlas::MakeAscii(char32_t code) {
@@ -163,34 +167,20 @@ bool GlyphAtlas::Reserve(int w, int h, int& outX, int& outY) {
 
 GlyphInfo GlyphAtlas::Rasterise(char32_t code) {
     GlyphInfo info;
-    if (font->handle == nullptr)
+    detail::GlyphBitmap bitmap;
+    if (font->face == nullptr || !font->face->Rasterise(code, pixelSize, font->slant, bitmap))
         return info;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font->handle, code, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        return info;
-    }
-    info.advance = static_cast<float>(advance);
-    SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(font->handle, code, SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr)
-        return info;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (surface == nullptr)
-        return info;
+    info.advance = static_cast<float>(bitmap.advance);
 
-    // SDL_ttf places the pen at column max(0, -minX) and the baseline at row `ascent`; crop to
-    // the inked pixels so that slanted glyphs keep their true extent.
-    const auto alphaAt = [surface](int x, int y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                              static_cast<ptrdiff_t>(y) * surface->pitch);
-        return row[x] >> 24;
+    // The outline's box is generous (curve control points, the slant); crop to the inked pixels
+    // so that the quad covers only what shows.
+    const auto coverageAt = [&bitmap](int x, int y) {
+        return bitmap.coverage[static_cast<size_t>(y) * bitmap.width + x];
     };
-    int x0 = surface->w, x1 = -1, y0 = surface->h, y1 = -1;
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            if (alphaAt(x, y) == 0)
+    int x0 = bitmap.width, x1 = -1, y0 = bitmap.height, y1 = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (coverageAt(x, y) == 0)
                 continue;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
@@ -204,19 +194,18 @@ GlyphInfo GlyphAtlas::Rasterise(char32_t code) {
         info.y = ay;
         info.width = x1 - x0 + 1;
         info.height = y1 - y0 + 1;
-        info.left = x0 - std::max(0, -minX);
-        info.top = ascent - y0;
+        info.left = bitmap.left + x0;
+        info.top = bitmap.top - y0;
         for (int y = 0; y < info.height; ++y) {
             uint8_t* dst = coverage.data() + static_cast<size_t>(ay + y) * width + ax;
             for (int x = 0; x < info.width; ++x) {
-                dst[x] = static_cast<uint8_t>(alphaAt(x0 + x, y0 + y));
+                dst[x] = coverageAt(x0 + x, y0 + y);
             }
         }
         ++version;
     } else if (x1 >= 0) {
         Log::Error("Glyph atlas full at size " + std::to_string(pixelSize));
     }
-    SDL_FreeSurface(surface);
     return info;
 }
 

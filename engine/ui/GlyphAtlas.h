@@ -25,8 +25,8 @@ struct GlyphInfo {
 };
 
 /// The glyphs of one face (regular or bold, optionally slanted) at one pixel size, rasterised
-/// with SDL_ttf into one RGBA texture that every label of that face and size shares. Metrics come
-/// from the font file alone, so layout works without a display. Each character is rasterised on
+/// from the face's font file into one coverage image that every label of that face and size
+/// shares. Metrics come from the font file alone, so layout works without a display. Each character is rasterised on
 /// its first use (which changes `Version`): a big display size that only ever shows digits keeps
 /// a small image.
 class GlyphAtlas {

@@ -1,0 +1,50 @@
+#include "engine/platform/FontFiles.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+// Far above any real font (DejaVu Sans is under 1 MB); a path that points elsewhere must not
+// make the game swallow whatever it finds.
+constexpr long MaxFontBytes = 32L << 20;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+}  // namespace
+
+const char* FontFiles::Path(FontFace face) {
+    return face == FontFace::Bold ? TILTSTREAK_FONT_BOLD : TILTSTREAK_FONT;
+}
+
+std::vector<uint8_t> FontFiles::Read(FontFace face) {
+    const char* path = Path(face);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    if (!file) {
+        Log::Error(std::string("Cannot open font ") + path);
+        return {};
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[64 * 1024];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (bytes.size() + got > static_cast<size_t>(MaxFontBytes)) {
+            Log::Error(std::string("Font ") + path + " is larger than " +
+                       std::to_string(MaxFontBytes >> 20) + " MB; not used");
+            return {};
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    if (std::ferror(file.get()) != 0) {
+        Log::Error(std::string("Cannot read font ") + path);
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+
+/// Vertical metrics of a face at one pixel size, in whole pixels as lines are laid out.
+struct FaceMetrics {
+    /// Baseline up to the top of the tallest glyph.
+    int ascent = 0;
+    /// Baseline down to the bottom of the lowest glyph (positive).
+    int descent = 0;
+    /// Recommended distance between two baselines.
+    int lineSkip = 0;
+};
+
+/// One glyph rasterised at one size: coverage 0..255 row by row from the top.
+struct GlyphBitmap {
+    /// Pen advance to the next glyph (pixels).
+    int advance = 0;
+    int width = 0;
+    int height = 0;
+    /// From the pen position right to the bitmap's left edge (pixels).
+    int left = 0;
+    /// From the baseline up to the bitmap's top edge (pixels).
+    int top = 0;
+    std::vector<uint8_t> coverage;
+};
+
+/// A TrueType face parsed from the bytes of its file, rasterising glyphs at any pixel size. It
+/// keeps the bytes for its whole life; nothing of the parser shows outside this pair of files.
+class TrueTypeFace {
+public:
+    /// Parses `fontFile`; IsLoaded() is false when the bytes hold no usable font.
+    explicit TrueTypeFace(std::vector<uint8_t> fontFile);
+    ~TrueTypeFace();
+    TrueTypeFace(const TrueTypeFace&) = delete;
+    TrueTypeFace& operator=(const TrueTypeFace&) = delete;
+
+    bool IsLoaded() const { return parsed != nullptr; }
+    /// Metrics at `pixelSize` (pixels per em).
+    FaceMetrics Metrics(int pixelSize) const;
+    /// Rasterises `code` at `pixelSize` (pixels per em). `slant` shears the outline to the right
+    /// by that many pixels per pixel of height above the baseline (0 upright). A code point the
+    /// font lacks draws its missing-glyph box. Returns false only when no face is loaded.
+    bool Rasterise(char32_t code, int pixelSize, float slant, GlyphBitmap& out) const;
+
+private:
+    struct Parsed;
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<Parsed> parsed;
+};
+
+}  // namespace engine::detail
