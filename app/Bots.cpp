@@ -15,6 +15,19 @@ namespace {
 
 constexpr float twoPi = 6.2831853f;
 
+// A player who reads fast: each tutorial box is moved on as soon as it waits, since the launch
+// machine waits for the last one.
+void ReadOn(engine::World& world, engine::ScriptedInput& input) {
+    const engine::SceneObject* tutorial = world.Find("Tutorial");
+    if (tutorial == nullptr || !tutorial->ActiveInHierarchy())
+        return;
+    for (const engine::SceneObject* box : tutorial->Children()) {
+        const engine::SceneObject* resume = box->ActiveSelf() ? box->FindChild("Resume") : nullptr;
+        if (resume != nullptr && resume->ActiveSelf())
+            input.Tap(engine::Key::Space);
+    }
+}
+
 class IdleBot : public Bot {
 public:
     void Update(engine::World& /*world*/, engine::ScriptedInput& input) override {
@@ -25,7 +38,8 @@ public:
 // One lap every three seconds of frames.
 class CircleBot : public Bot {
 public:
-    void Update(engine::World& /*world*/, engine::ScriptedInput& input) override {
+    void Update(engine::World& world, engine::ScriptedInput& input) override {
+        ReadOn(world, input);
         const float angle = twoPi * static_cast<float>(frame++) / 180.0f;
         Steer(input, std::cos(angle), std::sin(angle));
     }
@@ -43,6 +57,7 @@ bool Live(const engine::SceneObject& object) {
 class HunterBot : public Bot {
 public:
     void Update(engine::World& world, engine::ScriptedInput& input) override {
+        ReadOn(world, input);
         engine::SceneObject* player = world.FindWithTag("Player");
         if (player == nullptr) {
             Steer(input, 0.0f, 0.0f);

@@ -21,7 +21,7 @@ public:
 
 /// "idle" holds still, "circle" runs circles, "hunter" chases the nearest enemy and keeps away
 /// from blasters and bait, "session" shops, saves and plays runs in turn (SessionBot.h); nullptr
-/// for any other name.
+/// for any other name. All but "idle" move the tutorial's boxes on as soon as they wait.
 std::unique_ptr<Bot> MakeBot(std::string_view name);
 
 /// Steers with `x`, `y` in -1..1 (world directions): sets the axes and the matching attitude.

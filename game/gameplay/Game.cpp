@@ -86,7 +86,14 @@ void Game::StartLaunchMachine() {
     }
     Invoke("AfterStartLaunchMachine", 0.6f);
     if (launcherManager)
-        StartRoutine(launcherManager->LaunchMachine());
+        StartRoutine(LaunchAfterTutorial());
+}
+
+// A new player reads the boxes over an empty field; the rhythm starts as the last one closes.
+engine::Routine Game::LaunchAfterTutorial() {
+    co_await engine::Until([this] { return !TutorialShowing(); });
+    if (launcherManager)
+        co_await launcherManager->LaunchMachine();
 }
 
 void Game::AfterStartLaunchMachine() {

@@ -47,6 +47,9 @@ public:
     void GainStreak(int32_t amount);
     int32_t GetScore() const { return score; }
 
+    /// True while the tutorial's boxes are up: nothing is launched then.
+    bool TutorialShowing() const { return tutorial && tutorial->ActiveInHierarchy(); }
+
     // Death and rewards.
     /// The death step: high score, die streak, and the death panel 3 s (scaled) later.
     engine::Routine Die();
@@ -68,6 +71,8 @@ public:
     void OnFirstFrame() override;
 
 private:
+    /// The launch machine, once the tutorial has gone.
+    engine::Routine LaunchAfterTutorial();
     void ShowScore();
     void ShowScoreGain();
 };

@@ -19,7 +19,9 @@ void LauncherManager::OnCreate() {
 }
 
 void LauncherManager::OnFrame() {
-    if (engine::Input::GetKeyDown(engine::Key::Space))
+    // Space moves the tutorial's boxes on; it must not also launch at the new player.
+    const bool tutorialShowing = Game::Instance && Game::Instance->TutorialShowing();
+    if (engine::Input::GetKeyDown(engine::Key::Space) && !tutorialShowing)
         RandomLaunch();
 }
 

@@ -93,7 +93,7 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     text.Add<JellyText>();
 
     SceneObject& resume =
-        Element(world, "Resume", box, {1.0f, 0.0f}, {200.0f, 60.0f}, {-120.0f, 40.0f});
+        Element(world, "Resume", box, {1.0f, 0.0f}, {420.0f, 60.0f}, {-230.0f, 40.0f});
     auto& hint = resume.Add<engine::RichText>("", 34.0f);
     resume.Add<TextTranslator>().key = "tutorial_continue";
     hint.SetColor(hintColor);
@@ -109,6 +109,12 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     writer.minPitch = 0.9f;
     writer.maxPitch = 1.2f;
     writer.writerText = label;
+    // A tap on the box moves on as Space does: a phone has no keys.
+    const engine::Ref<Writer> writerRef = writer;
+    box.Add<engine::Button>().onClick.AddListener([writerRef] {
+        if (writerRef)
+            writerRef->Continue();
+    });
     // Only the first box starts shown; the dialogue shows the others in turn.
     box.SetActive(index == 0);
     return box;
@@ -117,8 +123,10 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
 }  // namespace
 
 SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
+    // Low on the screen, below the platform the player starts on; nothing is launched while the
+    // boxes are up, so no hazard comes from under it.
     SceneObject& root =
-        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 300.0f}, {0.0f, 380.0f});
+        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 300.0f}, {0.0f, 250.0f});
     auto& dialogue = root.Add<DialogueManager>();
     root.Add<engine::Animator>(TimeOut());
     const engine::Ref<DialogueManager> ref = dialogue;

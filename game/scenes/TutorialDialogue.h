@@ -8,7 +8,8 @@ class World;
 namespace tiltstreak {
 
 /// The game scene's tutorial: dialogue boxes whose writers type the translated tutorial
-/// sentences with their effect tags; Space moves on, and after the last box the dialogue closes.
+/// sentences with their effect tags; Space or a tap on the box moves on, and after the last box
+/// the dialogue closes. The launch machine waits for it.
 /// The whole tutorial also leaves by itself after a while, since a phone has no Space key.
 class TutorialDialogue {
 public:

@@ -62,8 +62,20 @@ bool Writer::IsStopper(const std::string& ch) const {
 
 engine::Routine Writer::WaitForContinue() {
     resume->SetActive(true);
-    co_await engine::Until([] { return engine::Input::GetKeyDown(engine::Key::Space); });
+    waitingForContinue = true;
+    // A request counts for its frame, as a key press does, so one tap also passes the final
+    // wait that follows the last sentence.
+    co_await engine::Until([this] {
+        return continueFrame == engine::Time::frameCount() ||
+               engine::Input::GetKeyDown(engine::Key::Space);
+    });
+    waitingForContinue = false;
     resume->SetActive(false);
+}
+
+void Writer::Continue() {
+    if (waitingForContinue)
+        continueFrame = engine::Time::frameCount();
 }
 
 void Writer::HandleTag(const std::string& tagName, int index, int& wobblyStartIndex,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
 
     /// The typing run, started by the activation hook.
     engine::Routine Write();
+    /// Moves on from a typed sentence as Space does: a phone has no Space key. Ignored while
+    /// typing.
+    void Continue();
 
     void OnCreate() override;
     void OnActivate() override;
@@ -55,6 +59,10 @@ private:
                    int& shakeStartIndex, int& jellyStartIndex);
     engine::Routine WaitForContinue();
     bool IsStopper(const std::string& ch) const;
+
+    bool waitingForContinue = false;
+    /// The frame in which Continue was last called while waiting.
+    uint64_t continueFrame = UINT64_MAX;
 };
 
 }  // namespace tiltstreak

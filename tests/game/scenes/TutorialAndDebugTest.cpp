@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
+#include "game/player/PlayerScript.h"
 #include "game/scenes/GameScene.h"
 #include "game/text/WobblyText.h"
 #include "support/GameWorld.h"
@@ -40,8 +41,10 @@ TEST(Tutorial, TypesTheTranslatedSentencesBoxByBoxAndClosesAfterTheLast) {
     game.Frames(1);
     EXPECT_EQ(Shown(tutorial), "100");
 
-    const char* sentences[] = {"Tilt your phone to move.", "Catch the green ones for points!",
-                               "Dodge the rest, they <b>hurt</b>!"};
+    // Yellow big enemies are prey worth 3 too, not hazards.
+    const char* sentences[] = {"Tilt your phone to move.",
+                               "Catch the green ones for points, the big yellow ones for 3!",
+                               "Dodge spiky balls and marked squares, they <b>hurt</b>!"};
     for (int i = 0; i < 3; ++i) {
         SceneObject& box = *tutorial.Child(static_cast<size_t>(i));
         ASSERT_TRUE(TypeOut(game, box)) << "box " << i;
@@ -51,6 +54,50 @@ TEST(Tutorial, TypesTheTranslatedSentencesBoxByBoxAndClosesAfterTheLast) {
     }
     EXPECT_FALSE(tutorial.ActiveSelf());
     EXPECT_EQ(Shown(tutorial), "000");
+}
+
+// Hazards on the field: launched clones of the machine's templates.
+int Hazards(testing_support::GameWorld& game) {
+    int count = 0;
+    game.World().ForEachObject([&count](SceneObject& object) {
+        const bool hazard = object.Name() == "Blaster" || object.CompareTag("Enemy") ||
+                            object.CompareTag("Bait");
+        count += hazard && !object.IsDestroying() ? 1 : 0;
+    });
+    return count;
+}
+
+// A new player reads the boxes over an empty field: the machine waits for the last box to
+// close, and the key that moves a box on is not also the key that launches. On a phone a tap on
+// the box moves on.
+TEST(Tutorial, TheLaunchMachineWaitsForTheLastBoxAndItsKeyLaunchesNothing) {
+    testing_support::GameWorld game;
+    game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+    game.Load(1);
+    SceneObject& tutorial = *tiltstreak::Game::Instance->tutorial;
+    game.RunSeconds(8.0f);
+    EXPECT_EQ(Hazards(game), 0) << "the first box still waits for its key";
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& box = *tutorial.Child(static_cast<size_t>(i));
+        ASSERT_TRUE(TypeOut(game, box)) << "box " << i;
+        if (i == 0)
+            game.Input().TapPointer(box.Get<RectTransform>()->ScreenCenter());
+        else
+            game.Input().Tap(Key::Space);
+        game.Frames(2);
+        EXPECT_EQ(Hazards(game), 0) << "box " << i;
+        game.RunSeconds(0.5f);
+    }
+    EXPECT_FALSE(tutorial.ActiveSelf());
+    EXPECT_EQ(tiltstreak::Game::Instance->player->health, 3);
+    // The rhythm starts once the dialogue has gone.
+    game.RunSeconds(6.0f);
+    EXPECT_GT(Hazards(game), 0);
+    // And Space launches again, as the developer's aid it is.
+    const int before = Hazards(game);
+    game.Input().Tap(Key::Space);
+    game.Frames(1);
+    EXPECT_GT(Hazards(game), before);
 }
 
 TEST(Tutorial, TheFirstSentenceNamesTheControlsInUse) {
