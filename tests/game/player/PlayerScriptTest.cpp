@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
@@ -77,12 +78,17 @@ TEST(PlayerScriptTest, DevelopmentAxesSteerInEditor) {
     EXPECT_NEAR(player.rb->Velocity().x, -2.0f / 3.0f * player.moveSpeed, 1e-4f);
 }
 
-TEST(PlayerScriptTest, PositionStaysWithinTheScreenWhateverTheVelocity) {
+// The whole body stays on screen, so a player pushed into a corner can still be hit there.
+TEST(PlayerScriptTest, TheWholeBodyStaysOnScreenWhateverTheVelocity) {
     GameWorld world;
     PlayerScript& player = LoadPlayer(world);
     const engine::Vector2 limits = player.movementScript->screenLimits;
     ASSERT_GT(limits.x, 2.0f);
     ASSERT_NEAR(limits.y, 5.0f, 1e-4f);
+    const auto* body = player.Get<engine::CircleCollider2D>();
+    ASSERT_NE(body, nullptr);
+    const float radius = body->Radius();
+    ASSERT_GT(radius, 0.1f);
     player.minSpeed = 12.0f;
     player.inEditor = true;
     const std::pair<float, float> pushes[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
@@ -92,10 +98,12 @@ TEST(PlayerScriptTest, PositionStaysWithinTheScreenWhateverTheVelocity) {
         for (int frame = 0; frame < 90; ++frame) {
             world.Frames(1);
             const engine::Vector3 p = player.GetTransform().Position();
-            ASSERT_LE(std::fabs(p.x), limits.x + 1e-4f) << frame;
-            ASSERT_LE(std::fabs(p.y), limits.y + 1e-4f) << frame;
+            ASSERT_LE(std::fabs(p.x) + radius, limits.x + 1e-4f) << frame;
+            ASSERT_LE(std::fabs(p.y) + radius, limits.y + 1e-4f) << frame;
         }
-        EXPECT_NEAR(std::fabs(player.GetTransform().Position().x), limits.x, 1e-3f);
+        // Pressed against the edge, not held short of it.
+        EXPECT_NEAR(std::fabs(player.GetTransform().Position().x) + radius, limits.x, 1e-3f);
+        EXPECT_NEAR(std::fabs(player.GetTransform().Position().y) + radius, limits.y, 1e-3f);
     }
 }
 
