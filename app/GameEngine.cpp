@@ -1,48 +1,28 @@
 #include "app/GameEngine.h"
 
-#include "app/AttractInput.h"
-#include "app/Bots.h"
-
 namespace tiltstreak {
 
 namespace {
 std::unique_ptr<engine::RenderBackend> MakeBackend(const GameEngineDef& def) {
-    switch (def.video) {
-        case GameEngineDef::Video::Window: {
-            engine::SdlWindowDef window;
-            window.width = def.width;
-            window.height = def.height;
-            return std::make_unique<engine::SdlWindowBackend>(window);
-        }
-        case GameEngineDef::Video::Software:
-            return std::make_unique<engine::SoftwareBackend>(def.width, def.height);
-        case GameEngineDef::Video::Null:
-            break;
-    }
+    if (def.video == GameEngineDef::Video::Software)
+        return std::make_unique<engine::SoftwareBackend>(def.width, def.height);
     return std::make_unique<engine::NullBackend>(def.width, def.height);
 }
 }  // namespace
 
-GameEngine::GameEngine(const GameEngineDef& def) : world(std::make_unique<engine::World>()) {
-    std::unique_ptr<engine::RenderBackend> backend = MakeBackend(def);
+GameEngine::GameEngine(const GameEngineDef& def) : GameEngine(def, nullptr, nullptr) {}
+
+GameEngine::GameEngine(const GameEngineDef& def, std::unique_ptr<engine::RenderBackend> display,
+                       std::unique_ptr<engine::InputSource> source)
+    : world(std::make_unique<engine::World>()) {
+    std::unique_ptr<engine::RenderBackend> backend =
+        display ? std::move(display) : MakeBackend(def);
     engine::Screen::SetSize(backend->Width(), backend->Height());
 
-    std::unique_ptr<engine::InputSource> source;
-    if (def.scriptedInput) {
+    if (!source) {
         auto scriptedSource = std::make_unique<engine::ScriptedInput>();
         scripted = scriptedSource.get();
         source = std::move(scriptedSource);
-    } else {
-        engine::SdlInputSourceDef sdlDef;
-        if (def.tilt == "mouse")
-            sdlDef.tilt = engine::TiltMode::Mouse;
-        auto sdl = std::make_unique<engine::SdlInputSource>(sdlDef);
-        windowInput = sdl.get();
-        if (std::unique_ptr<Bot> bot = MakeBot(def.bot)) {
-            source = std::make_unique<AttractInput>(std::move(sdl), std::move(bot));
-        } else {
-            source = std::move(sdl);
-        }
     }
     input = &world->AddSystem<engine::InputSystem>(std::move(source));
     ads = &world->AddSystem<engine::BuiltInAdProvider>(def.ads);

@@ -16,19 +16,14 @@ namespace tiltstreak {
 
 /// How the engine is put together for one front end (window, headless runner, tests).
 struct GameEngineDef {
-    enum class Video { Null, Software, Window };
+    /// What draws when the front end brings no display of its own.
+    enum class Video { Null, Software };
     Video video = Video::Null;
-    /// Output size in pixels (the window's starting size).
+    /// Output size in pixels.
     int width = 540;
     int height = 960;
     engine::AudioOutput audio = engine::AudioOutput::Loopback;
     bool recordAudio = false;
-    /// Scripted input (tests, bots, headless) instead of SDL events.
-    bool scriptedInput = true;
-    /// "mouse": the mouse tilts the phone in the window game.
-    std::string tilt;
-    /// A bot that steers the window game (attract mode); ignored with scripted input.
-    std::string bot;
     engine::BuiltInAdProviderDef ads;
 };
 
@@ -36,17 +31,20 @@ struct GameEngineDef {
 /// rendering, audio.
 class GameEngine {
 public:
+    /// Draws as `def.video` says; scripted input (tests, bots, headless).
     explicit GameEngine(const GameEngineDef& def = {});
+    /// A front end with its own display and input (the window): `display` draws instead of
+    /// `def.video` and `input` replaces the scripted input.
+    GameEngine(const GameEngineDef& def, std::unique_ptr<engine::RenderBackend> display,
+               std::unique_ptr<engine::InputSource> input);
     ~GameEngine();
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 
     engine::World& World() { return *world; }
-    /// The scripted input source; nullptr when SDL events drive the input.
+    /// The scripted input source; nullptr when the front end brought its own input.
     engine::ScriptedInput* Scripted() const { return scripted; }
     engine::InputSystem& Input() const { return *input; }
-    /// The window's event source; nullptr with scripted input.
-    engine::SdlInputSource* WindowInput() const { return windowInput; }
     engine::RenderSystem& Render() const { return *render; }
     engine::UiSystem& Ui() const { return *ui; }
     engine::AudioSystem& Audio() const { return *audio; }
@@ -56,7 +54,6 @@ public:
 private:
     std::unique_ptr<engine::World> world;
     engine::ScriptedInput* scripted = nullptr;
-    engine::SdlInputSource* windowInput = nullptr;
     engine::InputSystem* input = nullptr;
     engine::BuiltInAdProvider* ads = nullptr;
     engine::UiSystem* ui = nullptr;

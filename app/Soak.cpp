@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -23,7 +24,7 @@ long StatusKiB(const char* field) {
     const std::string prefix = std::string(field) + ":";
     while (std::getline(status, line)) {
         if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
+            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
     }
     return 0;
 }

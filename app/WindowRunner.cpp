@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <thread>
 
 #include "app/ArtWarmup.h"
+#include "app/AttractInput.h"
+#include "app/Bots.h"
 #include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
@@ -105,37 +106,38 @@ int RunWindow(const Options& options) {
     if (!InputScript::LoadOption(options.script, script))
         return 2;
 
-    GameEngineDef def;
-    def.video = GameEngineDef::Video::Window;
-    def.width = 432;
-    def.height = 768;
-    def.audio = engine::AudioOutput::Device;
-    def.scriptedInput = false;
-    def.tilt = options.tilt;
-    def.bot = options.bot;
-    std::unique_ptr<GameEngine> engine;
-    try {
-        engine = std::make_unique<GameEngine>(def);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tiltstreak: cannot open the game window: %s\n", e.what());
+    std::string error;
+    std::unique_ptr<engine::SdlWindowBackend> opened = engine::SdlWindowBackend::Open({}, error);
+    if (!opened) {
+        std::fprintf(stderr, "tiltstreak: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
+    engine::SdlWindowBackend* window = opened.get();
+    engine::SdlInputSourceDef inputDef;
+    if (options.tilt == "mouse")
+        inputDef.tilt = engine::TiltMode::Mouse;
+    auto windowInput = std::make_unique<engine::SdlInputSource>(inputDef);
+    engine::SdlInputSource* events = windowInput.get();
+    std::unique_ptr<engine::InputSource> input;
+    if (std::unique_ptr<Bot> bot = MakeBot(options.bot)) {
+        input = std::make_unique<AttractInput>(std::move(windowInput), std::move(bot));
+    } else {
+        input = std::move(windowInput);
+    }
+
+    GameEngineDef def;
+    def.audio = engine::AudioOutput::Device;
+    const auto engine = std::make_unique<GameEngine>(def, std::move(opened), std::move(input));
     engine::World& world = engine->World();
     const double engineSeconds = SecondsSince(start);
     engine::RenderSystem& render = engine->Render();
-    auto* window = dynamic_cast<engine::SdlWindowBackend*>(&render.Backend());
-    engine::SdlInputSource* events = engine->WindowInput();
     // A phone app that loses the screen pauses its run; it resumes only when the player says.
     bool leaving = false;
-    if (events != nullptr) {
-        events->OnAppEvent([&leaving](engine::AppEvent event) {
-            if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
-                leaving = true;
-        });
-    }
-    std::optional<WindowTarget> target;
-    if (window != nullptr)
-        target.emplace(*window, render);
+    events->OnAppEvent([&leaving](engine::AppEvent event) {
+        if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
+            leaving = true;
+    });
+    WindowTarget target(*window, render);
 
     // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
     GameScene::useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty();
@@ -155,13 +157,13 @@ int RunWindow(const Options& options) {
     int exitCode = 0;
     bool firstFrame = true;
     auto last = Clock::now();
-    while (events == nullptr || !events->QuitRequested()) {
+    while (!events->QuitRequested()) {
         const auto frameStart = Clock::now();
         const float dt =
             static_cast<float>(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
-        if (script && target) {
-            const InputScript::Status status = script->Step(world, *target, SecondsSince(start));
+        if (script) {
+            const InputScript::Status status = script->Step(world, target, SecondsSince(start));
             if (status == InputScript::Status::Failed) {
                 engine::Log::Error("Script: " + script->Failure());
                 exitCode = 3;
@@ -186,14 +188,14 @@ int RunWindow(const Options& options) {
             leaving = false;
             PauseShortcut::AppLeft(world);
         }
-        if (window != nullptr && engine::Input::GetKeyDown(engine::Key::F11))
+        if (engine::Input::GetKeyDown(engine::Key::F11))
             window->SetFullscreen(!window->IsFullscreen());
         if (!options.bot.empty())
             attract.AfterFrame(SecondsSince(start));
 
         // Presenting waits for the display where vsync works; elsewhere (virtual displays,
         // a minimised window) hold the display's rate here.
-        const double period = 1.0 / (window != nullptr ? window->RefreshRate() : 60);
+        const double period = 1.0 / window->RefreshRate();
         const double spent = SecondsSince(frameStart);
         if (spent < period - 0.001)
             std::this_thread::sleep_for(std::chrono::duration<double>(period - spent));

@@ -17,7 +17,7 @@ add_library(box2d STATIC ${BOX2D_SOURCES} "${CMAKE_CURRENT_LIST_DIR}/box2d/NoPro
 # SYSTEM keeps Box2D's own warnings out of ours, in its headers and in its sources alike.
 target_include_directories(box2d SYSTEM PUBLIC "${TILTSTREAK_BOX2D_DIR}/include")
 target_include_directories(box2d PRIVATE "${TILTSTREAK_BOX2D_DIR}/src")
-target_compile_options(box2d PRIVATE -w)
+target_compile_options(box2d PRIVATE -w ${TILTSTREAK_NO_EXCEPTIONS})
 if(TILTSTREAK_SANITIZE OR TILTSTREAK_FUZZ)
   # b2Joint::Destroy reads the joint's type after running its destructor to know the size to free;
   # harmless with Box2D's own allocator, but the vptr check stops on it.

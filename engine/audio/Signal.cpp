@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
+// Signals of different rates cannot be joined sample by sample; the edit is dropped.
+bool SameRate(const char* edit, int rate, int otherRate) {
+    if (rate == otherRate)
+        return true;
+    Log::Error(std::string("Signal::") + edit + ": sample rates differ (" + std::to_string(rate) +
+               " and " + std::to_string(otherRate) + "); the signal is left as it was");
+    return false;
+}
+
 size_t ToSamples(float seconds, int sampleRate) {
     if (!(seconds > 0.0f))
         return 0;
@@ -36,9 +47,8 @@ float Signal::Peak() const {
 }
 
 Signal& Signal::Mix(const Signal& other, float atSeconds, float gain) {
-    if (other.sampleRate != sampleRate) {
-        throw std::invalid_argument("Signal::Mix: sample rates differ");
-    }
+    if (!SameRate("Mix", sampleRate, other.sampleRate))
+        return *this;
     const size_t offset = ToSamples(atSeconds, sampleRate);
     if (samples.size() < offset + other.samples.size()) {
         samples.resize(offset + other.samples.size(), 0.0f);
@@ -49,9 +59,8 @@ Signal& Signal::Mix(const Signal& other, float atSeconds, float gain) {
 }
 
 Signal& Signal::Then(const Signal& other) {
-    if (other.sampleRate != sampleRate) {
-        throw std::invalid_argument("Signal::Then: sample rates differ");
-    }
+    if (!SameRate("Then", sampleRate, other.sampleRate))
+        return *this;
     samples.insert(samples.end(), other.samples.begin(), other.samples.end());
     return *this;
 }

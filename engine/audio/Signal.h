@@ -29,7 +29,8 @@ public:
     float Peak() const;
 
     // Editing; each returns *this so designs chain.
-    /// Adds `other` times `gain`, starting `atSeconds` in; grows to fit. Rates must match.
+    /// Adds `other` times `gain`, starting `atSeconds` in; grows to fit. Rates must match (a
+    /// mismatch is logged and changes nothing), as for `Then`.
     Signal& Mix(const Signal& other, float atSeconds = 0.0f, float gain = 1.0f);
     /// Appends `other` after the end (rates must match).
     Signal& Then(const Signal& other);

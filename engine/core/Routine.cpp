@@ -1,8 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include <exception>
 #include <new>
-#include <string>
 
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Log.h"
@@ -54,14 +52,9 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
-    // A failing routine ends; the game goes on.
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("routine failed: ") + e.what());
-    } catch (...) {
-        Log::Error("routine failed");
-    }
+    // The engine and the game are built without exceptions; only code built with them (a test's
+    // own routine) can end up here. Such a routine ends and the game goes on.
+    Log::Error("routine failed");
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <string>
 
 #include "engine/core/Mathf.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -74,8 +75,14 @@ float Coverage(float d) {
 }  // namespace
 
 ArtCanvas::ArtCanvas(int width, int height) : width(width), height(height) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("ArtCanvas: size must be > 0");
+    if (width <= 0 || height <= 0) {
+        // An empty canvas ignores every shape and makes an empty sprite.
+        Log::Error("ArtCanvas: size must be > 0, not " + std::to_string(width) + " x " +
+                   std::to_string(height));
+        this->width = 0;
+        this->height = 0;
+        return;
+    }
     pixels.assign(static_cast<size_t>(width) * height, Color(1.0f, 1.0f, 1.0f, 0.0f));
 }
 
@@ -193,8 +200,9 @@ Sprite ArtCanvas::WhiteRoundedBox(int width, int height, float cornerRadius, flo
 
 template <class CoverageAt>
 std::vector<uint32_t> ArtCanvas::WhiteShape(int width, int height, const CoverageAt& coverage) {
+    // No pixels for no size: the sprite made of them reports the fault.
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("ArtCanvas: size must be > 0");
+        return {};
     std::vector<uint32_t> rgba(static_cast<size_t>(width) * height);
     uint32_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {

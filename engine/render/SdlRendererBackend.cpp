@@ -67,6 +67,8 @@ void SdlRendererBackend::ReleaseRenderer() {
 }
 
 TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_t* rgba) {
+    if (!renderer)
+        return 0;
     // Sprites keep packed 0xRRGGBBAA words (RGBA8888); textures are ARGB8888, the format SDL's
     // software blitters copy fastest and the one GPU renderers take as it is.
     // The software renderer's variants read the texels back, which a streaming texture allows.
@@ -97,6 +99,8 @@ void SdlRendererBackend::DestroyTexture(TextureId texture) {
 }
 
 void SdlRendererBackend::Clear(const Color& color) {
+    if (!renderer)
+        return;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer.get());
@@ -104,7 +108,7 @@ void SdlRendererBackend::Clear(const Color& color) {
 
 void SdlRendererBackend::DrawGeometry(TextureId texture, const RenderVertex* vertices,
                                       int vertexCount, const int* indices, int indexCount) {
-    if (vertexCount <= 0 || indexCount <= 0)
+    if (!renderer || vertexCount <= 0 || indexCount <= 0)
         return;
     const Texture* drawn = nullptr;
     if (texture != 0 && texture <= textures.size() && textures[texture - 1].native)
@@ -306,6 +310,8 @@ void SdlRendererBackend::DrawTriangles(SDL_Texture* texture, const RenderVertex*
 }
 
 void SdlRendererBackend::Present() {
+    if (!renderer)
+        return;
     if (variants)
         variants->EndFrame();
     SDL_RenderPresent(renderer.get());

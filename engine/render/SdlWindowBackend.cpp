@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -12,31 +12,39 @@
 
 namespace engine {
 
-SdlWindowBackend::SdlWindowBackend(const SdlWindowDef& def) : aspect(def.aspect) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SdlWindowDef& def,
+                                                         std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("SdlWindowBackend: ") + SDL_GetError());
+        error = SDL_GetError();
+        return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  def.width, def.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("SdlWindowBackend: " + reason);
+    std::unique_ptr<SDL_Window, SdlFree> window(
+        SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         def.width, def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_Renderer* created = nullptr;
+    if (window) {
+        const Uint32 flags =
+            SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        created = SDL_CreateRenderer(window.get(), -1, flags);
+        // A machine without a GPU driver still gets a picture.
+        if (created == nullptr)
+            created = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
     }
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* created = SDL_CreateRenderer(window.get(), -1, flags);
-    // A machine without a GPU driver still gets a picture.
-    if (created == nullptr)
-        created = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
     if (created == nullptr) {
-        const std::string reason = SDL_GetError();
+        error = SDL_GetError();
         window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("SdlWindowBackend: " + reason);
+        return nullptr;
     }
-    Adopt(created);
+    return std::unique_ptr<SdlWindowBackend>(
+        new SdlWindowBackend(def.aspect, std::move(window), created));
+}
+
+SdlWindowBackend::SdlWindowBackend(float aspect, std::unique_ptr<SDL_Window, SdlFree> window,
+                                   SDL_Renderer* renderer)
+    : aspect(aspect), window(std::move(window)) {
+    Adopt(renderer);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/render/SdlRendererBackend.h"
@@ -21,11 +22,11 @@ struct SdlWindowDef {
 
 /// An SDL window with its renderer: resizable, portrait by default, HiDPI aware (sizes are the
 /// drawable pixels). The game area keeps its aspect inside any window shape, centred between
-/// bars; mouse and touch events arrive in game-area pixels. Throws std::runtime_error when no
-/// window can be made.
+/// bars; mouse and touch events arrive in game-area pixels.
 class SdlWindowBackend : public SdlRendererBackend {
 public:
-    explicit SdlWindowBackend(const SdlWindowDef& def = {});
+    /// Opens the window; null with SDL's reason in `error` when no window can be made.
+    static std::unique_ptr<SdlWindowBackend> Open(const SdlWindowDef& def, std::string& error);
     ~SdlWindowBackend() override;
 
     /// Size of the game area in drawable pixels (changes when the window is resized).
@@ -58,6 +59,9 @@ public:
     void GameToWindowPoint(float x, float y, int& windowX, int& windowY) const;
 
 private:
+    SdlWindowBackend(float aspect, std::unique_ptr<SDL_Window, SdlFree> window,
+                     SDL_Renderer* renderer);
+
     struct Area {
         int x = 0, y = 0, w = 0, h = 0;
     };

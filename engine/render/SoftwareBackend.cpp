@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Log.h"
 #include "engine/render/PngWriter.h"
 
 namespace engine {
@@ -15,11 +15,14 @@ SoftwareBackend::SoftwareBackend(int width, int height) : width(width), height(h
     // ARGB8888 on both sides of a copy is the pair SDL's blitters have their fast paths for; with
     // any other pair a blended copy falls back to decoding every pixel.
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface)
-        throw std::runtime_error(std::string("SoftwareBackend: ") + SDL_GetError());
-    SDL_Renderer* created = SDL_CreateSoftwareRenderer(surface.get());
-    if (created == nullptr)
-        throw std::runtime_error(std::string("SoftwareBackend: ") + SDL_GetError());
+    SDL_Renderer* created = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+    if (created == nullptr) {
+        // Without an image the backend draws nothing and writes no screenshot.
+        Log::Error(std::string("Render: no software image of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        surface.reset();
+        return;
+    }
     Adopt(created, surface.get());
 }
 
@@ -29,6 +32,8 @@ SoftwareBackend::~SoftwareBackend() {
 }
 
 bool SoftwareBackend::SavePng(const std::string& path) {
+    if (!surface)
+        return false;
     // RGBA32 is byte order R, G, B, A in memory whatever the machine: what a PNG row wants.
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
     if (SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
@@ -39,7 +44,7 @@ bool SoftwareBackend::SavePng(const std::string& path) {
 }
 
 Color SoftwareBackend::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height)
+    if (!surface || x < 0 || y < 0 || x >= width || y >= height)
         return Color(0.0f, 0.0f, 0.0f, 0.0f);
     const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
     uint32_t pixel = 0;

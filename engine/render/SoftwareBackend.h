@@ -7,7 +7,8 @@
 namespace engine {
 
 /// SDL's software renderer drawing into an in-memory image of a fixed size: needs no video driver,
-/// and writes PNG screenshots of what a player would see.
+/// and writes PNG screenshots of what a player would see. When the image cannot be made (a log
+/// line says why) it draws nothing and writes no screenshot.
 class SoftwareBackend : public SdlRendererBackend {
 public:
     /// An image of `width` x `height` pixels.

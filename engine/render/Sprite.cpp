@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -11,9 +12,21 @@ const std::string emptyName;
 const std::vector<uint32_t> noPixels;
 std::atomic<uint64_t> nextSpriteId{1};
 
-void CheckPixelCount(int width, int height, size_t count) {
-    if (count != static_cast<size_t>(width) * height)
-        throw std::invalid_argument("Sprite: pixel count does not match its size");
+bool PixelCountFits(int width, int height, size_t count, const std::string& name) {
+    if (count == static_cast<size_t>(width) * height)
+        return true;
+    Log::Error("Sprite '" + name + "': " + std::to_string(count) + " pixels do not fill " +
+               std::to_string(width) + " x " + std::to_string(height));
+    return false;
+}
+
+bool SizeIsValid(int width, int height, float pixelsPerUnit, const std::string& name) {
+    if (width > 0 && height > 0 && pixelsPerUnit > 0.0f)
+        return true;
+    Log::Error("Sprite '" + name + "': size " + std::to_string(width) + " x " +
+               std::to_string(height) + " at " + std::to_string(pixelsPerUnit) +
+               " pixels per unit is not drawable; it stays empty");
+    return false;
 }
 }  // namespace
 
@@ -24,10 +37,6 @@ WeakQueue<const Sprite::Data>& Sprite::Pending() {
 
 std::shared_ptr<Sprite::Data> Sprite::MakeData(int width, int height, float pixelsPerUnit,
                                                std::string name) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("Sprite: pixel count does not match its size");
-    if (!(pixelsPerUnit > 0.0f))
-        throw std::invalid_argument("Sprite: pixels per unit must be > 0");
     auto made = std::make_shared<Data>();
     made->width = width;
     made->height = height;
@@ -39,8 +48,10 @@ std::shared_ptr<Sprite::Data> Sprite::MakeData(int width, int height, float pixe
 
 Sprite::Sprite(int width, int height, std::vector<uint32_t> rgba, float pixelsPerUnit,
                std::string name) {
-    if (width > 0 && height > 0)
-        CheckPixelCount(width, height, rgba.size());
+    if (!SizeIsValid(width, height, pixelsPerUnit, name) ||
+        !PixelCountFits(width, height, rgba.size(), name)) {
+        return;
+    }
     auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
     made->rgba = std::move(rgba);
     made->drawn = true;
@@ -49,6 +60,8 @@ Sprite::Sprite(int width, int height, std::vector<uint32_t> rgba, float pixelsPe
 
 Sprite Sprite::Deferred(int width, int height, std::function<std::vector<uint32_t>()> draw,
                         float pixelsPerUnit, std::string name) {
+    if (!SizeIsValid(width, height, pixelsPerUnit, name))
+        return Sprite();
     auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
     made->draw = std::move(draw);
     Pending().Push(made, DrawnAlready);
@@ -62,7 +75,9 @@ void Sprite::Draw(const Data& d) {
         return;
     std::call_once(d.once, [&d] {
         std::vector<uint32_t> rgba = d.draw();
-        CheckPixelCount(d.width, d.height, rgba.size());
+        // A drawing of the wrong size shows as clear pixels; its size was promised already.
+        if (!PixelCountFits(d.width, d.height, rgba.size(), d.name))
+            rgba.assign(static_cast<size_t>(d.width) * d.height, 0u);
         d.rgba = std::move(rgba);
         // What the drawing captured is not needed again.
         d.draw = nullptr;

@@ -22,10 +22,13 @@ public:
     /// An empty sprite: draws nothing.
     Sprite() = default;
     /// `rgba` holds width x height pixels packed 0xRRGGBBAA (straight alpha), rows from the top.
+    /// A size that is not positive or pixels that do not fill it give an empty sprite and a log
+    /// line.
     Sprite(int width, int height, std::vector<uint32_t> rgba, float pixelsPerUnit = 100.0f,
            std::string name = {});
     /// A sprite of `width` x `height` pixels whose pixels `draw` returns (same layout as above)
-    /// on their first read, on whichever thread reads first; `draw` runs once.
+    /// on their first read, on whichever thread reads first; `draw` runs once. Pixels of the
+    /// wrong count are logged and read as transparent.
     static Sprite Deferred(int width, int height, std::function<std::vector<uint32_t>()> draw,
                            float pixelsPerUnit = 100.0f, std::string name = {});
     /// Draws one deferred sprite that is still alive and not drawn yet, oldest first; false when

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AudioTestKit.h"
+#include "engine/platform/LogCapture.h"
 
 using namespace engine;
 
@@ -144,7 +145,14 @@ TEST(Signal, MixThenEchoAndRepeatPlaceSoundInTime) {
 
     Signal twice = Signal(kRate, {0.1f, 0.2f}).Repeat(2);
     EXPECT_EQ(twice.Samples(), (std::vector<float>{0.1f, 0.2f, 0.1f, 0.2f}));
-    EXPECT_THROW(s.Mix(Signal(22050, {1.0f})), std::invalid_argument);
+    {
+        // Another rate cannot be mixed or joined in: the signal stays as it was.
+        LogCapture log;
+        const std::vector<float> before = s.Samples();
+        s.Mix(Signal(22050, {1.0f})).Then(Signal(22050, {1.0f}));
+        EXPECT_EQ(s.Samples(), before);
+        EXPECT_EQ(log.ErrorCount(), 2u);
+    }
 
     const AudioClip clip = Signal(kRate, {2.0f, -0.5f}).Normalize(0.5f).Gain(4.0f).ToClip("c");
     EXPECT_EQ(clip.Name(), "c");

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "engine/platform/LogCapture.h"
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteArt.h"
@@ -61,10 +61,22 @@ TEST(Sprite, DeferredSpriteKnowsItsSizeAtOnceAndDrawsOnceOnFirstRead) {
     EXPECT_EQ(draws->load(), 1);
 }
 
-TEST(Sprite, DeferredDrawingOfTheWrongSizeFailsWhenRead) {
-    const Sprite sprite = Sprite::Deferred(4, 4, [] { return Checker(4, 3); });
-    EXPECT_THROW(sprite.Pixels(), std::invalid_argument);
-    EXPECT_THROW(Sprite::Deferred(0, 4, [] { return Checker(0, 4); }), std::invalid_argument);
+TEST(Sprite, PixelsThatDoNotFitTheSizeAreLoggedAndDrawNothing) {
+    LogCapture log;
+    const Sprite deferred = Sprite::Deferred(4, 4, [] { return Checker(4, 3); }, 100.0f, "d");
+    EXPECT_EQ(deferred.Width(), 4);
+    EXPECT_EQ(deferred.Pixels(), std::vector<uint32_t>(16, 0u));
+    EXPECT_EQ(log.ErrorCount(), 1u);
+
+    const Sprite shortOfPixels(3, 3, Checker(3, 2));
+    const Sprite noSize = Sprite::Deferred(0, 4, [] { return Checker(0, 4); });
+    const Sprite noScale(2, 2, Checker(2, 2), 0.0f);
+    for (const Sprite* empty : {&shortOfPixels, &noSize, &noScale}) {
+        EXPECT_FALSE(empty->IsValid());
+        EXPECT_TRUE(empty->Pixels().empty());
+    }
+    EXPECT_EQ(log.ErrorCount(), 4u);
+    EXPECT_FALSE(ArtCanvas(0, 5).ToSprite().IsValid());
 }
 
 TEST(Sprite, WarmUpDrawsWaitingSpritesOldestFirstAndSkipsDroppedOnes) {
