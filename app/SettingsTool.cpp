@@ -125,6 +125,11 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
     }
 
     engine::Settings& store = engine::Settings::Open(engine::DataFolder::Path());
+    if (verb != "get" && !store.KeepsChanges()) {
+        err << "the settings store " << store.FilePath()
+            << " cannot be written; nothing was changed\n";
+        return 1;
+    }
     if (value) {
         Store(store, key, *value);
         return 0;

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // What was written survives closing and opening again.
     engine::Settings again(Folder().string());
-    if (again.FilePath() != ":memory:")
+    if (again.KeepsChanges())
         FUZZ_CHECK(again.GetInt("gCoin") == 42);
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "engine/platform/Settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingsRecovery.h"
 
 namespace engine {
 
@@ -143,6 +147,34 @@ struct Settings::Database {
         Finish(stmt);
     }
 
+    // Writes `rows` in one commit: one sync instead of one per entry.
+    void Restore(const std::vector<SettingsRecovery::Row>& rows) {
+        if (upsert == nullptr || rows.empty())
+            return;
+        sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+        for (const SettingsRecovery::Row& row : rows) {
+            Write(row.key, row.kind, [&](sqlite3_stmt* s) {
+                switch (row.kind) {
+                    case SettingKind::Int:
+                        sqlite3_bind_int(s, 3, row.intValue);
+                        break;
+                    case SettingKind::Float:
+                        sqlite3_bind_double(s, 3, row.floatValue);
+                        break;
+                    case SettingKind::String:
+                        sqlite3_bind_text(s, 3, row.text.data(), static_cast<int>(row.text.size()),
+                                          SQLITE_STATIC);
+                        break;
+                }
+            });
+        }
+        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("settings store: keeping what still read failed: ") +
+                       sqlite3_errmsg(handle));
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+
     void Write(const std::string& key, SettingKind kind, auto bindValue) {
         if (upsert == nullptr)
             return;
@@ -212,29 +244,115 @@ std::string MoveAside(const fs::path& path) {
     return target.string();
 }
 
+// Why the game may only read the store file at `file`; empty when it may write there.
+std::string WhyReadOnly(const std::string& folder, const std::string& file) {
+    // A journal file must be made beside the store, so the folder must take writes too.
+    if (::access(folder.c_str(), W_OK) != 0)
+        return std::string("its folder cannot be written: ") + std::strerror(errno);
+    if (::access(file.c_str(), W_OK) != 0)
+        return std::string("the file cannot be written: ") + std::strerror(errno);
+    return "";
+}
+
+// SQLite's integrity report puts each finding on a line of its own; the log keeps one per message.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && !line.ends_with("; "))
+                line += "; ";
+        } else {
+            line += c;
+        }
+    }
+    while (line.ends_with("; ") || line.ends_with(' '))
+        line.pop_back();
+    return line;
+}
+
+std::string SettingsCount(size_t n) {
+    return std::to_string(n) + (n == 1 ? " setting" : " settings");
+}
+
 }  // namespace
 
 Settings::Settings(const std::string& folder) : db(std::make_unique<Database>()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     filePath = (fs::path(folder) / fileName).string();
+    const bool present = fs::exists(fs::symlink_status(filePath, ec));
+    const bool regular = fs::is_regular_file(fs::status(filePath, ec));
     std::string reason;
     int code = SQLITE_OK;
-    if (TryOpen(filePath, reason, code))
-        return;
-
-    if (!IsLockError(code) && fs::exists(fs::symlink_status(filePath, ec))) {
-        std::string movedTo = MoveAside(filePath);
-        Log::Error("settings store " + filePath + " could not be used (" + reason + "); " +
-                   (movedTo.empty() ? "it could not be moved aside"
-                                    : "moved it to " + movedTo + " and started a fresh store"));
-        if (!movedTo.empty() && TryOpen(filePath, reason, code))
+    bool openedReadOnly = false;
+    if (present && !regular) {
+        // SQLite would wait on a FIFO for ever or read a device without end.
+        reason = "it is not a regular file";
+        code = SQLITE_CANTOPEN;
+    } else if (TryOpen(filePath, reason, code)) {
+        if (sqlite3_db_readonly(db->handle, "main") != 1)
             return;
+        db->Close();
+        openedReadOnly = true;
+        reason = "it opens read-only";
+        code = SQLITE_READONLY;
     }
-    Log::Error("settings store " + filePath + " cannot be used (" + reason +
+
+    if (present && !IsLockError(code)) {
+        std::string readOnly = regular ? WhyReadOnly(folder, filePath) : "";
+        if (readOnly.empty() && openedReadOnly)
+            readOnly = reason;
+        if (!readOnly.empty()) {
+            ShowReadOnly(readOnly);
+        } else {
+            Replace(OneLine(reason));
+        }
+        return;
+    }
+    Log::Error("settings store " + filePath + " cannot be used (" + OneLine(reason) +
                "); settings last only until the game closes");
     filePath = memoryPath;
-    if (!TryOpen(filePath, reason, code))
+    OpenInMemory();
+}
+
+void Settings::Replace(const std::string& reason) {
+    // Read before the move: the write-ahead log that holds the latest commits moves with it.
+    const std::vector<SettingsRecovery::Row> rows = SettingsRecovery::ReadableRows(filePath);
+    const std::string kept = SettingsCount(rows.size()) + " that still read";
+    const std::string movedTo = MoveAside(filePath);
+    std::string openReason;
+    int code = SQLITE_OK;
+    if (movedTo.empty() || !TryOpen(filePath, openReason, code)) {
+        const std::string why =
+            movedTo.empty() ? "it could not be moved aside"
+                            : "moved it to " + movedTo + " but no fresh store could be made (" +
+                                  OneLine(openReason) + ")";
+        Log::Error("settings store " + filePath + " could not be used (" + reason + "); " + why +
+                   "; showing the " + kept + ", but changes will not be kept");
+        OpenInMemory();
+        db->Restore(rows);
+        return;
+    }
+    db->Restore(rows);
+    Log::Error("settings store " + filePath + " could not be used (" + reason + "); moved it to " +
+               movedTo + " and started a fresh store with the " + kept);
+}
+
+void Settings::ShowReadOnly(const std::string& reason) {
+    const std::vector<SettingsRecovery::Row> rows = SettingsRecovery::ReadableRows(filePath);
+    OpenInMemory();
+    db->Restore(rows);
+    // Said once, here: every later write would otherwise repeat it.
+    Log::Error("settings store " + filePath + " is read-only (" + reason + "); showing the " +
+               SettingsCount(rows.size()) +
+               " it holds, but changes made while playing will not be kept");
+}
+
+void Settings::OpenInMemory() {
+    keepsChanges = false;
+    std::string reason;
+    int code = SQLITE_OK;
+    if (!TryOpen(memoryPath, reason, code))
         Log::Error("settings store unavailable: " + reason);
 }
 

@@ -19,7 +19,9 @@ enum class SettingKind { Int, Float, String };
 class Settings {
 public:
     /// Makes the store in `folder` (its settings.db, created with the folder when missing) the
-    /// current one. A store that cannot be opened or is corrupt is moved aside and replaced.
+    /// current one. A store that cannot be opened or is corrupt is moved aside and replaced by a
+    /// fresh one holding every entry that still read; a store the game may only read is shown as
+    /// it is, and changes to it last only until the game closes.
     static Settings& Open(const std::string& folder);
     /// The current store; opens the one in the data folder on first use.
     static Settings& Current();
@@ -46,16 +48,26 @@ public:
     /// Removes `key` (developer tools only; the game never deletes a key).
     void DeleteKey(const std::string& key);
 
-    /// The store file in use; ":memory:" when no file could be used at all.
+    /// The store file in use (or shown, when it is read-only); ":memory:" when no file could be
+    /// used at all.
     const std::string& FilePath() const { return filePath; }
+    /// False when writes last only until the game closes: the file is read-only or there is none.
+    bool KeepsChanges() const { return keepsChanges; }
 
 private:
     struct Database;
     // Opens `path` as the store; on failure closes it again and says why (SQLite's error code).
     bool TryOpen(const std::string& path, std::string& reason, int& code);
+    // Moves a damaged store aside and starts a fresh one with what still read from it.
+    void Replace(const std::string& reason);
+    // Shows what the read-only store file holds from a copy in memory.
+    void ShowReadOnly(const std::string& reason);
+    // Opens an empty store that lives in memory only.
+    void OpenInMemory();
 
     std::string filePath;
     std::unique_ptr<Database> db;
+    bool keepsChanges = true;
 };
 
 /// "int", "float" or "string".

@@ -11,6 +11,7 @@
 #include "engine/platform/Settings.h"
 #include "support/RunBinary.h"
 #include "support/TempFolder.h"
+#include "support/WithoutRoot.h"
 
 namespace {
 
@@ -91,4 +92,24 @@ TEST(SettingsTool, BadArgumentsPrintUsageAndTouchNothing) {
     // The data folder option itself without a folder.
     std::ostringstream out, err;
     EXPECT_EQ(RunSettingsTool({"get", "k", "--data-dir"}, out, err), 2);
+}
+
+TEST(SettingsTool, ReadOnlyStoreIsReadButNeverReportedAsWritten) {
+    testsupport::TempFolder dir;
+    const std::string d = (dir.Path() / "data").string();
+    ASSERT_EQ(RunTool({"set", "gCoin", "int", "500"}, d).code, 0);
+    {
+        testsupport::ReadOnlyFolder readOnly(d);
+        const std::optional<std::string> seen = testsupport::RunWithoutRoot([&] {
+            const Result get = RunTool({"get", "gCoin"}, d);
+            const Result set = RunTool({"set", "gCoin", "int", "7"}, d);
+            const Result remove = RunTool({"delete", "gCoin"}, d);
+            return std::to_string(get.code) + " " + get.out + std::to_string(set.code) + " " +
+                   std::to_string(remove.code) + " " +
+                   std::to_string(set.err.find("nothing was changed") != std::string::npos);
+        });
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(*seen, "0 500\n1 1 1");
+    }
+    EXPECT_EQ(RunTool({"get", "gCoin"}, d).out, "500\n");
 }

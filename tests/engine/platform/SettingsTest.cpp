@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 #include "engine/platform/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/WithoutRoot.h"
 
 namespace fs = std::filesystem;
 using engine::SettingKind;
@@ -154,12 +159,19 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
     struct Case {
         const char* name;
         void (*spoil)(const fs::path& db);
+        // The balance that still reads from the spoiled file, if any.
+        std::optional<int> keptCoins;
     };
     const Case cases[] = {
         {"garbage bytes",
-         [](const fs::path& db) { WriteFile(db, std::string(5000, '\x5a') + "not a database"); }},
-        {"truncated header", [](const fs::path& db) { WriteFile(db, "SQLite format 3"); }},
-        {"folder in its place", [](const fs::path& db) { fs::create_directory(db); }},
+         [](const fs::path& db) { WriteFile(db, std::string(5000, '\x5a') + "not a database"); },
+         std::nullopt},
+        {"truncated header", [](const fs::path& db) { WriteFile(db, "SQLite format 3"); },
+         std::nullopt},
+        {"folder in its place", [](const fs::path& db) { fs::create_directory(db); },
+         std::nullopt},
+        {"FIFO in its place", [](const fs::path& db) { ASSERT_EQ(::mkfifo(db.c_str(), 0600), 0); },
+         std::nullopt},
         // Pages that read fine but whose keys are out of order: lookups then miss stored keys.
         {"keys out of order",
          [](const fs::path& db) {
@@ -173,14 +185,15 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
              ASSERT_NE(at, std::string::npos);
              bytes[at] = 'd';
              WriteFile(db, bytes);
-         }},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
         const fs::path db = dir.Path() / "settings.db";
         c.spoil(db);
-        const bool wasFile = fs::is_regular_file(db);
+        const bool wasFile = fs::is_regular_file(fs::symlink_status(db));
         const std::string spoiled = wasFile ? ReadFile(db) : "";
         {
             engine::LogCapture log;
@@ -189,11 +202,16 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
             EXPECT_EQ(log.CountContaining(db.string()), 1u);
             EXPECT_EQ(log.CountContaining("settings.db.corrupt-1"), 1u);
             EXPECT_EQ(store.FilePath(), db.string());
-            EXPECT_FALSE(store.HasKey("gCoin"));
+            EXPECT_TRUE(store.KeepsChanges());
+            if (c.keptCoins) {
+                EXPECT_EQ(store.GetInt("gCoin"), *c.keptCoins);
+            } else {
+                EXPECT_FALSE(store.HasKey("gCoin"));
+            }
             store.SetInt("gCoin", 12);
         }
         const fs::path aside = dir.Path() / "settings.db.corrupt-1";
-        ASSERT_TRUE(fs::exists(aside));
+        ASSERT_TRUE(fs::exists(fs::symlink_status(aside)));
         if (wasFile) {
             EXPECT_EQ(ReadFile(aside), spoiled);
         }
@@ -202,6 +220,82 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
         Settings fresh(dir.String());
         EXPECT_EQ(log.ErrorCount(), 0u);
         EXPECT_EQ(fresh.GetInt("gCoin"), 12);
+    }
+}
+
+TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
+    constexpr int fillers = 400;
+    // Writes a store of several pages: the balance sorts before the fillers, the theme after.
+    const auto makeStore = [](const fs::path& folder) {
+        Settings store(folder.string());
+        store.SetInt("gCoin", 1234);
+        store.SetFloat("ratio", 0.25f);
+        store.SetString("theme", "#FC9F5B");
+        for (int i = 0; i < fillers; ++i)
+            store.SetString("m" + std::to_string(1000 + i), std::string(40, 'f'));
+    };
+    const auto overwrite = [](size_t at, std::string bytes) {
+        return [=](std::string& file) { file.replace(at, bytes.size(), bytes); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> spoil;
+        // Whether every filler still reads, or only some.
+        bool allFillers;
+    };
+    const Case cases[] = {
+        // The integrity check fails, but every page reads.
+        {"freelist size", overwrite(36, std::string("\0\0\0\7", 4)), true},
+        {"freelist start", overwrite(32, std::string("\0\0\0\x63", 4)), true},
+        // SQLite refuses the file outright.
+        {"magic text", overwrite(0, "Not a store at all"), true},
+        {"page size", overwrite(16, std::string("\0\3", 2)), true},
+        {"text encoding", overwrite(56, std::string("\0\0\0\7", 4)), true},
+        {"whole header", overwrite(0, std::string(100, '\xa5')), true},
+        // A page in the middle of the table is lost; both ends still read.
+        {"torn page", overwrite(4 * 4096, std::string(4096, '\xa5')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        makeStore(dir.Path());
+        const fs::path db = dir.Path() / "settings.db";
+        std::string bytes = ReadFile(db);
+        ASSERT_GT(bytes.size(), 6u * 4096);
+        c.spoil(bytes);
+        WriteFile(db, bytes);
+        {
+            engine::LogCapture log;
+            Settings store(dir.String());
+            ASSERT_EQ(log.ErrorCount(), 1u);
+            const std::string& line = log.Lines().front().text;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            EXPECT_NE(line.find("moved it to " + db.string() + ".corrupt-1"), std::string::npos)
+                << line;
+            if (c.allFillers) {
+                EXPECT_NE(line.find("with the " + std::to_string(fillers + 3) + " settings"),
+                          std::string::npos)
+                    << line;
+            }
+            EXPECT_EQ(store.GetInt("gCoin"), 1234);
+        }
+        // What was kept is in the fresh store, which opens cleanly.
+        engine::LogCapture log;
+        Settings fresh(dir.String());
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        EXPECT_EQ(fresh.GetInt("gCoin"), 1234);
+        EXPECT_EQ(fresh.GetFloat("ratio"), 0.25f);
+        EXPECT_EQ(fresh.GetString("theme"), "#FC9F5B");
+        EXPECT_EQ(fresh.KindOf("ratio"), SettingKind::Float);
+        int fillersKept = 0;
+        for (int i = 0; i < fillers; ++i)
+            fillersKept += fresh.HasKey("m" + std::to_string(1000 + i)) ? 1 : 0;
+        if (c.allFillers) {
+            EXPECT_EQ(fillersKept, fillers);
+        } else {
+            EXPECT_GT(fillersKept, 0);
+            EXPECT_LT(fillersKept, fillers);
+        }
     }
 }
 
@@ -227,4 +321,65 @@ TEST(Settings, FolderThatCannotExistFallsBackToMemory) {
     EXPECT_EQ(store.FilePath(), ":memory:");
     store.SetInt("gCoin", 3);
     EXPECT_EQ(store.GetInt("gCoin"), 3);
+}
+
+TEST(Settings, ReadOnlyFolderShowsTheStoredEntriesAndKeepsChangesInMemory) {
+    struct Case {
+        const char* name;
+        // Leaves a store holding gCoin 500 in `folder`.
+        void (*make)(const fs::path& folder);
+    };
+    const Case cases[] = {
+        {"closed cleanly",
+         [](const fs::path& folder) {
+             Settings store(folder.string());
+             store.SetInt("gCoin", 500);
+             store.SetString("theme", "#FC9F5B");
+         }},
+        // The latest commits are still in the write-ahead log beside the file.
+        {"left by a killed game",
+         [](const fs::path& folder) {
+             const fs::path live = folder.parent_path() / "live";
+             Settings store(live.string());
+             store.SetInt("gCoin", 400);
+             store.SetString("theme", "#FC9F5B");
+             store.SetInt("gCoin", 500);
+             for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"})
+                 fs::copy_file(live / name, folder / name);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const fs::path folder = dir.Path() / "data";
+        fs::create_directory(folder);
+        c.make(folder);
+        const std::string before = ReadFile(folder / "settings.db");
+        {
+            testsupport::ReadOnlyFolder readOnly(folder);
+            const std::optional<std::string> seen = testsupport::RunWithoutRoot([&] {
+                engine::LogCapture log;
+                Settings store(folder.string());
+                std::string report = std::to_string(store.GetInt("gCoin")) + " " +
+                                     store.GetString("theme") + " " +
+                                     std::to_string(store.KeepsChanges()) + " " +
+                                     std::to_string(log.ErrorCount()) + " " +
+                                     std::to_string(log.CountContaining("will not be kept"));
+                store.SetInt("gCoin", 7);
+                store.SetInt("highScore", 3);
+                report += " " + std::to_string(store.GetInt("gCoin")) + " " +
+                          std::to_string(store.GetInt("highScore")) + " " +
+                          std::to_string(log.ErrorCount());
+                return report;
+            });
+            ASSERT_TRUE(seen.has_value());
+            // Shown as stored, said once, and what the run changed is there until it closes.
+            EXPECT_EQ(*seen, "500 #FC9F5B 0 1 1 7 3 1");
+        }
+        EXPECT_EQ(ReadFile(folder / "settings.db"), before);
+        EXPECT_FALSE(fs::exists(folder / "settings.db.corrupt-1"));
+        Settings writable(folder.string());
+        EXPECT_EQ(writable.GetInt("gCoin"), 500);
+        EXPECT_FALSE(writable.HasKey("highScore"));
+    }
 }
