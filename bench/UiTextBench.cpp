@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/render/NullBackend.h"
 #include "engine/ui/GlyphMesh.h"
 #include "engine/ui/TextLayout.h"
+#include "ui/UiTestScene.h"
 
 using namespace engine;
 
@@ -37,5 +39,56 @@ void LayoutThousandCharacters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(mesh.characters.size()));
 }
 BENCHMARK(LayoutThousandCharacters)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A name of 3 MB (as a damaged or hostile save file may hold) shown in an 800 x 600 label of the
+// save-file sample's size, drawn frame after frame with the text unchanged.
+void DrawLabelWithThreeMegabyteText(benchmark::State& state) {
+    std::string name;
+    while (name.size() < (3u << 20))
+        name += "Tilty ";
+    uitest::UiScene scene;
+    SceneObject& sheet = scene.Element("sheet", {140, 660, 800, 600});
+    Text& label = sheet.Add<Text>(name, 64.0f);
+    NullBackend backend;
+    scene.ui.Draw(backend);
+    const uint64_t layouts = label.RebuildCount();
+    const long trianglesBefore = backend.triangleCount;
+    for (auto _ : state) {
+        scene.ui.Draw(backend);
+    }
+    state.counters["layouts"] = static_cast<double>(label.RebuildCount() - layouts);
+    state.counters["glyphs_drawn"] = static_cast<double>(backend.triangleCount - trianglesBefore) /
+                                     2.0 / static_cast<double>(state.iterations());
+}
+BENCHMARK(DrawLabelWithThreeMegabyteText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The same label when its text changes every frame (the sample's level counter): one layout per
+// change.
+void RelayOutThreeMegabyteText(benchmark::State& state) {
+    std::string name;
+    while (name.size() < (3u << 20))
+        name += "Tilty ";
+    const std::string texts[2] = {name + "1", name + "2"};
+    uitest::UiScene scene;
+    SceneObject& sheet = scene.Element("sheet", {140, 660, 800, 600});
+    Text& label = sheet.Add<Text>(texts[0], 64.0f);
+    NullBackend backend;
+    scene.ui.Draw(backend);
+    int frame = 0;
+    for (auto _ : state) {
+        label.SetText(texts[++frame % 2]);
+        scene.ui.Draw(backend);
+    }
+    state.counters["characters"] = static_cast<double>(label.CharacterCount());
+}
+BENCHMARK(RelayOutThreeMegabyteText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,13 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
     base.size = settings.fontSize;
     base.bold = settings.bold;
     base.italic = settings.italic;
-    TextMarkup::Parse(text, settings.markup, base, chars);
+    const size_t shown = TextMarkup::ShownLength(text, MaxShownBytes, settings.markup);
+    TextMarkup::Parse(text.substr(0, shown), settings.markup, base, chars);
+    if (shown < text.size()) {
+        StyledChar ellipsis = chars.empty() ? base : chars.back();
+        ellipsis.code = U'\u2026';
+        chars.push_back(ellipsis);
+    }
 
     const size_t count = chars.size();
     placed.resize(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct TextSettings {
 /// warm layout of text no longer than before allocates nothing.
 class TextLayout {
 public:
+    /// The most of a text one label shows (bytes of its UTF-8, markup included): far above any
+    /// real text, so that a runaway one costs a bounded layout and mesh. Longer texts are cut
+    /// between characters, outside any tag, and end in an ellipsis.
+    static constexpr size_t MaxShownBytes = 16 * 1024;
+
     /// Rebuilds `mesh` for `text` inside `rect` (the label's own space, canvas units, y up).
     void Build(std::string_view text, const TextSettings& settings, const UiRect& rect,
                GlyphMesh& mesh);

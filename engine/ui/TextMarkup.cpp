@@ -94,6 +94,28 @@ char32_t TextMarkup::DecodeUtf8(std::string_view text, size_t& pos) {
     return code;
 }
 
+size_t TextMarkup::ShownLength(std::string_view text, size_t maxBytes, bool markup) {
+    if (text.size() <= maxBytes)
+        return text.size();
+    size_t cut = maxBytes;
+    // A continuation byte right after the cut means a sequence would be split: leave it whole
+    // to the part not shown. Past three of them the bytes are no valid sequence anyway.
+    for (int back = 0; back < 3 && cut > 0; ++back) {
+        if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80)
+            break;
+        --cut;
+    }
+    if (markup) {
+        // A "<" close enough to the cut to start a tag, and not closed before it, may be one.
+        const size_t from = cut > MaxTagLength + 1 ? cut - MaxTagLength - 1 : 0;
+        const std::string_view window = text.substr(from, cut - from);
+        const size_t open = window.rfind('<');
+        if (open != std::string_view::npos && window.find('>', open) == std::string_view::npos)
+            cut = from + open;
+    }
+    return cut;
+}
+
 void TextMarkup::Parse(std::string_view text, bool markup, const StyledChar& base,
                        std::vector<StyledChar>& out) {
     out.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     /// character literally.
     static void Parse(std::string_view text, bool markup, const StyledChar& base,
                       std::vector<StyledChar>& out);
+    /// How many leading bytes of `text` to show when at most `maxBytes` may be: the whole text
+    /// when it fits, else a cut that splits no UTF-8 sequence and, with `markup`, no tag.
+    static size_t ShownLength(std::string_view text, size_t maxBytes, bool markup);
     /// Decodes one UTF-8 code point at `pos` and advances it past the bytes used.
     static char32_t DecodeUtf8(std::string_view text, size_t& pos);
 };

@@ -18,6 +18,8 @@ void UiPainter::Begin(RenderBackend& target) {
     vertices.clear();
     indices.clear();
     drawCalls = 0;
+    outputWidth = static_cast<float>(target.Width());
+    outputHeight = static_cast<float>(target.Height());
 }
 
 void UiPainter::End() {
@@ -70,7 +72,7 @@ void UiPainter::Quad(TextureId texture, const Vector2* points, const Vector2* uv
                                      overrideColor.a * color.a}
                              : color;
     drawn.a *= alpha;
-    if (drawn.a <= 0.0f)
+    if (drawn.a <= 0.0f || OffOutput(points))
         return;
     if (texture != batchTexture && !indices.empty())
         Flush();
@@ -80,6 +82,18 @@ void UiPainter::Quad(TextureId texture, const Vector2* points, const Vector2* uv
         vertices.push_back({points[i].x, points[i].y, drawn, uvs[i].x, uvs[i].y});
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+bool UiPainter::OffOutput(const Vector2* points) const {
+    // Wholly beyond one edge; a quad that only straddles a corner is drawn and clipped.
+    const auto all = [points](auto outside) {
+        return outside(points[0]) && outside(points[1]) && outside(points[2]) &&
+               outside(points[3]);
+    };
+    return all([](Vector2 p) { return p.x < 0.0f; }) ||
+           all([this](Vector2 p) { return p.x > outputWidth; }) ||
+           all([](Vector2 p) { return p.y < 0.0f; }) ||
+           all([this](Vector2 p) { return p.y > outputHeight; });
 }
 
 void UiPainter::Flush() {

@@ -17,8 +17,9 @@ class GlyphAtlas;
 class Sprite;
 
 /// Turns the quads of UI graphics into backend triangles, batching quads that share a texture
-/// into one draw call. It keeps the glyph atlases it uploaded to its backend and uploads one
-/// again when the atlas has grown. Buffers are kept between frames.
+/// into one draw call and leaving out quads that lie wholly outside the output. It keeps the
+/// glyph atlases it uploaded to its backend and uploads one again when the atlas has grown.
+/// Buffers are kept between frames.
 class UiPainter {
 public:
     /// Starts a pass on `backend`; a different backend than last time drops the uploaded atlases.
@@ -54,6 +55,8 @@ private:
     TextureId TextureOf(GlyphAtlas& atlas);
     TextureId TextureOf(const Sprite& sprite);
     void Quad(TextureId texture, const Vector2* points, const Vector2* uvs, const Color& color);
+    /// True when the quad's four corners (backend pixels) lie wholly outside the output.
+    bool OffOutput(const Vector2* points) const;
     void Flush();
 
     RenderBackend* backend = nullptr;
@@ -67,6 +70,8 @@ private:
     std::vector<Uploaded> uploaded;
     std::vector<std::pair<uint64_t, TextureId>> sprites;
     int drawCalls = 0;
+    float outputWidth = 0.0f;
+    float outputHeight = 0.0f;
 };
 
 }  // namespace engine
