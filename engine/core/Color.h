@@ -29,6 +29,12 @@ struct Color {
     }
     /// Parses "#RRGGBB" (full opacity) or "#RRGGBBAA"; nothing for any other text.
     static std::optional<Color> FromHtml(std::string_view text);
+    /// Relative luminance of the sRGB colour, 0 (black) to 1 (white), alpha ignored: what contrast
+    /// ratios between colours are made of.
+    float Luminance() const;
+    /// How different two colours look: the CIE 1976 distance in L*a*b* (D65), alpha ignored.
+    /// About 2 is just noticeable; 40 and more reads as another colour at a glance.
+    static float PerceivedDistance(const Color& a, const Color& b);
     /// The colour as 8-bit RGBA packed 0xRRGGBBAA.
     // Inline: sprite drawing converts every pixel it makes.
     constexpr uint32_t ToRgba8() const {

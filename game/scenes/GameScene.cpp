@@ -14,6 +14,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/HazardContent.h"
 #include "game/core/GameArch.h"
 #include "game/core/GameManager.h"
 #include "game/effects/SelfDestruct.h"
@@ -156,8 +157,7 @@ SceneObject& BuildPlayer(World& world) {
     look.color = playerColor;
     look.sortingOrder = 200;
     player.Add<engine::SpriteRenderer>(look);
-    AddSprite(world, player, "Outline",
-              engine::SpriteArt::Ring(diameter + 12, 10.0f, fieldPixelsPerUnit), outlineColor, 201);
+    AddSprite(world, player, "Outline", HazardContent::PlayerRim(), Color(), 201);
     AddSprite(world, player, "Face",
               engine::SpriteArt::Face(engine::FaceStyle::Happy, diameter - 30, outlineColor,
                                       fieldPixelsPerUnit),
@@ -195,6 +195,14 @@ void GameScene::BuildServices(World& world) {
 
 void GameScene::Build(World& world) {
     GameArchitecture::GameManager& manager = tiltstreak::BuildServices(world);
+    // A hit flashes the warning red of the stored theme. The game manager that survives scene
+    // loads keeps the colours of the scene that made it, so it hears of the theme too.
+    const Color warning = ThemePalette::Stored().warning;
+    for (GameArchitecture::GameManager* holder :
+         {&manager, GameArchitecture::GameManager::Instance.get()}) {
+        if (holder != nullptr)
+            NamedColors::Set(holder->colors, "warning", warning);
+    }
     SceneObject& camera = BuildCamera(world);
     SceneObject& field = world.CreateObject("Field");
     SceneObject& borders = BuildBorders(world, field);

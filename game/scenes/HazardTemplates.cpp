@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/HazardContent.h"
+#include "game/effects/EdgeMarker.h"
 #include "game/effects/SelfDestruct.h"
 #include "game/hazards/BaitScript.h"
 #include "game/hazards/BlasterScript.h"
@@ -26,6 +27,8 @@ using engine::Vector3;
 constexpr int shadowOrder = 1;
 constexpr int blasterOrder = 2;
 constexpr int bodyOrder = 5;
+// Above the field's frame (50).
+constexpr int markerOrder = 60;
 
 engine::CircleCollider2D& AddHazardCircle(SceneObject& object, float radius, bool trigger) {
     engine::CircleCollider2DDef def;
@@ -151,8 +154,7 @@ engine::Template HazardTemplates::Blaster() {
             .SetColor({HazardContent::blasterColor.r, HazardContent::blasterColor.g,
                        HazardContent::blasterColor.b, 0.12f});
         SceneObject& frame = world.CreateObject("Frame", &root);
-        HazardTemplates::AddSprite(frame, HazardContent::BlasterFrame(),
-                                   HazardContent::blasterColor, blasterOrder);
+        HazardTemplates::AddSprite(frame, HazardContent::BlasterFrame(), Color(), blasterOrder);
         engine::BoxCollider2DDef area;
         area.size = {1.4f, 1.4f};
         area.isTrigger = true;
@@ -222,8 +224,12 @@ engine::Template HazardTemplates::Bait() {
     static const engine::Template burst = Burst(HazardContent::baitColor, 26);
     return engine::Template("Bait", [](engine::World& world) -> SceneObject& {
         SceneObject& root = BuildFlyer(world, {"Bait", "Bait", 1.0f, 1.0f}, controller);
-        HazardTemplates::AddSprite(*root.FindChild("Body"), HazardContent::BaitBody(),
-                                   HazardContent::baitColor, bodyOrder);
+        HazardTemplates::AddSprite(*root.FindChild("Body"), HazardContent::BaitBody(), Color(),
+                                   bodyOrder);
+        // Fired from beyond the screen, it is announced where it will come in.
+        EdgeMarker& marker = root.Add<EdgeMarker>();
+        marker.sprite = HazardContent::BaitMarker();
+        marker.SetSortingOrder(markerOrder);
         BaitScript& script = root.Add<BaitScript>();
         script.shadow = root.FindChild("Shadow");
         script.baitPS = burst;
@@ -248,11 +254,12 @@ struct EnemyKind {
 engine::Template MakeEnemy(const EnemyKind& kind, const engine::AudioClip& sound) {
     auto controller = EnemyController(kind.wobble);
     const engine::Template burst = HazardTemplates::Burst(kind.color, kind.burstCount);
+    const engine::Sprite body = HazardContent::EnemyBody(kind.color);
     return engine::Template(
-        kind.look.name, [kind, sound, controller, burst](engine::World& world) -> SceneObject& {
+        kind.look.name,
+        [kind, sound, controller, burst, body](engine::World& world) -> SceneObject& {
             SceneObject& root = BuildFlyer(world, kind.look, controller);
-            HazardTemplates::AddSprite(*root.FindChild("Body"), HazardContent::EnemyBody(),
-                                       kind.color, bodyOrder);
+            HazardTemplates::AddSprite(*root.FindChild("Body"), body, Color(), bodyOrder);
             AddEnemyParts(world, root, sound);
             EnemyScript& script = root.Add<EnemyScript>();
             script.shadow = root.FindChild("Shadow");

@@ -17,4 +17,12 @@ std::vector<GameArchitecture::GameColor> NamedColors::Table() {
     };
 }
 
+void NamedColors::Set(std::vector<GameArchitecture::GameColor>& colors, std::string_view name,
+                      const engine::Color& color) {
+    for (auto& entry : colors) {
+        if (entry.name == name)
+            entry.color = color;
+    }
+}
+
 }  // namespace tiltstreak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/GameColor.h"
@@ -11,6 +12,9 @@ namespace tiltstreak {
 class NamedColors {
 public:
     static std::vector<GameArchitecture::GameColor> Table();
+    /// Gives the entry named `name` in `colors` a new colour; nothing when there is none.
+    static void Set(std::vector<GameArchitecture::GameColor>& colors, std::string_view name,
+                    const engine::Color& color);
 };
 
 }  // namespace tiltstreak

@@ -33,6 +33,13 @@ ThemePalette ThemePalette::From(const Color& theme) {
     palette.cream = Mix(white, theme, 0.07f);
     palette.ink = menucolors::ink;
     palette.highlight = Mix(theme, night, 0.3f);
+    // The bright red reads on most fields; on a red one the pale red stands out instead.
+    const Color brightRed = Color::FromBytes(0xFF, 0x4D, 0x5E);
+    const Color paleRed = Color::FromBytes(0xFF, 0xB3, 0xBD);
+    palette.warning = Color::PerceivedDistance(brightRed, palette.backdrop) >=
+                              Color::PerceivedDistance(paleRed, palette.backdrop)
+                          ? brightRed
+                          : paleRed;
     return palette;
 }
 

@@ -23,6 +23,8 @@ public:
     engine::Color ink;
     /// Text that stands out on a cream card (the high score line).
     engine::Color highlight;
+    /// The hit flash of the backdrop (the named colour "warning" in a run).
+    engine::Color warning;
 
     /// The palette for a theme colour.
     static ThemePalette From(const engine::Color& theme);
