@@ -81,19 +81,23 @@ void MusicManager::StopAll() {
 }
 
 void MusicManager::UpdateMusicLevel() {
-    const float level = MusicLevelFactor();
-    for (Music& music : musics) {
-        if (music.source)
-            music.source->SetVolume(music.initialVolume * level);
-    }
+    ApplyLevel(audioReverbFilter && audioReverbFilter->IsEnabled());
 }
 
 void MusicManager::ChangeActivityOfReverb(bool status) {
     if (audioReverbFilter)
         audioReverbFilter->SetEnabled(status);
+    ApplyLevel(status);
+}
+
+// The manager outlives the menu where the level is set, so the level is read again each time:
+// the one read at start-up would bring back music the player had turned down.
+void MusicManager::ApplyLevel(bool underReverb) {
+    const float level = MusicLevelFactor();
     for (Music& music : musics) {
+        music.volume = music.initialVolume * level;
         if (music.source)
-            music.source->SetVolume(status ? music.volume * 2.0f / 5.0f : music.volume);
+            music.source->SetVolume(underReverb ? music.volume * 2.0f / 5.0f : music.volume);
     }
 }
 

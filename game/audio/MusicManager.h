@@ -27,13 +27,16 @@ public:
     void PlayMusic(int index);
     void PlayMusic(const std::string& name);
     void StopAll();
-    /// Applies the stored "music" level (8 when absent) to every voice.
+    /// Applies the stored "music" level (8 when absent) to every voice, under the reverb if on.
     void UpdateMusicLevel();
-    /// Reverb on: voices at 2/5 of their start-up volume; off: back to it.
+    /// Reverb on: voices at 2/5 of the stored level's volume; off: at that volume.
     void ChangeActivityOfReverb(bool status);
 
     void OnCreate() override;
     void OnFrame() override;
+
+private:
+    void ApplyLevel(bool underReverb);
 };
 
 }  // namespace tiltstreak

@@ -105,7 +105,9 @@ TEST(AudioManagersTest, EachEntryHasOneVoiceThatRestarts) {
     EXPECT_EQ(manager.Object().GetAll<engine::AudioSource>().size(), 3u);
 }
 
-TEST(AudioManagersTest, ReverbUsesTwoFifthsOfTheStartUpVolume) {
+// The reverb works from the level stored now: one read at start-up brought the music back in the
+// first run after the player had lowered it in Settings.
+TEST(AudioManagersTest, ReverbUsesTwoFifthsOfTheCurrentLevel) {
     AudioFixture audio;
     audio.Store("music", 5);
     audio.Build([](engine::World& w) { AddMusic(w, 1, false); });
@@ -119,11 +121,18 @@ TEST(AudioManagersTest, ReverbUsesTwoFifthsOfTheStartUpVolume) {
     EXPECT_FLOAT_EQ(voice.Volume(), 0.1f);
     audio.Store("music", 10);
     music.UpdateMusicLevel();
-    EXPECT_FLOAT_EQ(voice.Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(voice.Volume(), 0.2f) << "the new level, still under the reverb";
     music.ChangeActivityOfReverb(false);
-    EXPECT_FLOAT_EQ(voice.Volume(), 0.25f) << "back to the start-up level";
+    EXPECT_FLOAT_EQ(voice.Volume(), 0.5f) << "back to the level stored now";
+    // A level stored without a call to UpdateMusicLevel counts at the next switch too.
+    audio.Store("music", 2);
     music.ChangeActivityOfReverb(true);
+    EXPECT_FLOAT_EQ(voice.Volume(), 0.04f);
+    music.ChangeActivityOfReverb(false);
     EXPECT_FLOAT_EQ(voice.Volume(), 0.1f);
+    audio.Store("music", 0);
+    music.ChangeActivityOfReverb(false);
+    EXPECT_FLOAT_EQ(voice.Volume(), 0.0f) << "muted stays muted";
 }
 
 TEST(AudioManagersTest, RandomnessStartsExactlyOneTrack) {
