@@ -64,12 +64,13 @@ std::string GiftTimer::FormatRemaining(float remaining) {
     // longest one it can, rather than overflowing.
     constexpr float longest = 3600.0f * 500000.0f;
     remaining = std::isnan(remaining) ? 0.0f : std::clamp(remaining, 0.0f, longest);
-    const int hours = static_cast<int>(remaining) / 3600;
-    const float rest = remaining - static_cast<float>(hours) * 3600.0f;
-    const int minutes = static_cast<int>(rest) / 60;
-    const int seconds = static_cast<int>(std::lround(std::fmod(rest, 60.0f)));
+    // Rounded once, before the split: rounding only the seconds showed "0h04m 60s".
+    const long long total = std::llround(remaining);
+    const long long hours = total / 3600;
+    const long long minutes = total % 3600 / 60;
+    const long long seconds = total % 60;
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%dh%02dm %02ds", hours, minutes, seconds);
+    std::snprintf(buffer, sizeof buffer, "%lldh%02lldm %02llds", hours, minutes, seconds);
     return buffer;
 }
 

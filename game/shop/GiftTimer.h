@@ -28,7 +28,8 @@ public:
     /// Whether the wait is over; resets the panels and shows the ready notice when it is.
     bool Ready();
     void ResetTimer();
-    /// The label for `remaining` seconds: hours, minutes (two digits), rounded seconds.
+    /// The label for `remaining` seconds, rounded to whole seconds: hours, minutes and seconds
+    /// (two digits each).
     static std::string FormatRemaining(float remaining);
 
     void OnFirstFrame() override;

@@ -54,7 +54,10 @@ struct Rewards {
 TEST(LevelRewards, TimeLeftShowsWholeHoursAndMinutesAndRoundedSeconds) {
     const std::pair<float, const char*> cases[] = {
         {150.0f, "0h02m 30s"},
-        {119.7f, "0h01m 60s"},
+        // Seconds that round up to a whole minute carry into the minutes and hours: never 60s.
+        {119.7f, "0h02m 00s"},
+        {299.97f, "0h05m 00s"},
+        {3599.6f, "1h00m 00s"},
         {3725.4f, "1h02m 05s"},
         {0.2f, "0h00m 00s"},
         // No wait overflows the hours.
