@@ -16,7 +16,7 @@ void RewardButton::Deactivate() {
 }
 
 void RewardButton::Activate() {
-    if (!banned && button)
+    if (!banned && !used && button)
         button->interactable = true;
 }
 
@@ -26,7 +26,10 @@ void RewardButton::OnLoading() {
     Deactivate();
 }
 
+// A button that shows the cross but still took presses looked spent and was not.
 void RewardButton::Forbidden() {
+    used = true;
+    Deactivate();
     if (forbidden)
         forbidden->SetActive(true);
     if (text)

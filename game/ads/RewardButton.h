@@ -21,14 +21,17 @@ public:
     /// Fired when this button's ad has paid out.
     engine::Event rewardedEvent;
     bool banned = false;
+    /// Set by Forbidden: the reward is spent and the button stays unusable.
+    bool used = false;
     /// Translation keys of the caption: what the ad gives, and the word that no ad could be had.
     std::string offerKey;
     std::string unavailableKey = "ad_unavailable";
 
+    /// Makes the button usable, unless it is banned or its reward is spent.
     void Activate();
     void Deactivate();
     void OnLoading();
-    /// Marks the reward as used.
+    /// Marks the reward as used: it shows the mark and can no longer be pressed.
     void Forbidden();
     /// Takes the button out of play for good.
     void Ban();

@@ -99,8 +99,9 @@ TEST(AdPlacements, RewardedRequestRunsLoadingShowAndRewardForEachButton) {
         int coinRewards, reviveRewards;
         bool coinUsable, reviveUsable, coinForbidden, reviveForbidden;
     };
+    // A button that shows the forbidden mark is spent: it acts disabled as it looks.
     const Case cases[] = {
-        {"coin", 1, 0, false, true, true, true},
+        {"coin", 1, 0, false, false, true, true},
         {"revive", 0, 1, true, false, false, true},
         {"other", 0, 0, false, false, false, false},
     };
@@ -133,6 +134,10 @@ TEST(AdPlacements, RewardedRequestRunsLoadingShowAndRewardForEachButton) {
         EXPECT_EQ(panel.coin->forbidden->ActiveSelf(), c.coinForbidden);
         EXPECT_EQ(panel.revive->forbidden->ActiveSelf(), c.reviveForbidden);
         EXPECT_EQ(panel.coin->image->ActiveSelf(), !c.coinForbidden);
+        panel.coin->Activate();
+        panel.revive->Activate();
+        EXPECT_EQ(RewardedPanel::Usable(*panel.coin), !c.coinForbidden);
+        EXPECT_EQ(RewardedPanel::Usable(*panel.revive), !c.reviveForbidden);
         if (c.coinForbidden) {
             EXPECT_FLOAT_EQ(panel.coin->text->GetTransform().LocalScale().x, 0.7f);
             EXPECT_FLOAT_EQ(panel.coin->text->GetTransform().LocalScale().z, 0.0f);

@@ -58,7 +58,10 @@ TEST(DeathPanelAds, TheDeathPanelsRewardedButtonsDoubleTheCoinsOrRevive) {
             EXPECT_TRUE(run.Game().usedDoubleCoin);
             EXPECT_TRUE(coinButton->forbidden->ActiveSelf());
             EXPECT_FALSE(coinButton->button->interactable);
-            EXPECT_TRUE(reviveButton->button->interactable);
+            // The revive shows the forbidden mark too, so it cannot be pressed either.
+            EXPECT_TRUE(reviveButton->forbidden->ActiveSelf());
+            EXPECT_FALSE(reviveButton->button->interactable);
+            EXPECT_FALSE(menutest::Click(run.world, "ReviveRewardButton"));
         } else {
             EXPECT_FALSE(run.Game().isDead);
             EXPECT_TRUE(run.Player().Object().ActiveSelf());
