@@ -161,7 +161,8 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
 
     SceneObject& pause =
         Element(world, "PauseButton", hud, {1.0f, 1.0f}, {140.0f, 140.0f}, {-120.0f, -120.0f});
-    pause.Add<engine::Image>(engine::SpriteArt::Circle(140), Color(1.0f, 1.0f, 1.0f, 0.9f));
+    // Opaque: a hazard passing under it must not tint it.
+    pause.Add<engine::Image>(engine::SpriteArt::Circle(140), white);
     pause.Add<engine::Button>();
     pause.Add<PausePanelButton>();
     for (float x : {-18.0f, 18.0f}) {
