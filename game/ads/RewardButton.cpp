@@ -10,6 +10,13 @@ void RewardButton::OnCreate() {
     button = Get<engine::Button>();
 }
 
+void RewardButton::OnActivate() {
+    if (!text)
+        return;
+    if (auto* translator = text->Object().Get<TextTranslator>())
+        translator->Apply();
+}
+
 void RewardButton::Deactivate() {
     if (button)
         button->interactable = false;

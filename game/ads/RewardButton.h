@@ -43,6 +43,8 @@ public:
     void test(const std::string& foo);
 
     void OnCreate() override;
+    /// The caption is laid anew each time the panel opens, so its numbers are this death's.
+    void OnActivate() override;
 
 private:
     void SetCaption(const std::string& key);

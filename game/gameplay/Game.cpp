@@ -162,6 +162,8 @@ void Game::diePanelPause() {
     Invoke("IncreaseCoinAfterDie", 1.0f);
     if (highScoreText)
         highScoreText->SetText(highScoreString);
+    coinsPaid = score;
+    ShowSummary();
     if (diePanel)
         diePanel->Pause(false);
     CleanGameArea();
@@ -180,6 +182,15 @@ void Game::CleanGameArea() {
         if (auto* script = bait->Get<BaitScript>())
             StartRoutine(script->Destroy(false));
     }
+}
+
+void Game::ShowSummary() {
+    if (!summaryText)
+        return;
+    const int32_t best = engine::Settings::Current().GetInt(keys::highScore, keys::highScoreDefault);
+    summaryText->SetText(MultiLang::GetTranslation("summary_score") + " " + std::to_string(score) +
+                         " · " + MultiLang::GetTranslation("summary_best") + " " +
+                         std::to_string(best) + " · +" + std::to_string(coinsPaid) + " G");
 }
 
 void Game::IncreaseCoinAfterDie() {
@@ -208,9 +219,13 @@ void Game::Revive() {
 void Game::DoubleCoin() {
     usedDoubleCoin = true;
     PlaySound("gypro");
-    IncreaseScore(score);
+    // Not a streak step: that would pop the run's streak bar and "1X" up behind the panel, and
+    // start a streak the dead player never played for.
+    GainStreak(score);
     if (GameManager::Instance)
         GameManager::Instance->IncreaseGCoin(score);
+    coinsPaid += score;
+    ShowSummary();
     SetLabelActive(doubleCoinText, true);
 }
 

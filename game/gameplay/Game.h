@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::RichText> scoreText;
     engine::Ref<engine::RichText> highScoreText;
     engine::Ref<engine::RichText> doubleCoinText;
+    /// The death panel's line of numbers: score, best score and the coins this death paid.
+    engine::Ref<engine::RichText> summaryText;
     int32_t score = 0;
     engine::Ref<PausePanelManager> diePanel;
     engine::Ref<engine::SceneObject> tutorial;
@@ -39,6 +41,8 @@ public:
     bool isDead = false;
     bool usedDoubleCoin = false;
     std::string highScoreString;
+    /// Coins the death on show pays: the score, and the doubling when taken.
+    int32_t coinsPaid = 0;
 
     // Scoring.
     /// Adds to the score and extends the streak.
@@ -74,6 +78,7 @@ private:
     /// The launch machine, once the tutorial has gone.
     engine::Routine LaunchAfterTutorial();
     void ShowScore();
+    void ShowSummary();
     void ShowScoreGain();
 };
 

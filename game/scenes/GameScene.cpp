@@ -218,6 +218,7 @@ void GameScene::Build(World& world) {
     game.scoreText = ui.scoreText;
     game.highScoreText = ui.highScoreText;
     game.doubleCoinText = ui.doubleCoinText;
+    game.summaryText = ui.summaryText;
     game.diePanel = ui.diePanel;
     game.tutorial = ui.tutorial;
     game.borders = borders;

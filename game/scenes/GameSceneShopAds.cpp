@@ -111,6 +111,24 @@ engine::Routine AfterTheAd(Ref<Game> game, void (Game::*reward)()) {
         (game.get()->*reward)();
 }
 
+// "{n}" in the button's caption becomes `factor` times the run's score.
+void FillScore(RewardButton& button, Ref<Game> game, int factor) {
+    if (!button.text)
+        return;
+    auto* translator = button.text->Object().Get<TextTranslator>();
+    if (translator == nullptr)
+        return;
+    translator->fill = [game, factor](const std::string& text) {
+        const std::string number =
+            std::to_string(static_cast<long long>(game ? game->score : 0) * factor);
+        std::string filled = text;
+        for (size_t at = filled.find("{n}"); at != std::string::npos;
+             at = filled.find("{n}", at + number.size()))
+            filled.replace(at, 3, number);
+        return filled;
+    };
+}
+
 void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSceneUi::Parts& ui) {
     SceneObject& ads = world.CreateObject("Ads");
     ads.Add<AdManager>();
@@ -135,6 +153,9 @@ void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSce
     rewarded.testId = AdUnits::rewarded.testId;
     RewardButton& coin = AddRewardButton(world, *ui.coinRewardButton, "ad_offer_coin");
     RewardButton& revive = AddRewardButton(world, *ui.reviveRewardButton, "ad_offer_revive");
+    // The doubling pays the score twice more; a revive takes the death's payout back.
+    FillScore(coin, handles.game, 2);
+    FillScore(revive, handles.game, 1);
     rewarded.coinButton = coin;
     rewarded.reviveButton = revive;
 

@@ -226,9 +226,12 @@ void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts)
         Element(world, "HighScore", *card, {0.5f, 0.5f}, {760.0f, 100.0f}, {0.0f, 270.0f});
     parts.highScoreText = Label(high, "", 60.0f, true, palette.highlight);
     high.SetActive(false);
+    SceneObject& summary =
+        Element(world, "RunSummary", *card, {0.5f, 0.5f}, {760.0f, 70.0f}, {0.0f, 205.0f});
+    parts.summaryText = Label(summary, "", 40.0f, false, palette.ink);
     SceneObject& doubled =
-        Element(world, "DoubleCoinText", *card, {0.5f, 0.5f}, {760.0f, 80.0f}, {0.0f, 190.0f});
-    parts.doubleCoinText = Label(doubled, "", 44.0f, false, palette.highlight);
+        Element(world, "DoubleCoinText", *card, {0.5f, 0.5f}, {760.0f, 50.0f}, {0.0f, 148.0f});
+    parts.doubleCoinText = Label(doubled, "", 36.0f, false, palette.highlight);
     Translate(doubled, "double_coin_taken");
     doubled.SetActive(false);
 

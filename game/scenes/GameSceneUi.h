@@ -32,6 +32,7 @@ public:
         engine::Ref<PausePanelManager> diePanel;
         engine::Ref<engine::RichText> highScoreText;
         engine::Ref<engine::RichText> doubleCoinText;
+        engine::Ref<engine::RichText> summaryText;
         /// The rewarded buttons of the death panel; their rewards are bound by the ads' builder.
         engine::Ref<engine::SceneObject> coinRewardButton;
         engine::Ref<engine::SceneObject> reviveRewardButton;

@@ -66,6 +66,8 @@ void TextTranslator::OnFirstFrame() {
 
 void TextTranslator::Apply() {
     std::string text = MultiLang::GetTranslation(key);
+    if (fill)
+        text = fill(text);
     if (deleteTags)
         text = DeleteTags(text);
     if (uppercase)

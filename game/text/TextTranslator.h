@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     bool lowercase = false;
     bool deleteTags = false;
     std::vector<std::string> tags{"wobbly", "shake", "jelly"};
+    /// Fills numbers into the translation before it is shown ("{n}" and the like); may be empty.
+    std::function<std::string(const std::string&)> fill;
 
     /// Removes every "<...>" that closes on the same line.
     static std::string DeleteTags(std::string_view text);

@@ -7,6 +7,7 @@
 #include "game/ads/RewardButton.h"
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/RunFixture.h"
+#include "game/gameplay/StreakSystem.h"
 #include "support/MenuTestKit.h"
 
 namespace {
@@ -23,25 +24,6 @@ void DieWithSevenCoins(RunFixture& run) {
     run.Game().score = 7;
     run.Kill();
     run.world.RunSeconds(4.5f);
-}
-
-TEST(HonestAds, RewardedButtonsSayWhatTheyGiveInThePlayersLanguage) {
-    struct Case {
-        const char* language;
-        const char* coin;
-        const char* revive;
-    };
-    for (const Case& c : {Case{"English", "Ad: coins ×2", "Ad: revive, 1 health"},
-                          Case{"Deutsch", "Werbung: Münzen ×2", "Werbung: +1 Leben"}}) {
-        SCOPED_TRACE(c.language);
-        RunFixture run;
-        // The language table is read when a scene loads.
-        run.world.Settings().SetString(tiltstreak::keys::language, c.language);
-        run.world.Load(1);
-        DieWithSevenCoins(run);
-        EXPECT_EQ(RewardButtonOf(run, "CoinRewardButton").text->GetText(), c.coin);
-        EXPECT_EQ(RewardButtonOf(run, "ReviveRewardButton").text->GetText(), c.revive);
-    }
 }
 
 TEST(HonestAds, WithoutAnAdTheButtonSaysSoAndALaterAdStillPaysTheSame) {
@@ -62,7 +44,7 @@ TEST(HonestAds, WithoutAnAdTheButtonSaysSoAndALaterAdStillPaysTheSame) {
     run.world.Engine().Ads().SetMode(engine::AdFillMode::Fill);
     run.world.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
     ASSERT_TRUE(menutest::Click(run.world, "CoinRewardButton"));
-    EXPECT_EQ(coin.text->GetText(), "Ad: coins ×2");
+    EXPECT_EQ(coin.text->GetText(), "Ad: +14 G");
     run.world.RunSeconds(8.0f);
     EXPECT_EQ(run.Game().score, 14);
     EXPECT_EQ(run.Manager().gCoin, 21);
@@ -124,6 +106,40 @@ TEST(HonestAds, AGiftAdClosedUnpaidLetsThePlayerAskAgain) {
     game.RunSeconds(3.0f);
     EXPECT_EQ(game.Engine().Ads().LoadCount(), 2);
     EXPECT_EQ(game.Settings().GetInt("gCoin", 0), 20);
+}
+
+// The death panel says what the run paid and what each ad gives or takes, in numbers, and a
+// doubling behind it leaves the run's streak bar and count hidden.
+TEST(HonestAds, TheDeathPanelTellsTheRunsNumbersAndWhatEachAdGivesOrTakes) {
+    struct Case {
+        const char* language;
+        const char* summary;
+        const char* coin;
+        const char* revive;
+        const char* summaryDoubled;
+    };
+    for (const Case& c :
+         {Case{"English", "Score 7 · best 7 · +7 G", "Ad: +14 G", "Ad: revive, 1 health, −7 G",
+               "Score 14 · best 7 · +21 G"},
+          Case{"Deutsch", "Punkte 7 · Rekord 7 · +7 G", "Werbung: +14 G",
+               "Werbung: +1 Leben, −7 G", "Punkte 14 · Rekord 7 · +21 G"}}) {
+        SCOPED_TRACE(c.language);
+        RunFixture run;
+        run.world.Settings().SetString(tiltstreak::keys::language, c.language);
+        run.world.Load(1);
+        DieWithSevenCoins(run);
+        EXPECT_EQ(run.Game().summaryText->GetText(), c.summary);
+        EXPECT_EQ(RewardButtonOf(run, "CoinRewardButton").text->GetText(), c.coin);
+        EXPECT_EQ(RewardButtonOf(run, "ReviveRewardButton").text->GetText(), c.revive);
+
+        run.world.Engine().Ads().SetAutoMode(engine::AdAutoMode::WatchToEnd);
+        ASSERT_TRUE(menutest::Click(run.world, "CoinRewardButton"));
+        run.world.RunSeconds(8.0f);
+        EXPECT_EQ(run.Manager().gCoin, 21);
+        EXPECT_EQ(run.Game().summaryText->GetText(), c.summaryDoubled);
+        EXPECT_EQ(tiltstreak::StreakSystem::Instance->streak, 0);
+        EXPECT_EQ(tiltstreak::StreakSystem::Instance->streakText->GetText(), "");
+    }
 }
 
 }  // namespace
