@@ -166,9 +166,15 @@ export class Renderer {
   // Follows the canvas's size in device pixels, through resizes, rotations and zoom changes.
   watchSize() {
     const measure = (entry) => {
+      let width = Math.round(this.canvas.clientWidth * devicePixelRatio);
+      let height = Math.round(this.canvas.clientHeight * devicePixelRatio);
+      // The exact device pixels avoid a blur from rounding; an emulated scale factor (DevTools)
+      // is missing from them, so they count only when they agree with the ratio.
       const box = entry?.devicePixelContentBoxSize?.[0];
-      const width = box ? box.inlineSize : Math.round(this.canvas.clientWidth * devicePixelRatio);
-      const height = box ? box.blockSize : Math.round(this.canvas.clientHeight * devicePixelRatio);
+      if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1) {
+        width = box.inlineSize;
+        height = box.blockSize;
+      }
       this.resize(width, height);
     };
     if (typeof ResizeObserver !== 'undefined') {
