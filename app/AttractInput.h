@@ -4,7 +4,7 @@
 
 #include "app/Bots.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/SdlInputSource.h"
+#include "engine/input/desktop/SdlInputSource.h"
 
 namespace tiltstreak {
 

@@ -1,5 +1,7 @@
 #include "app/GameEngine.h"
 
+#include "engine/render/desktop/SoftwareBackend.h"
+
 namespace tiltstreak {
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/input/Key.h"
-#include "engine/input/SdlInputSource.h"
+#include "engine/input/desktop/SdlInputSource.h"
 
 namespace engine {
 class World;

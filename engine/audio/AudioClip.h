@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/WeakQueue.h"
+#include "engine/core/detail/WeakQueue.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioReverbFilter.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/core/World.h"
 
 namespace engine {

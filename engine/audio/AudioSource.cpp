@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/WavFile.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "engine/core/Scheduler.h"
+#include "engine/core/detail/Scheduler.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

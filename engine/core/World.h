@@ -9,13 +9,13 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/FrameClock.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/System.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/detail/FrameClock.h"
+#include "engine/core/detail/Scheduler.h"
 
 namespace engine {
 

@@ -7,4 +7,3 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/SdlInputSource.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-#include "engine/physics/BodyLink.h"
+#include "engine/physics/detail/BodyLink.h"
 
 class b2Body;
 class b2Fixture;

@@ -9,9 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/detail/BodyLink.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

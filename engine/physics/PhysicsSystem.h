@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/core/Vector2.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/TriggerPass.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/TriggerPass.h"
 
 class b2Body;
 class b2World;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-#include "engine/physics/BodyLink.h"
+#include "engine/physics/detail/BodyLink.h"
 
 namespace engine {
 

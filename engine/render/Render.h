@@ -1,7 +1,7 @@
 #pragma once
 
 // Umbrella header of the render module: cameras, sprites and their drawings, renderers, effects,
-// the render system and its backends.
+// the render system and the backends every build has.
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -16,8 +16,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindowBackend.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/SpriteRenderer.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
-#include "engine/core/WeakQueue.h"
+#include "engine/core/detail/WeakQueue.h"
 
 namespace engine {
 

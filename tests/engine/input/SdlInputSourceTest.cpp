@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/input/SdlInputSource.h"
+#include "engine/input/desktop/SdlInputSource.h"
 #include "engine/render/Screen.h"
 
 using namespace engine;

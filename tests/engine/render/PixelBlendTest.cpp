@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/PixelBlend.h"
+#include "engine/render/detail/PixelBlend.h"
 
 using engine::PixelBlend;
 

@@ -6,6 +6,7 @@
 #include "support/StbImage.h"
 
 #include "RenderTestScene.h"
+#include "engine/render/desktop/SoftwareBackend.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/QuadFit.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/desktop/SoftwareBackend.h"
+#include "engine/render/detail/QuadFit.h"
 
 using namespace engine;
 

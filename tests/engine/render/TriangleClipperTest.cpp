@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/SoftwareBackend.h"
-#include "engine/render/TriangleClipper.h"
+#include "engine/render/desktop/SoftwareBackend.h"
+#include "engine/render/detail/TriangleClipper.h"
 
 using namespace engine;
 

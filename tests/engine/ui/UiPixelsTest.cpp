@@ -6,7 +6,7 @@
 #include "../AllocationCounter.h"
 #include "UiTestScene.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/desktop/SoftwareBackend.h"
 
 using namespace engine;
 using uitest::UiScene;

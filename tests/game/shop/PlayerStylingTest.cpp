@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Render.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/desktop/SoftwareBackend.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/shop/ItemHolder.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerPass.h"
+#include "engine/physics/detail/TriggerPass.h"
 
 #include <box2d/box2d.h>
 
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <tuple>
 
-#include "engine/physics/BodyLink.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/BodyLink.h"
+#include "engine/physics/detail/ContactTracker.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindowBackend.h"
+#include "engine/render/desktop/SdlWindowBackend.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/render/PngWriter.h"
+#include "engine/render/detail/PngWriter.h"
 
 namespace engine {
 
@@ -24,8 +24,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SdlWindowDef& def
                          def.width, def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_Renderer* created = nullptr;
     if (window) {
-        const Uint32 flags =
-            SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         created = SDL_CreateRenderer(window.get(), -1, flags);
         // A machine without a GPU driver still gets a picture.
         if (created == nullptr)

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/SdlRendererBackend.h"
+#include "engine/render/desktop/SdlRendererBackend.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/core/Scheduler.h"
+#include "engine/core/detail/Scheduler.h"
 
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameClock.h"
+#include "engine/core/detail/FrameClock.h"
 
 namespace engine {
 

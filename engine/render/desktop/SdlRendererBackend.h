@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/PixelBlend.h"
-#include "engine/render/QuadFit.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/TriangleClipper.h"
+#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/detail/QuadFit.h"
+#include "engine/render/detail/TriangleClipper.h"
 
 struct SDL_FRect;
 struct SDL_Rect;

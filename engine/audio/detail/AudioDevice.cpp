@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/detail/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>

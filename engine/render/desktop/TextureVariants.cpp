@@ -1,4 +1,4 @@
-#include "engine/render/TextureVariants.h"
+#include "engine/render/desktop/TextureVariants.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/SdlRendererBackend.h"
+#include "engine/render/desktop/SdlRendererBackend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/PixelBlend.h"
+#include "engine/render/detail/PixelBlend.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/SdlRendererBackend.h"
+#include "engine/render/desktop/SdlRendererBackend.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/platform/Log.h"
-#include "engine/render/PixelBlend.h"
-#include "engine/render/TextureVariants.h"
+#include "engine/render/desktop/TextureVariants.h"
+#include "engine/render/detail/PixelBlend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/QuadFit.h"
+#include "engine/render/detail/QuadFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/render/PixelBlend.h"
-#include "engine/render/SdlRendererBackend.h"
+#include "engine/render/desktop/SdlRendererBackend.h"
+#include "engine/render/detail/PixelBlend.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;

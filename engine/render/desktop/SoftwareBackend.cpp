@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/desktop/SoftwareBackend.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "engine/render/PngWriter.h"
+#include "engine/render/detail/PngWriter.h"
 
 namespace engine {
 
