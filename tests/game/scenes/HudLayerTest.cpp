@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftwareBackend.h"
+#include "engine/render/desktop/SoftwareBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/HazardTemplates.h"
 #include "support/GameWorld.h"
@@ -39,9 +39,9 @@ TEST(HudLayer, TheHudIsDrawnOverEverythingOnTheField) {
             game.World().Find(name)->Get<engine::RectTransform>()->ScreenCenter();
         const engine::Vector3 at =
             engine::Camera::Main()->ScreenToWorldPoint({centre.x, centre.y, 0.0f});
-        engine::SceneObject& enemy = engine::Instantiate(tiltstreak::HazardTemplates::BigEnemy(),
-                                                         {at.x, at.y, 0.0f},
-                                                         engine::Quaternion::Identity());
+        engine::SceneObject& enemy =
+            engine::Instantiate(tiltstreak::HazardTemplates::BigEnemy(), {at.x, at.y, 0.0f},
+                                engine::Quaternion::Identity());
         game.Frames(1);
         EXPECT_EQ(PixelOf(game, name), clear);
         engine::Destroy(enemy);
