@@ -39,6 +39,44 @@ public:
         }
     }
 
+    /// Puts `color` under everything drawn so far, reaching `width` (fraction of the side) beyond
+    /// its outline: a dark edge that keeps pale pictures plain on a white tile and on the field.
+    void Edge(float width, const engine::Color& color) {
+        const float reach = width * size;
+        const int r = static_cast<int>(std::ceil(reach));
+        std::vector<uint32_t> under(pixels.size(), 0u);
+        for (int py = 0; py < size; ++py) {
+            for (int px = 0; px < size; ++px) {
+                float cover = 0.0f;
+                for (int dy = -r; dy <= r && cover < 1.0f; ++dy) {
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int qx = px + dx, qy = py + dy;
+                        if (qx < 0 || qy < 0 || qx >= size || qy >= size)
+                            continue;
+                        const float alpha =
+                            (pixels[static_cast<size_t>(qy) * size + qx] & 0xFF) / 255.0f;
+                        const float near = std::clamp(
+                            reach + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f,
+                            1.0f);
+                        cover = std::max(cover, alpha * near);
+                    }
+                }
+                if (cover > 0.0f)
+                    Blend(under[static_cast<size_t>(py) * size + px], color, cover);
+            }
+        }
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const uint32_t top = pixels[i];
+            const float a = (top & 0xFF) / 255.0f;
+            if (a > 0.0f) {
+                const engine::Color c((top >> 24) / 255.0f, ((top >> 16) & 0xFF) / 255.0f,
+                                      ((top >> 8) & 0xFF) / 255.0f, 1.0f);
+                Blend(under[i], c, a);
+            }
+        }
+        pixels = std::move(under);
+    }
+
     std::vector<uint32_t> Done() { return std::move(pixels); }
 
 private:
@@ -77,6 +115,9 @@ bool InTriangle(float u, float v, float ax, float ay, float bx, float by, float 
 }
 
 constexpr engine::Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
+// The dark edge of the shop's pictures, as wide as the player's own dark ring is on its body.
+constexpr engine::Color EdgeInk{0.06f, 0.07f, 0.14f, 1.0f};
+constexpr float edgeWidth = 0.035f;
 
 // The shop's pictures are drawn when the shop first shows them; `paint` fills a fresh canvas.
 template <class Paint>
@@ -96,33 +137,32 @@ engine::Sprite Drawn(int size, float worldSize, const char* name, Paint paint) {
 engine::Sprite ShopArt::Swatch(const engine::Color& color, int size) {
     return Drawn(size, 1.0f, "swatch", [=](Canvas& canvas) {
         const engine::Color rim = engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.45f);
-        // A thin grey edge keeps pale colours visible on a white tile.
+        // The dark edge keeps even the white colour plain on a white tile.
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.49f, 0.49f); },
-                    engine::Color{0.7f, 0.71f, 0.76f, 1.0f});
-        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.47f, 0.47f); },
+                    EdgeInk);
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.455f, 0.455f); },
                     rim);
-        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.40f, 0.40f); },
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.39f, 0.39f); },
                     color);
     });
 }
 
 engine::Sprite ShopArt::NoFace(float worldSize, int size) {
-    return Drawn(size, worldSize, "no face", [=](Canvas& canvas) {
-        const engine::Color grey{0.62f, 0.63f, 0.68f, 1.0f};
-        canvas.Fill(
-            [](float u, float v) {
-                return InEllipse(u, v, 0.5f, 0.5f, 0.4f, 0.4f) &&
-                       !InEllipse(u, v, 0.5f, 0.5f, 0.33f, 0.33f);
-            },
-            grey);
-        canvas.Fill(
-            [](float u, float v) {
-                // A band along the diagonal, inside the ring.
-                return std::abs(u - v) < 0.05f && InEllipse(u, v, 0.5f, 0.5f, 0.36f, 0.36f);
-            },
-            grey);
+    // Nothing at all: on its tile the bare head says it.
+    return Drawn(size, worldSize, "no face", [](Canvas&) {});
+}
+
+engine::Sprite ShopArt::Mannequin(int size) {
+    return Drawn(size, 1.0f, "mannequin", [](Canvas& canvas) {
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.5f, 0.5f); },
+                    EdgeInk);
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.43f, 0.43f); },
+                    engine::Color{0.86f, 0.87f, 0.9f, 1.0f});
     });
 }
+
+// The stylings sit on the upper part of the head, a little below the top of its square so
+// that their dark edge fits inside the picture.
 
 engine::Sprite ShopArt::Headband(float worldSize, int size) {
     return Drawn(size, worldSize, "headband", [=](Canvas& canvas) {
@@ -135,9 +175,10 @@ engine::Sprite ShopArt::Headband(float worldSize, int size) {
             red);
         canvas.Fill(
             [](float u, float v) {
-                return InTriangle(u, v, 0.86f, 0.2f, 0.99f, 0.08f, 0.97f, 0.3f);
+                return InTriangle(u, v, 0.84f, 0.2f, 0.95f, 0.09f, 0.94f, 0.3f);
             },
             red);
+        canvas.Edge(edgeWidth, EdgeInk);
     });
 }
 
@@ -145,12 +186,14 @@ engine::Sprite ShopArt::Cap(float worldSize, int size) {
     return Drawn(size, worldSize, "cap", [=](Canvas& canvas) {
         const engine::Color blue{0.2f, 0.45f, 0.95f, 1.0f};
         canvas.Fill([](float u,
-                       float v) { return v < 0.24f && InEllipse(u, v, 0.5f, 0.26f, 0.42f, 0.26f); },
+                       float v) { return v < 0.29f && InEllipse(u, v, 0.5f, 0.31f, 0.42f, 0.26f); },
                     blue);
-        canvas.Fill([](float u, float v) { return u > 0.5f && v > 0.2f && v < 0.27f && u < 1.0f; },
-                    engine::Color{0.12f, 0.3f, 0.75f, 1.0f});
-        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.03f, 0.05f, 0.03f); },
+        canvas.Fill(
+            [](float u, float v) { return u > 0.5f && v > 0.25f && v < 0.32f && u < 0.95f; },
+            engine::Color{0.12f, 0.3f, 0.75f, 1.0f});
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.08f, 0.05f, 0.03f); },
                     Ink);
+        canvas.Edge(edgeWidth, EdgeInk);
     });
 }
 
@@ -159,34 +202,35 @@ engine::Sprite ShopArt::Bow(float worldSize, int size) {
         const engine::Color pink{1.0f, 0.45f, 0.7f, 1.0f};
         canvas.Fill(
             [](float u, float v) {
-                return InTriangle(u, v, 0.5f, 0.12f, 0.28f, 0.0f, 0.28f, 0.24f);
+                return InTriangle(u, v, 0.5f, 0.17f, 0.28f, 0.05f, 0.28f, 0.29f);
             },
             pink);
         canvas.Fill(
             [](float u, float v) {
-                return InTriangle(u, v, 0.5f, 0.12f, 0.72f, 0.0f, 0.72f, 0.24f);
+                return InTriangle(u, v, 0.5f, 0.17f, 0.72f, 0.05f, 0.72f, 0.29f);
             },
             pink);
-        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.12f, 0.06f, 0.06f); },
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.17f, 0.06f, 0.06f); },
                     engine::Color{0.85f, 0.25f, 0.5f, 1.0f});
+        canvas.Edge(edgeWidth, EdgeInk);
     });
 }
 
 engine::Sprite ShopArt::Crown(float worldSize, int size) {
     return Drawn(size, worldSize, "crown", [=](Canvas& canvas) {
         const engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
-        canvas.Fill(
-            [](float u, float v) { return u > 0.26f && u < 0.74f && v > 0.12f && v < 0.22f; },
-            gold);
+        canvas.Fill([](float u, float v) { return u > 0.26f && u < 0.74f && v > 0.2f && v < 0.3f; },
+                    gold);
         for (float tip : {0.3f, 0.5f, 0.7f}) {
             canvas.Fill(
                 [tip](float u, float v) {
-                    return InTriangle(u, v, tip - 0.1f, 0.13f, tip + 0.1f, 0.13f, tip, -0.04f);
+                    return InTriangle(u, v, tip - 0.1f, 0.21f, tip + 0.1f, 0.21f, tip, 0.05f);
                 },
                 gold);
         }
-        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.17f, 0.035f, 0.035f); },
+        canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.25f, 0.035f, 0.035f); },
                     engine::Color{0.85f, 0.2f, 0.3f, 1.0f});
+        canvas.Edge(edgeWidth, EdgeInk);
     });
 }
 
@@ -194,10 +238,11 @@ engine::Sprite ShopArt::Halo(float worldSize, int size) {
     return Drawn(size, worldSize, "halo", [=](Canvas& canvas) {
         canvas.Fill(
             [](float u, float v) {
-                return InEllipse(u, v, 0.5f, 0.07f, 0.3f, 0.07f) &&
-                       !InEllipse(u, v, 0.5f, 0.07f, 0.22f, 0.035f);
+                return InEllipse(u, v, 0.5f, 0.12f, 0.3f, 0.07f) &&
+                       !InEllipse(u, v, 0.5f, 0.12f, 0.22f, 0.035f);
             },
             engine::Color{1.0f, 0.95f, 0.55f, 1.0f});
+        canvas.Edge(edgeWidth, EdgeInk);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UI.h"
+#include "game/content/ShopArt.h"
 #include "game/core/SettingsKeys.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
@@ -22,9 +23,17 @@ using W = MenuWidgets;
 
 namespace {
 
-constexpr Vector2 TileSize{150, 200};
+// Six tiles and their gaps leave a margin inside the card as wide as a tile's outline and more.
+constexpr Vector2 TileSize{140, 200};
+constexpr float TileGap = 16.0f;
+// A tile from the top: the "free"/"rare" tag, the picture, the state caption.
+constexpr Vector2 TagAt{0, 80};
+constexpr Vector2 PictureAt{0, 6};
+constexpr float PictureSide = 96.0f;
+constexpr Vector2 CaptionAt{0, -74};
 
-void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, float x) {
+void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, float x,
+             bool onHead) {
     SceneObject& tile = W::Element(world, container, item->name, TileSize, {x, 0});
     tile.Add<engine::Image>(W::RoundedBox(TileSize, 28), menucolors::white);
     tile.Add<engine::Button>();
@@ -33,16 +42,21 @@ void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, 
     outline.effectDistance = {6.0f, -6.0f};
     ItemManager& manager = tile.Add<ItemManager>();
     manager.item = item;
-    manager.itemImage = W::Picture(world, tile, "Picture", item->imageSize, {0, 18},
+    // Faces and stylings are shown worn, on a bare head the size of the picture.
+    if (onHead) {
+        W::Picture(world, tile, "Head", {PictureSide, PictureSide}, PictureAt, ShopArt::Mannequin(),
+                   menucolors::white);
+    }
+    manager.itemImage = W::Picture(world, tile, "Picture", item->imageSize, PictureAt,
                                    engine::Sprite(), menucolors::white);
-    manager.text = W::Label(world, tile, "State", {150, 50}, {0, -70}, 28, menucolors::ink);
+    manager.text = W::Label(world, tile, "State", {TileSize.x, 44}, CaptionAt, 28, menucolors::ink);
     manager.categoryText =
-        W::Label(world, tile, "Category", {150, 36}, {0, 84}, 22, menucolors::soft);
+        W::Label(world, tile, "Category", {TileSize.x, 30}, TagAt, 22, menucolors::soft);
 }
 
 ItemGroup& AddGroup(engine::World& world, SceneObject& panel, const char* name,
                     const char* prefName, const char* captionKey, const std::vector<ItemRef>& items,
-                    float y) {
+                    float y, bool onHead) {
     SceneObject& groupObject = W::Element(world, panel, name, {1040, 280}, {0, y});
     ItemGroup& group = groupObject.Add<ItemGroup>();
     group.prefName = prefName;
@@ -50,10 +64,10 @@ ItemGroup& AddGroup(engine::World& world, SceneObject& panel, const char* name,
     group.equippedColor = {0.2f, 0.75f, 0.45f, 1.0f};
     // The tiles' container must be the group's first child.
     SceneObject& container = W::Element(world, groupObject, "Tiles", {1040, 210}, {0, -30});
-    const float step = TileSize.x + 18.0f;
+    const float step = TileSize.x + TileGap;
     const float first = -step * (static_cast<float>(items.size()) - 1.0f) / 2.0f;
     for (size_t i = 0; i < items.size(); ++i)
-        AddTile(world, container, items[i], first + step * static_cast<float>(i));
+        AddTile(world, container, items[i], first + step * static_cast<float>(i), onHead);
     W::Caption(world, groupObject, "Caption", {1000, 60}, {0, 115}, captionKey, 40, menucolors::ink)
         .SetBold(true);
     return group;
@@ -101,12 +115,12 @@ void BuildShopContent(engine::World& world, SceneObject& panel) {
     card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
     PreviewCr& preview = AddPreview(world, panel);
     const ShopCatalogue& shop = ShopItems();
-    ItemGroup& colors =
-        AddGroup(world, panel, "ColorGroup", keys::PlayerColor, "shop_colors", shop.colors, 230);
+    ItemGroup& colors = AddGroup(world, panel, "ColorGroup", keys::PlayerColor, "shop_colors",
+                                 shop.colors, 230, false);
     ItemGroup& faces =
-        AddGroup(world, panel, "FaceGroup", keys::PlayerFace, "shop_faces", shop.faces, -110);
+        AddGroup(world, panel, "FaceGroup", keys::PlayerFace, "shop_faces", shop.faces, -110, true);
     ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", keys::PlayerStyling,
-                                   "shop_stylings", shop.stylings, -450);
+                                   "shop_stylings", shop.stylings, -450, true);
     preview.colorGroup = colors;
     preview.faceGroup = faces;
     preview.stylingGroup = stylings;

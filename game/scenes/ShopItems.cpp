@@ -16,11 +16,17 @@ engine::Sprite Face(engine::FaceStyle style) {
     return engine::SpriteArt::Face(style, 128, {0.1f, 0.1f, 0.12f}, 128.0f / faceWorldSize);
 }
 
-ItemRef MakeItem(std::string name, engine::Sprite image, int price, bool usable = true) {
+// Sides of the tiles' pictures (canvas units): a swatch and a styling fill the picture's square
+// as a styling fills the head's; a face sits on the head as the run's face sits on the body.
+constexpr float pictureSide = 96.0f;
+constexpr float facePictureSide = pictureSide * faceWorldSize / stylingWorldSize;
+
+ItemRef MakeItem(std::string name, engine::Sprite image, int price, bool usable = true,
+                 float side = pictureSide) {
     auto item = std::make_shared<Item>();
     item->name = std::move(name);
     item->image = std::move(image);
-    item->imageSize = {110.0f, 110.0f};
+    item->imageSize = {side, side};
     item->price = price;
     item->buyable = price > 0;
     item->usable = usable;
@@ -52,11 +58,11 @@ const ShopCatalogue& ShopItems() {
         using engine::FaceStyle;
         using engine::SpriteArt;
         c.faces = {
-            MakeItem("Smile", Face(FaceStyle::Happy), 0),
-            MakeItem("Blank", ShopArt::NoFace(faceWorldSize), 30, false),
-            MakeItem("Wink", Face(FaceStyle::Wink), 50),
-            MakeItem("Wow", Face(FaceStyle::Surprised), 80),
-            MakeItem("Sleepy", Face(FaceStyle::Sleepy), 120),
+            MakeItem("Smile", Face(FaceStyle::Happy), 0, true, facePictureSide),
+            MakeItem("Blank", ShopArt::NoFace(faceWorldSize), 30, false, facePictureSide),
+            MakeItem("Wink", Face(FaceStyle::Wink), 50, true, facePictureSide),
+            MakeItem("Wow", Face(FaceStyle::Surprised), 80, true, facePictureSide),
+            MakeItem("Sleepy", Face(FaceStyle::Sleepy), 120, true, facePictureSide),
         };
         c.stylings = {
             MakeItem("Headband", ShopArt::Headband(stylingWorldSize), 0),
