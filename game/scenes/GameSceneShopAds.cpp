@@ -119,13 +119,8 @@ void FillScore(RewardButton& button, Ref<Game> game, int factor) {
     if (translator == nullptr)
         return;
     translator->fill = [game, factor](const std::string& text) {
-        const std::string number =
-            std::to_string(static_cast<long long>(game ? game->score : 0) * factor);
-        std::string filled = text;
-        for (size_t at = filled.find("{n}"); at != std::string::npos;
-             at = filled.find("{n}", at + number.size()))
-            filled.replace(at, 3, number);
-        return filled;
+        return TextTranslator::FillNumber(text,
+                                          static_cast<long long>(game ? game->score : 0) * factor);
     };
 }
 

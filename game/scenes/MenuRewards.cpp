@@ -142,8 +142,13 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     card.Add<engine::Image>(W::RoundedBox({1000, 620}, 48), menucolors::card);
     GiftTimer& timer = card.Add<GiftTimer>();
     timer.msToWait = GiftWaitMs;
-    W::Caption(world, card, "Title", {900, 80}, {0, 250}, "gift_title", 50, menucolors::ink)
-        .SetBold(true);
+    // The title says what the timer does: a gift every so many minutes.
+    engine::RichText& title =
+        W::Caption(world, card, "Title", {900, 80}, {0, 250}, "gift_title", 50, menucolors::ink);
+    title.SetBold(true);
+    title.Get<TextTranslator>()->fill = [](const std::string& text) {
+        return TextTranslator::FillNumber(text, static_cast<long long>(GiftWaitMs / 60000.0f));
+    };
 
     SceneObject& levels = W::Element(world, card, "Levels", {1000, 200}, {0, 110});
     LevelPanelManager& manager = levels.Add<LevelPanelManager>();

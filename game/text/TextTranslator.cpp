@@ -42,6 +42,15 @@ std::string TextTranslator::ToLower(std::string_view text) {
     return ChangeCase(text, false);
 }
 
+std::string TextTranslator::FillNumber(std::string_view text, long long number) {
+    const std::string digits = std::to_string(number);
+    std::string filled(text);
+    for (size_t at = filled.find("{n}"); at != std::string::npos;
+         at = filled.find("{n}", at + digits.size()))
+        filled.replace(at, 3, digits);
+    return filled;
+}
+
 std::string TextTranslator::DeleteTags(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -21,6 +21,8 @@ public:
     /// Fills numbers into the translation before it is shown ("{n}" and the like); may be empty.
     std::function<std::string(const std::string&)> fill;
 
+    /// `text` with every "{n}" replaced by `number` in decimal digits.
+    static std::string FillNumber(std::string_view text, long long number);
     /// Removes every "<...>" that closes on the same line.
     static std::string DeleteTags(std::string_view text);
     /// Upper or lower case of ASCII and Latin-1 letters (UTF-8).

@@ -177,3 +177,24 @@ TEST(LevelRewards, AfterTheLastPanelTheNextEndOfTheWaitLocksAllAndTheCycleStarts
     EXPECT_EQ(r.Balance(), 300);
     EXPECT_TRUE(r.Unlocked(20));
 }
+
+// The gift card's title says what its timer does: a gift every so many minutes, the minutes of
+// the timer's own wait, in each shipped language.
+TEST(LevelRewards, TheCardsTitleTellsHowOftenAGiftComes) {
+    for (const char* language : {"English", "Deutsch"}) {
+        SCOPED_TRACE(language);
+        testing_support::GameWorld game;
+        game.Settings().SetString("language", language);
+        game.Load(0);
+        game.Frames(2);
+        const GiftTimer& timer = Find<GiftTimer>(game, "Rewards");
+        const std::string minutes = std::to_string(static_cast<int>(timer.msToWait / 60000.0f));
+        auto* title = menutest::FindUnder<engine::RichText>(timer.Object(), "Title");
+        ASSERT_NE(title, nullptr);
+        const std::string text = title->GetText();
+        EXPECT_NE(text.find(minutes), std::string::npos) << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        for (const char* daily : {"Daily", "Tägliche", "daily", "tägliche"})
+            EXPECT_EQ(text.find(daily), std::string::npos) << text;
+    }
+}
