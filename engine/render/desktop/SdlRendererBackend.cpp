@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/desktop/TextureVariants.h"
+#include "engine/render/detail/MappedPicture.h"
 #include "engine/render/detail/PixelBlend.h"
 
 namespace engine {
@@ -22,6 +23,37 @@ SDL_Color ToSdl(const Color& c) {
         return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// ARGB8888, as the software surface holds it.
+uint32_t Packed(const SDL_Color& c) {
+    return static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+           static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// Lays a picture on the screen where `fit` puts it: the point `across` parts along its width
+// from `left` and `down` parts along its height from `top`, in the picture's own units, shows
+// at each pixel centre of the turned rectangle.
+MappedPicture::Mapping MapOnto(const QuadFit& fit, float left, float across, float top,
+                               float down) {
+    const float radians = fit.degrees * (3.14159265358979f / 180.0f);
+    const float cs = std::cos(radians);
+    const float sn = std::sin(radians);
+    const float perWidth = across / fit.width;
+    const float perHeight = down / fit.height;
+    // From the centre of pixel (0, 0) to the rectangle's centre, along its own two sides.
+    const float dx = 0.5f - fit.centreX;
+    const float dy = 0.5f - fit.centreY;
+    const float alongWidth = dx * cs + dy * sn;
+    const float alongHeight = -dx * sn + dy * cs;
+    MappedPicture::Mapping map;
+    map.u0 = left + 0.5f * across + perWidth * alongWidth;
+    map.v0 = top + 0.5f * down + perHeight * alongHeight;
+    map.uPerX = perWidth * cs;
+    map.uPerY = perWidth * sn;
+    map.vPerX = -perHeight * sn;
+    map.vPerY = perHeight * cs;
+    return map;
 }
 }  // namespace
 
@@ -80,15 +112,19 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
         return 0;
     }
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    upload.resize(count);
+    // Not kept: a large picture would hold its size in memory from then on.
+    std::vector<uint32_t> upload(count);
     for (size_t i = 0; i < count; ++i)
         upload[i] = (rgba[i] >> 8) | (rgba[i] << 24);
     SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}});
-    if (surface != nullptr)
-        textures.back().runs = PixelBlend::Runs::Find({upload.data(), width, height, width * 4});
+    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}});
+    if (surface != nullptr) {
+        const PixelBlend::Texels texels{upload.data(), width, height, width * 4};
+        textures.back().runs = PixelBlend::Runs::Find(texels);
+        textures.back().repeats = MappedPicture::Repeats::Find(texels);
+    }
     return static_cast<TextureId>(textures.size());
 }
 
@@ -102,8 +138,25 @@ void SdlRendererBackend::Clear(const Color& color) {
     if (!renderer)
         return;
     const SDL_Color c = ToSdl(color);
+    if (surface != nullptr) {
+        // SDL's clear of a software surface goes pixel by pixel; a row fill runs at memory speed.
+        const PixelBlend::Image image = SurfaceImage();
+        const uint32_t packed = Packed(c);
+        for (int y = 0; y < image.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * image.pitch);
+            std::fill_n(row, image.width, packed);
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer.get());
+}
+
+PixelBlend::Image SdlRendererBackend::SurfaceImage() {
+    // What SDL still holds back must land first, so that the order of what overlaps holds.
+    SDL_RenderFlush(renderer.get());
+    return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
 }
 
 void SdlRendererBackend::DrawGeometry(TextureId texture, const RenderVertex* vertices,
@@ -159,20 +212,21 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
             return true;
     }
     if (texture == nullptr) {
-        if (fit.Turned())
-            return false;
-        if (surface != nullptr && c.a != 255) {
-            // SDL's blended fill works pixel by pixel, as its blended copies do.
-            SDL_RenderFlush(target);
-            const uint32_t colour = static_cast<uint32_t>(c.a) << 24 |
-                                    static_cast<uint32_t>(c.r) << 16 |
-                                    static_cast<uint32_t>(c.g) << 8 | c.b;
-            PixelBlend::Fill(
-                colour, static_cast<int>(dst.w), static_cast<int>(dst.h),
-                {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch},
-                static_cast<int>(dst.x), static_cast<int>(dst.y));
+        if (surface != nullptr) {
+            // SDL's blended fill works pixel by pixel, as its blended copies do, and a turned
+            // rectangle would go to its triangle rasteriser.
+            const PixelBlend::Image image = SurfaceImage();
+            if (fit.Turned()) {
+                MappedPicture::Fill(Packed(c), fit.width, fit.height,
+                                    MapOnto(fit, 0.0f, fit.width, 0.0f, fit.height), image);
+            } else {
+                PixelBlend::Fill(Packed(c), static_cast<int>(dst.w), static_cast<int>(dst.h), image,
+                                 static_cast<int>(dst.x), static_cast<int>(dst.y));
+            }
             return true;
         }
+        if (fit.Turned())
+            return false;
         SDL_SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
         // An opaque fill blends to its own colour; unblended, SDL fills whole rows at once.
         if (c.a == 255)
@@ -196,6 +250,23 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         return false;
     }
     SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    // A turned picture is sampled straight from its texels through the turn: SDL would make a
+    // turned copy of it at its full drawn size every time it is drawn. A magnified one is too:
+    // that costs more a frame than blending a copy prepared at its drawn size, but preparing one
+    // stalled the frame for each new size (tens of milliseconds for one across the screen) and
+    // held megabytes for as long as the size lasted.
+    const bool magnified =
+        static_cast<double>(fit.width) * fit.height > 2.0 * static_cast<double>(src.w) * src.h;
+    if (surface != nullptr && (fit.Turned() || magnified) &&
+        BlendMappedIntoSurface(
+            *texture, src,
+            MapOnto(fit, fit.uLeft * static_cast<float>(texture->width) - static_cast<float>(x0),
+                    (fit.uRight - fit.uLeft) * static_cast<float>(texture->width),
+                    fit.vTop * static_cast<float>(texture->height) - static_cast<float>(y0),
+                    (fit.vBottom - fit.vTop) * static_cast<float>(texture->height)),
+            {c.r, c.g, c.b, c.a})) {
+        return true;
+    }
     SDL_Texture* drawn = texture->native.get();
     SDL_Color modulation = c;
     int flip = (fit.uLeft > fit.uRight ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
@@ -208,7 +279,7 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
             c.r, c.g, c.b, c.a, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0};
         const auto id = static_cast<uint32_t>(texture - textures.data());
         // A straight copy can be blended scaled right away, which beats preparing a copy for a
-        // picture whose size or tint changes every frame; a turned one needs its copy now.
+        // picture whose size or tint changes every frame; SDL's turned copy needs its copy now.
         const bool direct = surface != nullptr && !fit.Turned();
         SDL_Texture* variant = variants->Get(target, drawn, id, src, static_cast<int>(dst.w),
                                              static_cast<int>(dst.h), look, !direct);
@@ -245,10 +316,7 @@ bool SdlRendererBackend::BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& 
     int pitch = 0;
     if (SDL_LockTexture(texture, &src, &texels, &pitch) != 0)
         return false;
-    // What SDL still holds back must land first, so that the order of what overlaps holds.
-    SDL_RenderFlush(renderer.get());
-    const PixelBlend::Image image{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
-                                  surface->pitch};
+    const PixelBlend::Image image = SurfaceImage();
     PixelBlend::Over(static_cast<const uint32_t*>(texels), pitch, src.w, src.h, image,
                      static_cast<int>(dst.x), static_cast<int>(dst.y));
     SDL_UnlockTexture(texture);
@@ -262,14 +330,26 @@ bool SdlRendererBackend::BlendScaledIntoSurface(const Texture& texture, const SD
     int pitch = 0;
     if (SDL_LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
         return false;
-    SDL_RenderFlush(renderer.get());
-    const PixelBlend::Image image{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
-                                  surface->pitch};
+    const PixelBlend::Image image = SurfaceImage();
     const bool haveRuns = static_cast<int>(texture.runs.rowStart.size()) == texture.height + 1;
     PixelBlend::ScaledOver(
         {static_cast<const uint32_t*>(texels), texture.width, texture.height, pitch},
         haveRuns ? &texture.runs : nullptr, src.x, src.y, src.w, src.h, static_cast<int>(dst.w),
         static_cast<int>(dst.h), look, image, static_cast<int>(dst.x), static_cast<int>(dst.y));
+    SDL_UnlockTexture(texture.native.get());
+    return true;
+}
+
+bool SdlRendererBackend::BlendMappedIntoSurface(const Texture& texture, const SDL_Rect& src,
+                                                const MappedPicture::Mapping& map,
+                                                const PixelBlend::Look& look) {
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
+        return false;
+    MappedPicture::Over(
+        {static_cast<const uint32_t*>(texels), texture.width, texture.height, pitch},
+        &texture.repeats, src.x, src.y, src.w, src.h, map, look, SurfaceImage());
     SDL_UnlockTexture(texture.native.get());
     return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/detail/MappedPicture.h"
 #include "engine/render/detail/PixelBlend.h"
 #include "engine/render/detail/QuadFit.h"
 #include "engine/render/detail/TriangleClipper.h"
@@ -58,8 +59,9 @@ private:
         std::unique_ptr<SDL_Texture, SdlFree> native;
         int width = 0;
         int height = 0;
-        // On a software surface: where the texels are not clear.
+        // On a software surface: where the texels are not clear, and where they repeat.
         PixelBlend::Runs runs;
+        MappedPicture::Repeats repeats;
     };
 
     /// Draws the fitted rectangle with a copy or a fill; false when it needs triangles.
@@ -71,6 +73,12 @@ private:
     /// false when they cannot be read.
     bool BlendScaledIntoSurface(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                                 const PixelBlend::Look& look);
+    /// Blends the texels `src` of `texture` laid by `map` with `look` (its tint) into the
+    /// software surface; false when they cannot be read.
+    bool BlendMappedIntoSurface(const Texture& texture, const SDL_Rect& src,
+                                const MappedPicture::Mapping& map, const PixelBlend::Look& look);
+    /// The software surface as an image to blend into, once SDL has drawn what it holds back.
+    PixelBlend::Image SurfaceImage();
     /// Rasterises the triangles, clipped to the output first when they reach outside it.
     void DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices, int vertexCount,
                        const int* indices, int indexCount);
@@ -79,7 +87,6 @@ private:
     std::vector<Texture> textures;
     std::vector<SDL_Vertex> scratch;
     std::vector<SDL_Vertex> clipped;
-    std::vector<uint32_t> upload;
     std::unique_ptr<TextureVariants> variants;
     // Null unless a software renderer draws on an ARGB8888 surface.
     SDL_Surface* surface = nullptr;

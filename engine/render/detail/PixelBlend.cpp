@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <tuple>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/detail/PixelLanes.h"
 
 namespace engine {
 
@@ -31,16 +29,6 @@ const uint32_t* Row(const PixelBlend::Texels& texels, int y) {
 // The two lanes of `a` and `b` mixed, `f` (0..256) parts of b in 256.
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
     return ((a * (256 - f) + b * f) >> 8) & lanes;
-}
-
-// The bilinear mix of four texels, `fx` and `fy` in 256ths of the way to the right and down.
-uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
-                  uint32_t fy) {
-    const uint32_t redBlue =
-        Mix(Mix(p00 & lanes, p01 & lanes, fx), Mix(p10 & lanes, p11 & lanes, fx), fy);
-    const uint32_t alphaGreen = Mix(Mix((p00 >> 8) & lanes, (p01 >> 8) & lanes, fx),
-                                    Mix((p10 >> 8) & lanes, (p11 >> 8) & lanes, fx), fy);
-    return redBlue | alphaGreen << 8;
 }
 
 uint32_t Scale(uint32_t channel, uint32_t by) {
@@ -69,18 +57,6 @@ Sample SampleAt(int i, int size, int texels) {
 }
 
 #if defined(__SSE2__)
-// Two pixels widened to 16 bits a channel, blended: the same sums as the scalar code.
-__m128i BlendWide(__m128i src, __m128i dst) {
-    // Each pixel's alpha in all four of its lanes; the source's own alpha lane counts as 255.
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
-    const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    __m128i v =
-        _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(src, full), a), _mm_mullo_epi16(dst, keep));
-    v = _mm_add_epi16(v, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
-}
-
 // Four pixels at once; clear and solid groups of four skip the arithmetic.
 void BlendFour(const uint32_t* from, uint32_t* to) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
@@ -95,12 +71,21 @@ void BlendFour(const uint32_t* from, uint32_t* to) {
     }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
     const __m128i zero = _mm_setzero_si128();
-    const __m128i low = BlendWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i high = BlendWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    const __m128i low = wide::Blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = wide::Blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(low, high));
 }
 #endif
 }  // namespace
+
+uint32_t PixelBlend::Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
+                              uint32_t fy) {
+    const uint32_t redBlue =
+        Mix(Mix(p00 & lanes, p01 & lanes, fx), Mix(p10 & lanes, p11 & lanes, fx), fy);
+    const uint32_t alphaGreen = Mix(Mix((p00 >> 8) & lanes, (p01 >> 8) & lanes, fx),
+                                    Mix((p10 >> 8) & lanes, (p11 >> 8) & lanes, fx), fy);
+    return redBlue | alphaGreen << 8;
+}
 
 uint32_t PixelBlend::Over(uint32_t src, uint32_t dst) {
     const uint32_t a = src >> 24;

@@ -52,6 +52,10 @@ public:
     /// left out.
     static void Over(const uint32_t* src, int srcPitch, int width, int height, const Image& dst,
                      int x, int y);
+    /// The bilinear mix of four texels (p00 top-left, p01 top-right, p10 and p11 below them),
+    /// `fx` and `fy` in 256ths of the way right and down; each step rounds down.
+    static uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
+                             uint32_t fy);
     /// `pixel` with every channel scaled by the tint bytes of `look` (alpha by its alpha).
     static uint32_t Tint(uint32_t pixel, const Look& look);
     /// Blends one colour over the `width` x `height` pixels of `dst` whose top-left corner is at

@@ -45,6 +45,8 @@ struct Case {
     bool flipX;
     Color tint;
     float scale = 1.0f;
+    // Drawn in the tint alone, with no texture.
+    bool flat = false;
 };
 
 // The quad's corners (top-left, top-right, bottom-right, bottom-left as the texture is laid),
@@ -133,12 +135,17 @@ TEST(SoftwareRect, RectangleCopyMatchesTheTrianglesButForTheEdges) {
         {"straight", 0.0f, false, Color{1.0f, 0.8f, 0.6f, 0.7f}},
         {"mirrored", 0.0f, true, Color{1, 1, 1, 1}},
         {"turned 30", 30.0f, true, Color{1, 1, 1, 0.9f}},
+        {"turned 150", 150.0f, false, Color{1.0f, 0.6f, 1.0f, 0.8f}},
+        {"turned past the sides", 65.0f, false, Color{1, 1, 1, 1}, 2.2f},
+        {"flat turned", 20.0f, false, Color{0.3f, 0.9f, 0.2f, 0.6f}, 1.0f, true},
+        {"flat turned past the sides", -50.0f, false, Color{0.9f, 0.2f, 0.2f, 1.0f}, 2.5f, true},
     };
     SoftwareBackend backend(kWidth, kHeight);
     const std::vector<uint32_t> texels = Texels();
-    const TextureId texture = backend.CreateTexture(120, 60, texels.data());
+    const TextureId picture = backend.CreateTexture(120, 60, texels.data());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const TextureId texture = c.flat ? 0 : picture;
         Draw(backend, texture, c, false);
         std::vector<Color> triangles;
         for (int y = 0; y < kHeight; ++y)
@@ -151,8 +158,8 @@ TEST(SoftwareRect, RectangleCopyMatchesTheTrianglesButForTheEdges) {
                 differing += Near(backend.PixelAt(x, y), triangles[y * kWidth + x], 0.05f) ? 0 : 1;
         }
         // Edges of the quad and of its blocks may fall a pixel apart: the outline and the seams
-        // come to about 700 pixels.
-        EXPECT_LT(differing, 700) << "of " << 120 * 60 << " drawn";
+        // come to about 700 pixels at full size.
+        EXPECT_LT(differing, 700.0f * c.scale) << "of " << 120 * 60 * c.scale * c.scale;
     }
 }
 
