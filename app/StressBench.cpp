@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/FrameTimes.h"
-#include "app/Soak.h"
+#include "app/desktop/Soak.h"
 
 namespace tiltstreak {
 

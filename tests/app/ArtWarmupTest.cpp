@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/ArtWarmup.h"
+#include "app/desktop/ArtWarmup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LangTool.h"
+#include "app/desktop/LangTool.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"

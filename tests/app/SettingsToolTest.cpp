@@ -1,4 +1,4 @@
-#include "app/SettingsTool.h"
+#include "app/desktop/SettingsTool.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

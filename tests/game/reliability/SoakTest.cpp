@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Soak.h"
+#include "app/desktop/Soak.h"
 #include "support/GameWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SettingsTool.h"
+#include "app/desktop/SettingsTool.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/LangTool.h"
+#include "app/desktop/LangTool.h"
 
 #include <filesystem>
 

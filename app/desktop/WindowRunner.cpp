@@ -1,4 +1,4 @@
-#include "app/WindowRunner.h"
+#include "app/desktop/WindowRunner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,12 +6,12 @@
 #include <optional>
 #include <thread>
 
-#include "app/ArtWarmup.h"
-#include "app/AttractInput.h"
 #include "app/Bots.h"
 #include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/InputScript.h"
+#include "app/desktop/ArtWarmup.h"
+#include "app/desktop/AttractInput.h"
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/desktop/SdlWindowBackend.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/SettingsRecovery.h"
+#include "engine/platform/desktop/SettingsRecovery.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "app/Soak.h"
+#include "app/desktop/Soak.h"
 
 #include <algorithm>
 #include <cstdio>

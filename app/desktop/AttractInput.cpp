@@ -1,4 +1,4 @@
-#include "app/AttractInput.h"
+#include "app/desktop/AttractInput.h"
 
 #include "engine/core/World.h"
 

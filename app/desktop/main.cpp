@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "app/desktop/Program.h"
 
 int main(int argc, char** argv) {
     return RunProgram(argc, argv);

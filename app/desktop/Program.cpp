@@ -1,15 +1,15 @@
-#include "app/Program.h"
+#include "app/desktop/Program.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
-#include "app/LangTool.h"
 #include "app/Options.h"
-#include "app/SettingsTool.h"
 #include "app/StressBench.h"
-#include "app/WindowRunner.h"
+#include "app/desktop/LangTool.h"
+#include "app/desktop/SettingsTool.h"
+#include "app/desktop/WindowRunner.h"
 #include "engine/platform/DataFolder.h"
 
 namespace tiltstreak {

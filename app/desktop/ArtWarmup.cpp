@@ -1,4 +1,4 @@
-#include "app/ArtWarmup.h"
+#include "app/desktop/ArtWarmup.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"

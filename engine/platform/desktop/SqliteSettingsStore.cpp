@@ -12,7 +12,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SettingsRecovery.h"
+#include "engine/platform/desktop/SettingsRecovery.h"
 
 namespace engine {
 
