@@ -140,4 +140,53 @@ TEST(WindowEndToEndTest, PlayFromTheMenuThenPauseWithEscapeAndWhenTheWindowLoses
     EXPECT_LE(left.At(fieldX, fieldY).DistanceTo(paused.At(fieldX, fieldY)), 6);
 }
 
+// F11 fills the screen and F11 again brings the window back; each time the picture follows the
+// window's new size at once, the same menu scaled, with nothing of the old size left over. The
+// test display has no window manager, which is where a full-screen request can go unheard.
+TEST(WindowEndToEndTest, FullScreenAndBackRedrawTheSameMenuAtEachSize) {
+    testing_support::XvfbServer display(1280, 1024);
+    if (display.Display().empty())
+        GTEST_SKIP() << display.Problem();
+    testsupport::TempFolder folder;
+    const std::string dir = folder.String();
+    const std::string script = dir + "/steps.txt";
+    std::ofstream(script) << "wait-for PlayButton 20\n"
+                             "wait 1\n"
+                             "shot "
+                          << dir << "/window.png\n"
+                          << "key F11\n"
+                             "wait 1\n"
+                             "shot "
+                          << dir << "/full.png\n"
+                          << "key F11\n"
+                             "wait 1\n"
+                             "shot "
+                          << dir << "/back.png\n"
+                          << "quit\n";
+    const std::string log = dir + "/out.txt";
+    ASSERT_EQ(display.Run(TILTSTREAK_BINARY, {"--data-dir", dir + "/data", "--script", script},
+                          60.0, log),
+              0)
+        << ReadFile(log);
+    const Shot window(dir + "/window.png"), full(dir + "/full.png"), back(dir + "/back.png");
+    for (const Shot* shot : {&window, &full, &back})
+        ASSERT_TRUE(shot->Loaded()) << ReadFile(log);
+
+    EXPECT_EQ(window.Height(), 768);
+    // The whole height of the display, in the phone's shape.
+    EXPECT_EQ(full.Height(), 1024);
+    EXPECT_NEAR(full.Width(), 1024 * 9 / 16, 1);
+    EXPECT_EQ(back.Width(), window.Width());
+    EXPECT_EQ(back.Height(), window.Height());
+
+    for (const Shot* shot : {&full, &back}) {
+        int same = 0;
+        for (float y = 0.05f; y < 1.0f; y += 0.1f) {
+            for (float x = 0.05f; x < 1.0f; x += 0.1f)
+                same += shot->At(x, y).DistanceTo(window.At(x, y)) <= 40 ? 1 : 0;
+        }
+        EXPECT_GE(same, 95) << (shot == &full ? "full screen" : "back") << ", of 100 points";
+    }
+}
+
 }  // namespace

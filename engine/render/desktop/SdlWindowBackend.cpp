@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -98,13 +99,46 @@ void SdlWindowBackend::Clear(const Color& color) {
     SDL_RenderFillRect(renderer, nullptr);
 }
 
+bool SdlWindowBackend::Managed() const {
+    // Other platforms take full screen themselves; on X11 a window manager frames its windows.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11")
+        return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0)
+        return true;
+    return top != 0 || left != 0 || bottom != 0 || right != 0;
+}
+
 void SdlWindowBackend::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    SDL_Window* w = window.get();
+    if (coversDisplay && !on) {
+        coversDisplay = false;
+        SDL_SetWindowBordered(w, SDL_TRUE);
+        SDL_SetWindowSize(w, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(w, windowedX, windowedY);
+        return;
+    }
+    // With nothing to hear a full-screen request, SDL would still take the display's size for the
+    // window's and the game would draw for a size the window does not have, even after leaving.
+    // A borderless window over the display is what the request would have given.
+    SDL_Rect bounds{};
+    if (on && !IsFullscreen() && !Managed() &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) == 0) {
+        SDL_GetWindowPosition(w, &windowedX, &windowedY);
+        SDL_GetWindowSize(w, &windowedWidth, &windowedHeight);
+        coversDisplay = true;
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, bounds.x, bounds.y);
+        SDL_SetWindowSize(w, bounds.w, bounds.h);
+        return;
+    }
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Error(std::string("Render: fullscreen not switched: ") + SDL_GetError());
 }
 
 bool SdlWindowBackend::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return coversDisplay || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindowBackend::Resize(int widthPoints, int heightPoints) {

@@ -45,7 +45,9 @@ public:
     uint32_t WindowId() const;
 
     // Display.
-    /// Switches between the desktop-sized borderless fullscreen and the window.
+    /// Switches between the desktop-sized borderless fullscreen and the window. Where nothing
+    /// manages the window (an X display without a window manager) the window itself is made
+    /// borderless and as big as its display, and back.
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
     /// Sets the window's size in screen points, as a player dragging its border would.
@@ -68,9 +70,16 @@ private:
     // Where the game area sits in the drawable pixels for the current window size.
     Area GameArea() const;
 
+    // Whether a window manager frames the window, so that it hears a full-screen request.
+    bool Managed() const;
+
     float aspect;
     std::unique_ptr<SDL_Window, SdlFree> window;
     std::string pendingCapture;
+    // Set while the window covers its display by itself; where and how big it was before (screen
+    // points).
+    bool coversDisplay = false;
+    int windowedX = 0, windowedY = 0, windowedWidth = 0, windowedHeight = 0;
 };
 
 }  // namespace engine
