@@ -57,6 +57,16 @@ void Log::SetStderr(bool enabled) {
     State().toStderr = enabled;
 }
 
+std::string Log::Shortened(std::string_view text, size_t keep) {
+    if (text.size() <= keep)
+        return std::string(text);
+    size_t cut = keep;
+    // UTF-8 continuation bytes are 10xxxxxx; back up to the start of the character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 LogCapture::LogCapture() {
     State().captures.push_back(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ public:
     static void CloseFile();
     /// Lines to stderr are on by default; tests and tools may turn them off.
     static void SetStderr(bool enabled);
+
+    /// `text` as it stands when it has at most `keep` bytes; otherwise its first `keep` bytes (cut
+    /// before a character, never inside one) followed by "... (N bytes)", so that a huge text read
+    /// from a file gives a line that is still worth reading.
+    static std::string Shortened(std::string_view text, size_t keep = 200);
 };
 
 }  // namespace engine

@@ -35,6 +35,40 @@ bool ReadInt(const Json& object, const char* name, int& field, std::string& erro
     return true;
 }
 
+// Follows the parse event by event and stops it as soon as the nesting goes too deep, so a hostile
+// text is refused before any value of it is built (building and copying deep values recurses).
+class NestingLimit : public nlohmann::json_sax<Json> {
+public:
+    bool tooDeep = false;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
+    }
+
+private:
+    bool Enter() {
+        tooDeep = ++depth > SaveHandler::maxNesting;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+    int depth = 0;
+};
+
 }  // namespace
 
 void SaveHandler::OnCreate() {
@@ -55,7 +89,17 @@ std::string SaveHandler::ToJson(const Data& record) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool SaveHandler::Parse(const std::string& text, SaveData& record, std::string& error) {
+bool SaveHandler::Parse(const std::string& text, SaveData& record, std::string& error,
+                        bool* tooDeep) {
+    NestingLimit limit;
+    const bool wellFormed = Json::sax_parse(text, &limit);
+    if (tooDeep != nullptr)
+        *tooDeep = limit.tooDeep;
+    if (!wellFormed) {
+        error = limit.tooDeep ? "nested deeper than " + std::to_string(maxNesting) + " levels"
+                              : "not valid JSON";
+        return false;
+    }
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "not valid JSON";
@@ -89,10 +133,16 @@ void SaveHandler::Load() {
         engine::Log::Info("No save");
         return;
     }
-    engine::Log::Info("Loaded: " + text);
+    engine::Log::Info("Loaded: " + engine::Log::Shortened(text));
     SaveData record;
     std::string error;
-    if (!Parse(text, record, error)) {
+    bool tooDeep = false;
+    if (!Parse(text, record, error, &tooDeep)) {
+        // It can never load: set it aside so that the next start is clean.
+        if (tooDeep) {
+            const std::string movedTo = SaveSystem::SetAside();
+            error += movedTo.empty() ? "; it could not be moved aside" : "; moved it to " + movedTo;
+        }
         engine::Log::Error("ERROR: save file unreadable: " + error);
         return;
     }

@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/Log.h"
 
 namespace tiltstreak {
@@ -76,17 +75,40 @@ bool SaveSystem::Save(const std::string& saveString) {
 
 std::string SaveSystem::Load() {
     const std::string path = FilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ReportErrno("cannot read save file", path);
-        return {};
+    engine::FileText file = engine::FileReader::Read(path);
+    switch (file.status) {
+        case engine::FileText::Status::Read:
+            return std::move(file.text);
+        case engine::FileText::Status::Missing:
+            return {};
+        case engine::FileText::Status::NotRegular:
+        case engine::FileText::Status::TooLarge: {
+            // It will never load, and a save would fail on it or replace it unseen.
+            const std::string movedTo = SetAside();
+            engine::Log::Error("ERROR: save file " + path + " " + file.problem + "; " +
+                               (movedTo.empty() ? "it could not be moved aside"
+                                                : "moved it to " + movedTo));
+            return {};
+        }
+        case engine::FileText::Status::Failed:
+            break;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    engine::Log::Error("ERROR: save file " + path + " " + file.problem);
+    return {};
+}
+
+std::string SaveSystem::SetAside() {
+    namespace fs = std::filesystem;
+    const fs::path path = FilePath();
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path target = path;
+        target += ".unreadable-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        fs::rename(path, target, ec);
+        return ec ? std::string() : target.string();
+    }
 }
 
 }  // namespace tiltstreak

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -156,4 +158,84 @@ TEST_F(SaveFile, ACrashWhileWritingKeepsThePreviousSave) {
     EXPECT_EQ(FileText(SaveFilePath()), previous);
     Data& reloaded = Character({"", 0, 0, 0, 0});
     EXPECT_EQ(Read(reloaded), (Record{"Old", 1, 2, 3, 4}));
+}
+
+TEST(SaveRecord, NestingDeeperThanARecordHoldsIsRefusedBeforeItIsBuilt) {
+    const auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string text = R"({"extra":)";
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text + R"(,"G":5})";
+    };
+    // Deep enough to overflow the stack of a recursive copy even in a release build.
+    for (const std::string& text : {nested("[", "]", 1000000), nested(R"({"a":)", "}", 500000)}) {
+        SaveHandler::SaveData record;
+        std::string error;
+        EXPECT_FALSE(SaveHandler::Parse(text, record, error));
+        EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+        EXPECT_EQ(record.G, 0);
+    }
+    // Members of other names are ignored, whatever they hold, as long as it is shallow.
+    SaveHandler::SaveData record;
+    std::string error;
+    EXPECT_TRUE(SaveHandler::Parse(nested(R"({"a":[)", "]}", 3), record, error)) << error;
+    EXPECT_EQ(record.G, 5);
+}
+
+TEST_F(SaveFile, AFileThatCanNeverLoadIsSetAsideWithOneErrorLine) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"nested 200000 deep",
+         [](const fs::path& file) {
+             std::ofstream(file) << R"({"a":)" << std::string(200000, '[')
+                                 << std::string(200000, ']') << R"(,"G":5})";
+         }},
+        {"larger than any record",
+         [](const fs::path& file) {
+             std::ofstream(file) << R"({"G":5)" << std::string(3 << 20, ' ') << "}";
+         }},
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path() / "Saves");
+        fs::create_directories(folder.Path() / "Saves");
+        c.make(SaveFilePath());
+        log.Clear();
+        Data& data = Character({"Scene", 1, 2, 3, 4});
+        EXPECT_EQ(Read(data), (Record{"Scene", 1, 2, 3, 4}));
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_EQ(log.CountContaining("data.txt.unreadable-1"), 1u);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "Saves/data.txt.unreadable-1")));
+        for (const auto& line : log.Lines())
+            EXPECT_LT(line.text.size(), 1000u);
+
+        // The next start finds no save and says nothing is wrong.
+        log.Clear();
+        Character({"Scene", 1, 2, 3, 4});
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        EXPECT_TRUE(log.Contains("No save"));
+    }
+}
+
+TEST_F(SaveFile, ALongRecordLoadsAndIsLoggedShortened) {
+    const std::string name(300000, 'n');
+    WriteSaveFile(R"({"Name":")" + name + R"(","G":9})");
+    Data& data = Character({"Scene", 1, 2, 3, 4});
+    EXPECT_EQ(Read(data), (Record{name, 0, 0, 0, 9}));
+    ASSERT_EQ(log.CountContaining("Loaded: {\"Name\":\"nnn"), 1u);
+    for (const auto& line : log.Lines()) {
+        EXPECT_LT(line.text.size(), 1000u);
+        if (line.text.starts_with("Loaded: ")) {
+            EXPECT_NE(line.text.find("300017 bytes"), std::string::npos) << line.text;
+        }
+    }
 }
