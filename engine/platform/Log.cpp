@@ -1,7 +1,12 @@
 #include "engine/platform/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <vector>
 
 #include "engine/platform/LogCapture.h"
@@ -9,9 +14,16 @@
 namespace engine {
 
 namespace {
+
+// Bytes of one line in the file; a longer message is cut to this.
+constexpr size_t maxFileLine = Log::maxFileBytes / 16;
+
 struct LogState {
     bool toStderr = true;
-    std::ofstream file;
+    std::string path;
+    int file = -1;
+    // Bytes in the file now.
+    size_t fileBytes = 0;
     std::vector<LogCapture*> captures;
 };
 
@@ -19,6 +31,63 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+void CloseDescriptor(LogState& state) {
+    if (state.file >= 0)
+        ::close(state.file);
+    state.file = -1;
+}
+
+// Opens `state.path` for appending; a full file is moved to "<path>.1" first. Returns why no file
+// could be opened, or nothing.
+std::string OpenDescriptor(LogState& state, bool rotateWhenFull) {
+    CloseDescriptor(state);
+    struct stat info {};
+    if (::stat(state.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return "is not a regular file";
+    // Without O_NONBLOCK, opening a FIFO for writing waits for a reader that may never come.
+    const int fd = ::open(state.path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0)
+        return std::string("cannot be opened: ") + std::strerror(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "is not a regular file";
+    }
+    state.file = fd;
+    state.fileBytes = static_cast<size_t>(info.st_size);
+    if (rotateWhenFull && state.fileBytes >= Log::maxFileBytes) {
+        CloseDescriptor(state);
+        const std::string older = state.path + ".1";
+        if (std::rename(state.path.c_str(), older.c_str()) != 0)
+            return "is full and cannot be renamed to " + older + ": " + std::strerror(errno);
+        return OpenDescriptor(state, false);
+    }
+    return "";
+}
+
+void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
+    std::string line = level == LogLevel::Error ? "E " : "I ";
+    line += message.size() <= maxFileLine ? std::string(message)
+                                          : Log::Shortened(message, maxFileLine - 64);
+    line += '\n';
+    // The line goes to a fresh file when it would not fit, so no line is split between the two.
+    if (state.fileBytes > 0 && state.fileBytes + line.size() > Log::maxFileBytes &&
+        !OpenDescriptor(state, true).empty()) {
+        return;
+    }
+    size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::write(state.file, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
+    }
+    state.fileBytes += written;
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message) {
@@ -34,10 +103,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                      static_cast<int>(message.size()), message.data());
     }
-    if (state.file.is_open()) {
-        state.file << (level == LogLevel::Error ? "E " : "I ") << message << '\n';
-        state.file.flush();
-    }
+    if (state.file >= 0)
+        WriteToFile(state, level, message);
     for (LogCapture* capture : state.captures) {
         capture->lines.push_back({level, std::string(message)});
     }
@@ -45,12 +112,14 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::OpenFile(const std::string& path) {
     LogState& state = State();
-    state.file.close();
-    state.file.open(path, std::ios::app);
+    state.path = path;
+    const std::string problem = OpenDescriptor(state, true);
+    if (!problem.empty())
+        Error("log file " + path + " " + problem + "; lines go to the console only");
 }
 
 void Log::CloseFile() {
-    State().file.close();
+    CloseDescriptor(State());
 }
 
 void Log::SetStderr(bool enabled) {

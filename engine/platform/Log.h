@@ -16,7 +16,12 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    /// Appends every later line to the file at `path` (the data folder's log.txt).
+    /// Bytes a log file may hold; a full one becomes `<path>.1` (replacing the older one) and a
+    /// fresh file starts, so the log never takes more than about twice this on disk.
+    static constexpr size_t maxFileBytes = size_t{1} << 20;
+
+    /// Appends every later line to the file at `path` (the data folder's log.txt). Only a regular
+    /// file is written; anything else in its place is reported and lines go elsewhere only.
     static void OpenFile(const std::string& path);
     static void CloseFile();
     /// Lines to stderr are on by default; tests and tools may turn them off.
