@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -91,14 +91,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
+    const engine::FileText file = engine::FileReader::Read(path);
+    if (!file.Ok()) {
+        error = "script " + path + " " + file.problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(file.text, error);
     if (!script)
         error = path + " " + error;
     return script;

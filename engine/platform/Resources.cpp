@@ -1,9 +1,8 @@
 #include "engine/platform/Resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/platform/FileReader.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -31,23 +30,23 @@ std::vector<fs::path> Resources::SearchRoots() {
     return roots;
 }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
+std::optional<std::string> Resources::LoadText(const std::string& path, std::string* problem) {
     std::optional<fs::path> relative = RelativeFile(path);
     if (!relative) {
         Log::Error("resource path refused: '" + path + "'");
         return std::nullopt;
     }
     for (const fs::path& root : SearchRoots()) {
-        std::error_code ec;
-        fs::path file = root / *relative;
-        if (!fs::is_regular_file(file, ec))
+        const std::string file = (root / *relative).string();
+        FileText read = FileReader::Read(file);
+        if (read.Ok())
+            return std::move(read.text);
+        // A root without the file, or with a folder or FIFO of its name, leaves it to the next.
+        if (read.status == FileText::Status::Missing || read.status == FileText::Status::NotRegular)
             continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-            continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        if (problem != nullptr)
+            *problem = "file " + file + " " + read.problem;
+        return std::nullopt;
     }
     return std::nullopt;
 }

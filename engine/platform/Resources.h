@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,9 +12,12 @@ namespace engine {
 /// ".txt" extension: "Languages/English" is Assets/Resources/Languages/English.txt.
 class Resources {
 public:
-    /// The whole text of the resource at `path`; empty when no search root holds it, or when the
-    /// path is refused (it contains ".." or starts with "/").
-    static std::optional<std::string> LoadText(const std::string& path);
+    /// The whole text of the resource at `path`; empty when no search root holds it, when the
+    /// path is refused (it contains ".." or starts with "/"), or when the file found is too large
+    /// to be a resource or cannot be read: `problem`, when given, then says so ("file ... is
+    /// larger than 1 MiB").
+    static std::optional<std::string> LoadText(const std::string& path,
+                                               std::string* problem = nullptr);
 
     /// Folders that may hold Assets/Resources, in search order: the working directory, the
     /// executable's folder, the source tree the build came from.

@@ -103,10 +103,12 @@ void MultiLang::LoadLanguage() {
         settings.SetInt(keys::language_index, 0);
     const std::string path = "Languages/" + name;
     std::optional<std::string> text;
+    std::string problem;
     if (IsSafeLanguageName(name))
-        text = engine::Resources::LoadText(path);
+        text = engine::Resources::LoadText(path, &problem);
     if (!text) {
-        engine::Log::Error("Language file not found: " + path);
+        engine::Log::Error(problem.empty() ? "Language file not found: " + path
+                                           : "Language " + path + " not read: " + problem);
         return;
     }
     ParseInto(*text, *Fields);

@@ -1,6 +1,12 @@
 #include "app/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -48,6 +54,30 @@ TEST(InputScriptTest, RejectsABadLineWithItsNumber) {
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << c.line << ": " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << ": " << error;
     }
+}
+
+TEST(InputScriptTest, OnlyARegularFileOfAFewStepsIsReadAsAScript) {
+    testsupport::TempFolder dir;
+    const std::filesystem::path fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir.Path() / "huge") << std::string(2 << 20, '#') << "\nquit\n";
+    std::ofstream(dir.Path() / "steps") << "wait 1\nquit\n";
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir.String(), "is not a regular file"},
+        {fifo.string(), "is not a regular file"},
+        {(dir.Path() / "missing").string(), "does not exist"},
+        {(dir.Path() / "huge").string(), "is larger than"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(c.path, error).has_value()) << c.path;
+        EXPECT_NE(error.find(c.path + " " + c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(InputScript::Load((dir.Path() / "steps").string(), error).has_value()) << error;
 }
 
 }  // namespace

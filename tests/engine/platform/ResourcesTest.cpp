@@ -55,3 +55,19 @@ TEST(Resources, PathsLeavingTheResourceFolderAreRefused) {
         EXPECT_EQ(log.ErrorCount(), 1u);
     }
 }
+
+TEST(Resources, AFileTooLargeForAResourceIsRefusedWithItsReason) {
+    testsupport::TempFolder dir;
+    fs::create_directories(dir.Path() / "Assets/Resources/Languages");
+    std::ofstream(dir.Path() / "Assets/Resources/Languages/Huge.txt") << std::string(3 << 20, 'x');
+    // A folder of the file's name in an earlier root hides nothing.
+    fs::create_directories(dir.Path() / "Assets/Resources/Languages/Folder.txt");
+    ScopedWorkingDirectory cwd(dir.Path());
+
+    std::string problem;
+    EXPECT_EQ(Resources::LoadText("Languages/Huge", &problem), std::nullopt);
+    EXPECT_NE(problem.find("Huge.txt is larger than 1 MiB"), std::string::npos) << problem;
+    problem.clear();
+    EXPECT_EQ(Resources::LoadText("Languages/Folder", &problem), std::nullopt);
+    EXPECT_EQ(problem, "");
+}
