@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -18,7 +19,8 @@ namespace {
 bool ParseFloat(const std::string& text, float& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    // "nan" and "inf" read as numbers, but a wait for either would never end.
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 std::optional<engine::Key> KeyNamed(const std::string& name) {

@@ -39,6 +39,11 @@ TEST(InputScriptTest, RejectsABadLineWithItsNumber) {
         {"wait", "wait takes seconds"},
         {"wait -1", "wait takes seconds"},
         {"wait soon", "wait takes seconds"},
+        // Would never end.
+        {"wait nan", "wait takes seconds"},
+        {"wait inf", "wait takes seconds"},
+        {"wait-for PlayButton nan", "wait-for takes an object name and seconds"},
+        {"tap nan 0.5", "tap takes two fractions"},
         {"wait-for PlayButton", "wait-for takes an object name and seconds"},
         {"click", "click takes one word"},
         {"tap 0.5", "tap takes two fractions"},
