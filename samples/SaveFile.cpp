@@ -1,6 +1,7 @@
 // The save file: the character record loads from the data folder's Saves/data.txt when the scene
 // starts; every 2 s (scaled) the character gains gold and a level and the record is saved. Run it
 // twice with the same --data-dir and the second run starts where the first stopped.
+#include <limits>
 #include <string>
 
 #include "engine/ui/UI.h"
@@ -11,6 +12,12 @@
 
 namespace tiltstreak {
 namespace {
+
+// A loaded record may already hold the largest numbers; they stay there instead of wrapping.
+int AddCapped(int value, int amount) {
+    return value > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max()
+                                                            : value + amount;
+}
 
 // Levels the character up, saves, and shows the record and the file's text.
 class Progress : public engine::Behaviour {
@@ -29,9 +36,9 @@ public:
     engine::Routine Step() {
         co_await engine::Seconds(2.0f);
         if (data && handler) {
-            data->G += 25;
-            data->LV += 1;
-            data->maxHP += 2;
+            data->G = AddCapped(data->G, 25);
+            data->LV = AddCapped(data->LV, 1);
+            data->maxHP = AddCapped(data->maxHP, 2);
             data->HP = data->maxHP;
             handler->Save();
         }

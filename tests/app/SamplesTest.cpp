@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/DataFolder.h"
@@ -47,4 +49,27 @@ TEST(Samples, TheProgramStartsANamedSampleAndRefusesAnUnknownOne) {
         "--headless --sample nothing-here --frames 10 --data-dir '" + data.String() + "'", true);
     EXPECT_EQ(unknownCode, 2);
     EXPECT_NE(unknownOut.find("Unknown sample: nothing-here"), std::string::npos) << unknownOut;
+}
+
+TEST(Samples, TheSaveFileSampleStopsAtTheLargestNumbers) {
+    testsupport::TempFolder data;
+    std::filesystem::create_directories(data.Path() / "Saves");
+    std::ofstream(data.Path() / "Saves" / "data.txt")
+        << R"({"Name":"Max","LV":2147483647,"HP":2147483647,"maxHP":2147483646,"G":2147483600})";
+    engine::DataFolder::SetOverride(data.String());
+    tiltstreak::SaveSystem::SAVE_FOLDER.clear();
+    {
+        testing_support::GameWorld game;
+        const auto index = SampleRegistry::StartScene(game.World(), 0, "save-file");
+        ASSERT_TRUE(index.has_value());
+        game.Load(*index);
+        // Two saves, two seconds apart.
+        game.Frames(300);
+    }
+    std::ifstream saved(data.Path() / "Saves" / "data.txt");
+    const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text,
+              R"({"Name":"Max","LV":2147483647,"HP":2147483647,"maxHP":2147483647,"G":2147483647})");
+    tiltstreak::SaveSystem::SAVE_FOLDER.clear();
+    engine::DataFolder::ClearOverride();
 }
