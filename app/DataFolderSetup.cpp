@@ -1,5 +1,6 @@
 #include "app/DataFolderSetup.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/platform/DataFolder.h"
@@ -8,10 +9,24 @@
 
 namespace tiltstreak {
 
-void OpenDataFolder() {
-    const std::string dataFolder = engine::DataFolder::Path();
+bool OpenDataFolder() {
+    std::string problem;
+    const std::string dataFolder = engine::DataFolder::Prepare(problem);
+    if (dataFolder.empty()) {
+        std::fprintf(stderr, "tiltstreak: %s\n", problem.c_str());
+        return false;
+    }
     engine::Log::OpenFile(dataFolder + "/log.txt");
     engine::Settings::Open(dataFolder);
+    return true;
+}
+
+std::string ToolDataFolder(std::ostream& err) {
+    std::string problem;
+    const std::string dataFolder = engine::DataFolder::Prepare(problem);
+    if (dataFolder.empty())
+        err << problem << '\n';
+    return dataFolder;
 }
 
 }  // namespace tiltstreak

@@ -63,11 +63,31 @@ public:
 private:
     engine::ScriptedInput& input;
 };
+
+// The folder for --screenshot-every, made when missing; false after saying why it cannot be used.
+bool PrepareScreenshotFolder(const std::string& folder) {
+    std::error_code ec;
+    const char* problem = nullptr;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
+        problem = "is not a folder";
+    } else if (std::filesystem::create_directories(folder, ec); ec) {
+        problem = "cannot be made";
+    }
+    if (problem == nullptr)
+        return true;
+    std::fprintf(stderr, "tiltstreak: screenshot folder %s %s%s%s\n", folder.c_str(), problem,
+                 ec ? ": " : "", ec ? ec.message().c_str() : "");
+    return false;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    OpenDataFolder();
+    if (options.screenshotEvery > 0 && !PrepareScreenshotFolder(options.screenshotDir))
+        return 2;
+    if (!OpenDataFolder())
+        return 2;
     engine::Random::Seed(options.seed);
 
     std::optional<InputScript> script;
@@ -92,8 +112,6 @@ int RunHeadless(const Options& options) {
         return 2;
     world.LoadSceneNow(*startScene);
 
-    if (options.screenshotEvery > 0)
-        std::filesystem::create_directories(options.screenshotDir);
     const std::unique_ptr<Bot> bot = MakeBot(options.bot);
     if (!options.bot.empty() && bot == nullptr)
         engine::Log::Error("Unknown bot: " + options.bot);
@@ -101,6 +119,8 @@ int RunHeadless(const Options& options) {
     if (script)
         target.emplace(*engine.Scripted());
     int exitCode = 0;
+    bool shotsLost = false;
+    bool periodicShotLost = false;
     const float frameTime = 1.0f / options.fps;
     FrameTimes frameTimes(options.stats ? options.frames : 0);
     for (int frame = 1; frame <= options.frames; ++frame) {
@@ -132,16 +152,26 @@ int RunHeadless(const Options& options) {
             target->appEvents.clear();
         }
         if (target && !target->shot.empty()) {
-            engine.Render().SaveScreenshot(target->shot);
+            if (!engine.Render().SaveScreenshot(target->shot)) {
+                engine::Log::Error("Render: screenshot not written: " + target->shot);
+                shotsLost = true;
+            }
             target->shot.clear();
         }
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/frame-%06d.png", frame);
-            engine.Render().SaveScreenshot(options.screenshotDir + name);
+            // Said once: a folder that fails one picture usually fails every later one too.
+            if (!engine.Render().SaveScreenshot(options.screenshotDir + name) &&
+                !periodicShotLost) {
+                engine::Log::Error("Render: screenshot not written: " + options.screenshotDir +
+                                   name + "; later failures are not reported");
+                periodicShotLost = shotsLost = true;
+            }
         }
     }
     const bool audioSaved = options.audioWav.empty() || engine.Audio().SaveWav(options.audioWav);
+    const bool everythingSaved = audioSaved && !shotsLost;
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", HeadlessSummary(options, wall, world.ObjectCount()).c_str());
@@ -151,7 +181,7 @@ int RunHeadless(const Options& options) {
                     "peak_rss=%.1fMiB\n",
                     times.mean, times.p50, times.p99, times.max, FrameTimes::PeakRssMiB());
     }
-    return exitCode != 0 ? exitCode : audioSaved ? 0 : 1;
+    return exitCode != 0 ? exitCode : everythingSaved ? 0 : 1;
 }
 
 }  // namespace tiltstreak

@@ -87,10 +87,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = need(i, a)))
                 return std::nullopt;
             options.bench = *v;
-        } else if (a == "--data-dir") {
-            if (!(v = need(i, a)))
+        } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
+            if (a == "--data-dir" && !(v = need(i, a)))
                 return std::nullopt;
-            options.dataDir = *v;
+            options.dataDir = v != nullptr ? *v : a.substr(a.find('=') + 1);
+            // An empty folder name would put the files in "/" and the working directory.
+            if (options.dataDir->empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
         } else if (a == "--bot") {
             if (!(v = need(i, a)))
                 return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/DataFolderSetup.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "game/text/MultiLang.h"
@@ -56,7 +57,10 @@ int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, st
     }
     if (!existed)
         err << "note: there is no language file " << LanguageFile(name).string() << " here\n";
-    engine::Settings::Open(engine::DataFolder::Path());
+    const std::string dataFolder = tiltstreak::ToolDataFolder(err);
+    if (dataFolder.empty())
+        return 2;
+    engine::Settings::Open(dataFolder);
     MultiLang::ChangeLanguage(name);
     return 0;
 }

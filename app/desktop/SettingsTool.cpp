@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/DataFolderSetup.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 
@@ -124,7 +125,10 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
         }
     }
 
-    engine::Settings& store = engine::Settings::Open(engine::DataFolder::Path());
+    const std::string dataFolder = tiltstreak::ToolDataFolder(err);
+    if (dataFolder.empty())
+        return 2;
+    engine::Settings& store = engine::Settings::Open(dataFolder);
     if (verb != "get" && !store.KeepsChanges()) {
         err << "the settings store " << store.FilePath()
             << " cannot be written; nothing was changed\n";

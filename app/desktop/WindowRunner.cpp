@@ -101,7 +101,8 @@ private:
 
 int RunWindow(const Options& options) {
     const auto start = Clock::now();
-    OpenDataFolder();
+    if (!OpenDataFolder())
+        return 2;
     engine::Random::Seed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
 
     std::optional<InputScript> script;

@@ -57,6 +57,25 @@ std::string DataFolder::Path() {
     return dir;
 }
 
+std::string DataFolder::Prepare(std::string& problem) {
+    const std::string dir = Resolve();
+    if (dir.empty()) {
+        problem = "data folder name is empty";
+        return "";
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        problem = "data folder " + dir + " is not a folder";
+        return "";
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        problem = "data folder " + dir + " cannot be made: " + ec.message();
+        return "";
+    }
+    return dir;
+}
+
 void DataFolder::SetOverride(const std::string& dir) {
     Override() = dir;
 }

@@ -14,6 +14,10 @@ public:
     static std::string Path();
     /// The folder's path without touching the file system.
     static std::string Resolve();
+    /// The folder's path, created (with its parents) when missing; empty, with `problem` saying
+    /// why, when no folder can be used there: the path is empty, names a file, or cannot be made.
+    /// A folder the game may only read is usable: what it holds is shown and not changed.
+    static std::string Prepare(std::string& problem);
 
     /// Uses `dir` in place of the environment's choice (what `--data-dir` does).
     static void SetOverride(const std::string& dir);

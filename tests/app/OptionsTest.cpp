@@ -7,7 +7,7 @@
 
 using tiltstreak::ParseOptions;
 
-TEST(Options, NumbersThatNoFrameRateOrDurationCanBeAreRefused) {
+TEST(Options, ValuesThatAnOptionCannotTakeAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
         {"--fps", "inf"},
         {"--fps", "nan"},
@@ -20,6 +20,9 @@ TEST(Options, NumbersThatNoFrameRateOrDurationCanBeAreRefused) {
         {"--scene", "2"},
         {"--screenshot-every", "0", "dir"},
         {"--fps"},
+        // Words that would otherwise be taken silently.
+        {"--data-dir", ""},
+        {"--data-dir="},
     };
     for (const auto& args : refused) {
         std::string error;
@@ -31,4 +34,8 @@ TEST(Options, NumbersThatNoFrameRateOrDurationCanBeAreRefused) {
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_FLOAT_EQ(options->fps, 30.0f);
     EXPECT_FLOAT_EQ(options->quitAfter, 2.5f);
+
+    const auto folder = ParseOptions({"--data-dir=/tmp/x"}, error);
+    ASSERT_TRUE(folder.has_value()) << error;
+    EXPECT_EQ(folder->dataDir, "/tmp/x");
 }
