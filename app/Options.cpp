@@ -101,8 +101,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             options.bot = *v;
         } else if (a == "--tilt") {
-            if (!(v = need(i, a)))
+            if (!(v = need(i, a)) || *v != "mouse") {
+                if (error.empty())
+                    error = "--tilt takes mouse";
                 return std::nullopt;
+            }
             options.tilt = *v;
         } else if (a == "--sample") {
             if (!(v = need(i, a)))

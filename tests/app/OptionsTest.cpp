@@ -21,6 +21,8 @@ TEST(Options, ValuesThatAnOptionCannotTakeAreRefused) {
         {"--screenshot-every", "0", "dir"},
         {"--fps"},
         // Words that would otherwise be taken silently.
+        {"--tilt", "sideways"},
+        {"--tilt", ""},
         {"--data-dir", ""},
         {"--data-dir="},
     };
@@ -35,7 +37,8 @@ TEST(Options, ValuesThatAnOptionCannotTakeAreRefused) {
     EXPECT_FLOAT_EQ(options->fps, 30.0f);
     EXPECT_FLOAT_EQ(options->quitAfter, 2.5f);
 
-    const auto folder = ParseOptions({"--data-dir=/tmp/x"}, error);
+    const auto folder = ParseOptions({"--data-dir=/tmp/x", "--tilt", "mouse"}, error);
     ASSERT_TRUE(folder.has_value()) << error;
     EXPECT_EQ(folder->dataDir, "/tmp/x");
+    EXPECT_EQ(folder->tilt, "mouse");
 }
