@@ -111,6 +111,12 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
         return Usage(err);
     const std::string& verb = args[0];
     const std::string& key = args[1];
+    // No key the game reads is empty, so storing one is a slip; get and delete still reach one
+    // that was stored before.
+    if (verb == "set" && key.empty()) {
+        err << "a key cannot be empty\n";
+        return Usage(err);
+    }
     const bool getOrDelete = verb == "get" || verb == "delete";
     if (!(getOrDelete && args.size() == 2) && !(verb == "set" && args.size() == 4)) {
         return Usage(err);

@@ -79,6 +79,7 @@ TEST(SettingsTool, BadArgumentsPrintUsageAndTouchNothing) {
         {"set", "k", "float", "1e999"},
         {"set", "k", "bool", "1"},
         {"set", "k", "string", "a", "b"},
+        {"set", "", "int", "1"},
     };
     testsupport::TempFolder dir;
     const std::filesystem::path dataDir = dir.Path() / "data";
