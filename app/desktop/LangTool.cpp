@@ -4,6 +4,7 @@
 
 #include "app/DataFolderSetup.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "game/text/MultiLang.h"
 
@@ -19,6 +20,20 @@ int Usage(std::ostream& err) {
 
 std::filesystem::path LanguageFile(const std::string& name) {
     return std::filesystem::path("Assets/Resources/Languages") / (name + ".txt");
+}
+
+// Whether the game's resource lookup reaches a file for the language `name`.
+bool LanguageReachable(const std::string& name) {
+    const std::optional<std::filesystem::path> relative =
+        engine::Resources::RelativeFile("Languages/" + name);
+    if (!relative)
+        return false;
+    std::error_code ec;
+    for (const std::filesystem::path& root : engine::Resources::SearchRoots()) {
+        if (std::filesystem::is_regular_file(root / *relative, ec))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -55,8 +70,12 @@ int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, st
         MultiLang::DeleteLanguage(name);
         return existed && !std::filesystem::exists(LanguageFile(name), ec) ? 0 : 1;
     }
-    if (!existed)
-        err << "note: there is no language file " << LanguageFile(name).string() << " here\n";
+    // The game would find no table for it and show every text empty.
+    if (!LanguageReachable(name)) {
+        err << "there is no language file " << LanguageFile(name).string()
+            << " where the game looks; the stored language is unchanged\n";
+        return 1;
+    }
     const std::string dataFolder = tiltstreak::ToolDataFolder(err);
     if (dataFolder.empty())
         return 2;

@@ -87,3 +87,16 @@ TEST_F(LangTool, RefusesNamesThatCouldLeaveTheLanguageFolder) {
     EXPECT_EQ(code, 2) << out;
     EXPECT_FALSE(fs::exists("Assets/Resources/x.txt"));
 }
+
+TEST_F(LangTool, UseOfALanguageTheGameCannotFindStoresNothing) {
+    fs::create_directories(Folder());
+    EXPECT_EQ(Run({"use", "Nowhere"}).code, 1);
+    {
+        engine::Settings store((root.Path() / "data").string());
+        EXPECT_FALSE(store.HasKey(tiltstreak::keys::language));
+    }
+    // The game finds its shipped languages from any working folder, so the tool does too.
+    EXPECT_EQ(Run({"use", "English"}).code, 0);
+    engine::Settings store((root.Path() / "data").string());
+    EXPECT_EQ(store.GetString(tiltstreak::keys::language), "English");
+}
