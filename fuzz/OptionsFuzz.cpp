@@ -34,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(std::isfinite(options->quitAfter) && options->quitAfter >= 0.0f);
     FUZZ_CHECK(options->scene == 0 || options->scene == 1);
     FUZZ_CHECK(options->screenshotEvery >= 0);
+    // An empty folder name would put the data files in "/" and the working folder.
+    FUZZ_CHECK(!options->dataDir || !options->dataDir->empty());
+    FUZZ_CHECK(options->tilt.empty() || options->tilt == "mouse");
     return 0;
 }
