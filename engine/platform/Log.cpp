@@ -38,9 +38,8 @@ void CloseDescriptor(LogState& state) {
     state.file = -1;
 }
 
-// Opens `state.path` for appending; a full file is moved to "<path>.1" first. Returns why no file
-// could be opened, or nothing.
-std::string OpenDescriptor(LogState& state, bool rotateWhenFull) {
+// Opens `state.path` for appending. Returns why no file could be opened, or nothing.
+std::string OpenDescriptor(LogState& state) {
     CloseDescriptor(state);
     struct stat info {};
     if (::stat(state.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
@@ -56,14 +55,16 @@ std::string OpenDescriptor(LogState& state, bool rotateWhenFull) {
     }
     state.file = fd;
     state.fileBytes = static_cast<size_t>(info.st_size);
-    if (rotateWhenFull && state.fileBytes >= Log::maxFileBytes) {
-        CloseDescriptor(state);
-        const std::string older = state.path + ".1";
-        if (std::rename(state.path.c_str(), older.c_str()) != 0)
-            return "is full and cannot be renamed to " + older + ": " + std::strerror(errno);
-        return OpenDescriptor(state, false);
-    }
     return "";
+}
+
+// Moves the full file to "<path>.1", replacing the older one, and starts a fresh file.
+std::string Rotate(LogState& state) {
+    CloseDescriptor(state);
+    const std::string older = state.path + ".1";
+    if (std::rename(state.path.c_str(), older.c_str()) != 0)
+        return "is full and cannot be renamed to " + older + ": " + std::strerror(errno);
+    return OpenDescriptor(state);
 }
 
 void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
@@ -72,9 +73,13 @@ void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
                                           : Log::Shortened(message, maxFileLine - 64);
     line += '\n';
     // The line goes to a fresh file when it would not fit, so no line is split between the two.
-    if (state.fileBytes > 0 && state.fileBytes + line.size() > Log::maxFileBytes &&
-        !OpenDescriptor(state, true).empty()) {
-        return;
+    if (state.fileBytes > 0 && state.fileBytes + line.size() > Log::maxFileBytes) {
+        if (const std::string problem = Rotate(state); !problem.empty()) {
+            // Not through the log: that would come straight back here.
+            std::fprintf(stderr, "error: log file %s %s; lines go to the console only\n",
+                         state.path.c_str(), problem.c_str());
+            return;
+        }
     }
     size_t written = 0;
     while (written < line.size()) {
@@ -113,7 +118,9 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::OpenFile(const std::string& path) {
     LogState& state = State();
     state.path = path;
-    const std::string problem = OpenDescriptor(state, true);
+    std::string problem = OpenDescriptor(state);
+    if (problem.empty() && state.fileBytes >= maxFileBytes)
+        problem = Rotate(state);
     if (!problem.empty())
         Error("log file " + path + " " + problem + "; lines go to the console only");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,8 +66,12 @@ TEST(LogFile, AFullLogIsRotatedOnceSoTheFilesStayBounded) {
 
     // While the game runs: never more than the limit in each file, and the latest lines kept.
     const std::string line(1000, 'x');
-    for (int i = 0; i < 3000; ++i)
+    uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
         Log::Info(line + std::to_string(i));
+        largest = std::max(largest, fs::file_size(file));
+    }
+    EXPECT_LE(largest, Log::maxFileBytes);
     Log::Info("last line");
     const std::string current = ReadFile(file);
     EXPECT_LE(current.size(), Log::maxFileBytes);
