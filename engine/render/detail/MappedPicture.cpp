@@ -134,6 +134,24 @@ constexpr int fraction = 22;
 
 // The picture being drawn.
 struct Picture {
+    Picture(const PixelBlend::Texels& from, const MappedPicture::Repeats* repeats, int srcX,
+            int srcY, int width, int height, const PixelBlend::Look& look)
+        : from(from),
+          repeats(repeats),
+          srcX(srcX),
+          srcY(srcY),
+          width(width),
+          height(height),
+          look(look),
+          tinted(look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255),
+          tint{look.b / 255.0f, look.g / 255.0f, look.r / 255.0f, look.a / 255.0f}
+#if defined(__SSE2__)
+          ,
+          tintBytes(_mm_set_epi16(0, 0, 0, 0, look.a, look.r, look.g, look.b))
+#endif
+    {
+    }
+
     const PixelBlend::Texels& from;
     const MappedPicture::Repeats* repeats;
     int srcX;
@@ -144,6 +162,10 @@ struct Picture {
     bool tinted;
     // The tint as factors of blue, green, red and alpha, the order of the bytes in a pixel.
     float tint[4];
+#if defined(__SSE2__)
+    // The tint's bytes in the same order, a 16-bit lane each.
+    __m128i tintBytes;
+#endif
 
     // The sample at a position in fixed point, clamped to the picture's texels.
     uint32_t SampleAt(int32_t u, int32_t v) const {
@@ -162,6 +184,50 @@ struct Picture {
         const uint32_t s =
             PixelBlend::Bilinear(p00, p01, p10, p11, (cu >> 8) & 0xffu, (cv >> 8) & 0xffu);
         return tinted ? PixelBlend::Tint(s, look) : s;
+    }
+
+    // Blends the sample at (u, v) (fixed point) over `to`.
+    void BlendAt(uint32_t& to, int32_t u, int32_t v) const {
+#if defined(__SSE2__)
+        const int32_t cu = std::clamp(u, 0, (width - 1) * texel);
+        const int32_t cv = std::clamp(v, 0, (height - 1) * texel);
+        const int iu = cu >> 16;
+        const int iv = cv >> 16;
+        // Within the picture's inner texels a texel and its right neighbour are read at once.
+        if (iu + 1 < width) {
+            const uint32_t* upper = TexelRow(from, srcY + iv) + srcX + iu;
+            const uint32_t* lower = TexelRow(from, srcY + std::min(iv + 1, height - 1)) + srcX + iu;
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
+            const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
+            if ((_mm_movemask_epi8(
+                     _mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(top, bottom), 24), zero)) &
+                 0xff) == 0xff) {
+                return;
+            }
+            // Down first, then across, in 256ths; the tint rounds as PixelBlend::Tint does.
+            const auto fy = static_cast<int16_t>((cv >> 8) & 0xff);
+            const auto fx = static_cast<int16_t>((cu >> 8) & 0xff);
+            const __m128i pair = _mm_srli_epi16(
+                _mm_add_epi16(
+                    _mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_set1_epi16(256 - fy)),
+                    _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(fy))),
+                8);
+            const __m128i across = _mm_mullo_epi16(
+                pair, _mm_unpacklo_epi64(_mm_set1_epi16(256 - fx), _mm_set1_epi16(fx)));
+            __m128i sample = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+            if (tinted) {
+                const __m128i scaled =
+                    _mm_add_epi16(_mm_mullo_epi16(sample, tintBytes), _mm_set1_epi16(128));
+                sample = _mm_mulhi_epu16(scaled, _mm_set1_epi16(257));
+            }
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(to)), zero);
+            to = static_cast<uint32_t>(
+                _mm_cvtsi128_si32(_mm_packus_epi16(wide::Blend(sample, dst), zero)));
+            return;
+        }
+#endif
+        Put(to, SampleAt(u, v));
     }
 
     // `count` pixels from `to` in one colour.
@@ -296,7 +362,7 @@ struct Picture {
         for (int x = span.first; x < span.last;) {
             // Within the edge texels' outer halves the samples clamp: one pixel at a time.
             if (!stretches || u < 0 || v < 0 || u >= lastU || v >= lastV) {
-                Put(row[x], SampleAt(u, v));
+                BlendAt(row[x], u, v);
                 ++x;
                 u += du;
                 v += dv;
@@ -370,15 +436,7 @@ void MappedPicture::Over(const PixelBlend::Texels& from, const Repeats* repeats,
     // Repeats are of the whole texture: ones of another size are not its own.
     if (repeats != nullptr && static_cast<int>(repeats->rowStart.size()) != from.height + 1)
         repeats = nullptr;
-    const Picture picture{from,
-                          repeats,
-                          srcX,
-                          srcY,
-                          srcWidth,
-                          srcHeight,
-                          look,
-                          look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255,
-                          {look.b / 255.0f, look.g / 255.0f, look.r / 255.0f, look.a / 255.0f}};
+    const Picture picture(from, repeats, srcX, srcY, srcWidth, srcHeight, look);
     const int32_t du = Fixed(map.uPerX);
     const int32_t dv = Fixed(map.vPerX);
     // Stretches pay where a pixel's texels stay the same for a few pixels: magnified pictures.

@@ -10,14 +10,6 @@
 namespace engine {
 
 namespace {
-// Two channels share one 32-bit word, a 16-bit lane each: a product of two bytes fits a lane.
-constexpr uint32_t lanes = 0x00ff00ffu;
-
-// Each lane divided by 255, rounded to the nearest: exact for every lane up to 255 * 255.
-uint32_t Divide255(uint32_t v) {
-    v += 0x00800080u;
-    return ((v + ((v >> 8) & lanes)) >> 8) & lanes;
-}
 // Clear gaps narrower than this join the runs on either side.
 constexpr int minGap = 4;
 
@@ -26,14 +18,6 @@ const uint32_t* Row(const PixelBlend::Texels& texels, int y) {
                                              static_cast<std::ptrdiff_t>(y) * texels.pitch);
 }
 
-// The two lanes of `a` and `b` mixed, `f` (0..256) parts of b in 256.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
-    return ((a * (256 - f) + b * f) >> 8) & lanes;
-}
-
-uint32_t Scale(uint32_t channel, uint32_t by) {
-    return (channel * by + 127) / 255;
-}
 
 // Where pixel centre `i` of `size` pixels samples `texels` texels: the texel at its left (or
 // top), the one after it (both within the texels) and how far between them, in 256ths.
@@ -78,25 +62,6 @@ void BlendFour(const uint32_t* from, uint32_t* to) {
 #endif
 }  // namespace
 
-uint32_t PixelBlend::Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
-                              uint32_t fy) {
-    const uint32_t redBlue =
-        Mix(Mix(p00 & lanes, p01 & lanes, fx), Mix(p10 & lanes, p11 & lanes, fx), fy);
-    const uint32_t alphaGreen = Mix(Mix((p00 >> 8) & lanes, (p01 >> 8) & lanes, fx),
-                                    Mix((p10 >> 8) & lanes, (p11 >> 8) & lanes, fx), fy);
-    return redBlue | alphaGreen << 8;
-}
-
-uint32_t PixelBlend::Over(uint32_t src, uint32_t dst) {
-    const uint32_t a = src >> 24;
-    const uint32_t keep = 255 - a;
-    const uint32_t redBlue = (src & lanes) * a + (dst & lanes) * keep;
-    // The source's alpha lane counts as a full byte: out alpha = a + dst alpha * (1 - a).
-    const uint32_t alphaGreen =
-        (((src >> 8) & 0xffu) | 0x00ff0000u) * a + ((dst >> 8) & lanes) * keep;
-    return Divide255(redBlue) | Divide255(alphaGreen) << 8;
-}
-
 void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, const Image& dst,
                       int x, int y) {
     const int left = std::max(0, -x);
@@ -122,11 +87,6 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
             to[col] = s >= 0xff000000u ? s : Over(s, to[col]);
         }
     }
-}
-
-uint32_t PixelBlend::Tint(uint32_t pixel, const Look& look) {
-    return Scale(pixel >> 24, look.a) << 24 | Scale((pixel >> 16) & 0xffu, look.r) << 16 |
-           Scale((pixel >> 8) & 0xffu, look.g) << 8 | Scale(pixel & 0xffu, look.b);
 }
 
 void PixelBlend::Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y) {

@@ -71,6 +71,47 @@ public:
     static void ScaledOver(const Texels& from, const Runs* runs, int srcX, int srcY, int srcWidth,
                            int srcHeight, int width, int height, const Look& look, const Image& dst,
                            int x, int y);
+
+private:
+    // Two channels share one 32-bit word, a 16-bit lane each: a product of two bytes fits a lane.
+    static constexpr uint32_t lanes = 0x00ff00ffu;
+
+    // Each lane divided by 255, rounded to the nearest: exact for every lane up to 255 * 255.
+    static uint32_t Divide255(uint32_t v) {
+        v += 0x00800080u;
+        return ((v + ((v >> 8) & lanes)) >> 8) & lanes;
+    }
+    // The two lanes of `a` and `b` mixed, `f` (0..256) parts of b in 256.
+    static uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+        return ((a * (256 - f) + b * f) >> 8) & lanes;
+    }
+    static uint32_t Scale(uint32_t channel, uint32_t by) { return (channel * by + 127) / 255; }
 };
+
+// The per-pixel steps are here, where the drawing loops of other files can inline them.
+
+inline uint32_t PixelBlend::Over(uint32_t src, uint32_t dst) {
+    const uint32_t a = src >> 24;
+    const uint32_t keep = 255 - a;
+    const uint32_t redBlue = (src & lanes) * a + (dst & lanes) * keep;
+    // The source's alpha lane counts as a full byte: out alpha = a + dst alpha * (1 - a).
+    const uint32_t alphaGreen =
+        (((src >> 8) & 0xffu) | 0x00ff0000u) * a + ((dst >> 8) & lanes) * keep;
+    return Divide255(redBlue) | Divide255(alphaGreen) << 8;
+}
+
+inline uint32_t PixelBlend::Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11,
+                                     uint32_t fx, uint32_t fy) {
+    const uint32_t redBlue =
+        Mix(Mix(p00 & lanes, p01 & lanes, fx), Mix(p10 & lanes, p11 & lanes, fx), fy);
+    const uint32_t alphaGreen = Mix(Mix((p00 >> 8) & lanes, (p01 >> 8) & lanes, fx),
+                                    Mix((p10 >> 8) & lanes, (p11 >> 8) & lanes, fx), fy);
+    return redBlue | alphaGreen << 8;
+}
+
+inline uint32_t PixelBlend::Tint(uint32_t pixel, const Look& look) {
+    return Scale(pixel >> 24, look.a) << 24 | Scale((pixel >> 16) & 0xffu, look.r) << 16 |
+           Scale((pixel >> 8) & 0xffu, look.g) << 8 | Scale(pixel & 0xffu, look.b);
+}
 
 }  // namespace engine

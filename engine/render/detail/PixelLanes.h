@@ -16,10 +16,11 @@ inline __m128i Blend(__m128i src, __m128i dst) {
     const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
     const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    __m128i v =
+    const __m128i v =
         _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(src, full), a), _mm_mullo_epi16(dst, keep));
-    v = _mm_add_epi16(v, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    // v / 255 rounded to the nearest, as (v + 128) * 257 / 65536: exact for every v up to 255 *
+    // 255.
+    return _mm_mulhi_epu16(_mm_add_epi16(v, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 }  // namespace engine::wide
