@@ -79,7 +79,10 @@ export class AudioOutput {
     const buffer = this.context.createBuffer(clip.channels, frames, clip.sampleRate);
     for (let c = 0; c < clip.channels; c++) {
       const channel = buffer.getChannelData(c);
-      for (let i = 0; i < frames; i++) channel[i] = clip.samples[i * clip.channels + c];
+      // Samples beyond -1..1 are clipped, as the desktop's output clips them.
+      for (let i = 0; i < frames; i++) {
+        channel[i] = Math.max(-1, Math.min(1, clip.samples[i * clip.channels + c]));
+      }
     }
     clip.buffer = buffer;
   }
