@@ -1,7 +1,16 @@
 // The page's flow: load the bundle behind a progress bar, wait for the start tap (browsers give
 // sound, and on some phones the motion sensors, only inside a gesture), then run the game.
+import { AudioOutput } from './audio.js';
+import { Game, steeringSource } from './game.js';
+import { PointerAndKeys, TiltSensor } from './input.js';
+import { Lifecycle } from './lifecycle.js';
 import { fetchBundleList, loadBundle } from './loader.js';
+import { Renderer } from './renderer.js';
+import { BrowserStorage } from './storage.js';
 import { WasiShim } from './wasi.js';
+
+// How long the start waits for a motion sensor before it steers another way.
+const sensorWaitMs = 1500;
 
 const screens = {
   loader: document.getElementById('loader'),
@@ -42,12 +51,68 @@ function waitForStartTap() {
   });
 }
 
-async function run(bundle) {
+function notice(text) {
+  const element = document.getElementById('notice');
+  element.textContent = text;
+  element.hidden = false;
+  setTimeout(() => {
+    element.hidden = true;
+  }, 6000);
+}
+
+// A module with a `_start` and no frame call is a plain program: it runs once to its end.
+async function runProgram(bundle) {
   const shim = new WasiShim({ files: bundle.files, preopen: '/' });
   const instance = await WebAssembly.instantiate(bundle.module, shim.imports);
   screens.start.hidden = true;
   const status = shim.start(instance);
   if (status !== 0) console.info(`the module ended with status ${status}`);
+}
+
+// Everything here runs inside the start tap, before its first await, where the browser still
+// counts it as the player's gesture.
+async function runGame(bundle) {
+  const permission = TiltSensor.requestPermission();
+  const audio = new AudioOutput();
+  audio.start();
+  Lifecycle.enterFullScreen();
+  BrowserStorage.askToPersist();
+
+  const canvas = document.getElementById('game');
+  let game = null;
+  const renderer = new Renderer(canvas, { onResize: (w, h) => game?.resize(w, h) });
+  const sensor = new TiltSensor((attitude) => game?.attitude(attitude));
+  const lifecycle = new Lifecycle({
+    onLeave: () => {
+      game?.focus(false);
+      audio.suspend();
+    },
+    onReturn: () => {
+      audio.resume();
+      game?.focus(true);
+    },
+  });
+  game = new Game(bundle.module, bundle.files, { renderer, audio, storage: new BrowserStorage(), lifecycle });
+  new PointerAndKeys(canvas, (x, y) => renderer.toField(x, y), {
+    onKey: (name, down) => game.key(name, down),
+    onPointer: (x, y, held) => game.pointer(x, y, held),
+  });
+  // A tap also wakes sound a phone suspended while the page was away.
+  canvas.addEventListener('pointerdown', () => audio.resume());
+  await game.start();
+  screens.start.hidden = true;
+  window.tiltstreak = { frameStats: () => game.frameStats() };
+
+  const allowed = await permission;
+  if (allowed && await sensor.answers(sensorWaitMs)) {
+    game.steering(steeringSource.tilt);
+  } else if (matchMedia('(pointer: coarse)').matches) {
+    game.steering(steeringSource.drag);
+    notice('No tilt sensor answered: drag a finger on the field to steer.');
+  } else {
+    game.steering(steeringSource.keys);
+    notice('No tilt sensor here: steer with the arrow keys or WASD.');
+  }
 }
 
 async function boot() {
@@ -64,7 +129,8 @@ async function boot() {
   }
   await waitForStartTap();
   try {
-    await run(bundle);
+    const exported = WebAssembly.Module.exports(bundle.module).map((e) => e.name);
+    await (exported.includes('frame') ? runGame(bundle) : runProgram(bundle));
   } catch (error) {
     console.error(`the game stopped: ${error.stack ?? error}`);
     fail(`The game stopped: ${error.message}`);
