@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    // The first two bytes choose the label's settings and width; the rest is its text.
+    // The first two bytes choose the label's settings and width (its lowest bit: shrinking to
+    // fit); the rest is its text.
     const uint8_t flags = data[0];
     const float width = 20.0f + 4.0f * data[1];
     const std::string_view text = fuzz::AsText(data + 2, size - 2);
@@ -45,12 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.horizontal = static_cast<engine::HorizontalAlignment>((flags >> 4) % 3);
     settings.vertical = static_cast<engine::VerticalAlignment>((flags >> 6) % 3);
     settings.fontSize = 12.0f + static_cast<float>(flags % 5) * 10.0f;
+    settings.shrinkToFit = (data[1] & 1) != 0;
+    settings.minFontSize = settings.fontSize / 2.0f;
     engine::UiRect rect{-width / 2, -200.0f, width, 400.0f};
     static engine::TextLayout layout;
     engine::GlyphMesh mesh;
     layout.Build(text, settings, rect, mesh);
 
-    FUZZ_CHECK(mesh.characters.size() == chars.size());
+    // A text past the cap shows its start and an ellipsis.
+    if (text.size() <= engine::TextLayout::MaxShownBytes)
+        FUZZ_CHECK(mesh.characters.size() == chars.size());
+    else
+        FUZZ_CHECK(mesh.characters.size() <= engine::TextLayout::MaxShownBytes + 1);
+    FUZZ_CHECK(mesh.fontScale > 0.0f && mesh.fontScale <= 1.0f);
     FUZZ_CHECK(mesh.vertices.size() == 4 * static_cast<size_t>(mesh.QuadCount()));
     FUZZ_CHECK(mesh.uvs.size() == mesh.vertices.size());
     FUZZ_CHECK(mesh.colors.size() == static_cast<size_t>(mesh.QuadCount()));

@@ -97,6 +97,24 @@ GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
     return *it->second;
 }
 
+void GlyphAtlas::MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSkip) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
+    if (!face.IsLoaded()) {
+        ascent = lineSkip = pixelSize;
+        return;
+    }
+    const detail::FaceMetrics metrics = face.Metrics(pixelSize);
+    ascent = metrics.ascent;
+    lineSkip = metrics.lineSkip;
+}
+
+float GlyphAtlas::MeasureAdvance(bool bold, char32_t code, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
+    return static_cast<float>(face.Advance(code, pixelSize));
+}
+
 GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique<Font>()) {
     pixelSize = size;
     const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);

@@ -33,6 +33,12 @@ class GlyphAtlas {
 public:
     /// The shared atlas of that face and size (pixels, clamped to 1..512), made on first use.
     static GlyphAtlas& For(bool bold, bool italic, int pixelSize);
+    /// Pixels from the baseline up (ascent) and between baselines (line skip) of that face and
+    /// size, as its atlas would give them, without making the atlas: for measuring text at sizes
+    /// it may never be drawn at.
+    static void MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSkip);
+    /// Pen advance of `code` at that face and size (pixels), without making an atlas.
+    static float MeasureAdvance(bool bold, char32_t code, int pixelSize);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;

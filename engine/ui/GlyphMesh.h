@@ -38,6 +38,10 @@ struct GlyphMesh {
     int lineCount = 0;
     /// Width of the longest line and height of all lines (canvas units).
     Vector2 textSize{};
+    /// The factor the font sizes were multiplied by to fit the rectangle (1 when they were not).
+    float fontScale = 1.0f;
+    /// True when the text ends early in an ellipsis: it did not fit, or it was too long to show.
+    bool cut = false;
 
     int QuadCount() const { return static_cast<int>(atlases.size()); }
     void Clear() {
@@ -49,6 +53,8 @@ struct GlyphMesh {
         characters.clear();
         lineCount = 0;
         textSize = {};
+        fontScale = 1.0f;
+        cut = false;
     }
 };
 

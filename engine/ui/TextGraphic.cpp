@@ -75,6 +75,30 @@ void TextGraphic::SetLineSpacing(float factor) {
     MarkDirty();
 }
 
+void TextGraphic::SetShrinkToFit(bool value, float floorSize) {
+    if (settings.shrinkToFit == value && settings.minFontSize == floorSize)
+        return;
+    settings.shrinkToFit = value;
+    settings.minFontSize = floorSize;
+    MarkDirty();
+}
+
+void TextGraphic::SetFitText(std::string_view value) {
+    if (value == fitText)
+        return;
+    fitText.assign(value);
+    if (settings.shrinkToFit)
+        MarkDirty();
+}
+
+float TextGraphic::FittedFontSize() {
+    return settings.fontSize * Mesh().fontScale;
+}
+
+bool TextGraphic::IsCut() {
+    return Mesh().cut;
+}
+
 int TextGraphic::CharacterCount() {
     return static_cast<int>(Mesh().characters.size());
 }
@@ -141,7 +165,7 @@ void TextGraphic::Paint(UiPainter& painter, const UiRect& rect) {
 void TextGraphic::EnsureLayout(const UiRect& rect) {
     if (!dirty && SameRect(rect, laidOutRect))
         return;
-    layout.Build(text, settings, rect, mesh);
+    layout.Build(text, settings, rect, mesh, fitText);
     laidOutRect = rect;
     dirty = false;
     ++rebuilds;

@@ -34,6 +34,17 @@ public:
     void SetWordWrap(bool value);
     /// Multiplies the font's line skip.
     void SetLineSpacing(float factor);
+    /// Shrinks the text until it fits the rectangle instead of running out of it, but not below
+    /// `floorSize` (canvas units); what does not fit at the floor is cut with an ellipsis.
+    void SetShrinkToFit(bool value, float floorSize);
+    bool ShrinksToFit() const { return settings.shrinkToFit; }
+    /// While not empty, a shrinking label takes the size at which this text would fit (a
+    /// typewriter's whole sentence), so that it does not shrink again as the text grows.
+    void SetFitText(std::string_view value);
+    /// The base font size the text was laid out at (canvas units): FontSize() unless it shrank.
+    float FittedFontSize();
+    /// True when the shown text ends early in an ellipsis.
+    bool IsCut();
     const TextSettings& Settings() const { return settings; }
 
     /// Characters of the text, markup excluded (blanks and line breaks included).
@@ -71,6 +82,7 @@ private:
     UiRect CurrentRect() const;
 
     std::string text;
+    std::string fitText;
     TextSettings settings;
     TextLayout layout;
     GlyphMesh mesh;

@@ -9,9 +9,23 @@ namespace engine {
 
 namespace {
 
+constexpr char32_t Ellipsis = U'\u2026';
+// Glyph advances are whole pixels and rectangles often are not; this much overhang is no
+// overflow.
+constexpr float FitTolerance = 0.01f;
+
 bool IsBlank(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 ||
            (c >= 0x2000 && c <= 0x200B) || c == 0x3000;
+}
+
+// Lines break only at blanks, and never at the ones that are there to hold words together.
+bool BreaksAfter(char32_t c) {
+    return IsBlank(c) && c != 0xA0 && c != 0x2007;
+}
+
+int PixelSize(float size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
 
 // Picks the atlas of a character, remembering the last one: runs of one style are the rule.
@@ -20,11 +34,10 @@ struct AtlasPicker {
     bool bold = false;
     bool italic = false;
     int size = 0;
-    GlyphAtlas& For(const StyledChar& c) {
-        const int pixelSize = std::max(1, static_cast<int>(std::lround(c.size)));
-        if (atlas == nullptr || c.bold != bold || c.italic != italic || pixelSize != size) {
-            bold = c.bold;
-            italic = c.italic;
+    GlyphAtlas& For(bool isBold, bool isItalic, int pixelSize) {
+        if (atlas == nullptr || isBold != bold || isItalic != italic || pixelSize != size) {
+            bold = isBold;
+            italic = isItalic;
             size = pixelSize;
             atlas = &GlyphAtlas::For(bold, italic, size);
         }
@@ -32,43 +45,255 @@ struct AtlasPicker {
     }
 };
 
+// The same for trial sizes, from the font alone.
+struct LineMetricsPicker {
+    bool bold = false;
+    int size = 0;
+    int ascent = 0;
+    int lineSkip = 0;
+    void For(bool isBold, int pixelSize) {
+        if (size == 0 || isBold != bold || pixelSize != size) {
+            bold = isBold;
+            size = pixelSize;
+            GlyphAtlas::MeasureLine(bold, size, ascent, lineSkip);
+        }
+    }
+};
+
 }  // namespace
 
 void TextLayout::Build(std::string_view text, const TextSettings& settings, const UiRect& rect,
-                       GlyphMesh& mesh) {
+                       GlyphMesh& mesh, std::string_view fitText) {
     mesh.Clear();
+    float scale = 1.0f;
+    if (settings.shrinkToFit) {
+        Parse(fitText.empty() ? text : fitText, settings);
+        scale = FittingScale(settings, rect);
+        if (!fitText.empty())
+            Parse(text, settings);
+    } else {
+        Parse(text, settings);
+    }
+    Measure(scale, true);
+    BreakLines(settings, rect.width);
+    const bool cut = CutToFit(settings, rect);
+    Emit(settings, rect, mesh);
+    mesh.fontScale = scale;
+    mesh.cut = cut || capped;
+}
+
+void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
     StyledChar base;
     base.size = settings.fontSize;
     base.bold = settings.bold;
     base.italic = settings.italic;
     const size_t shown = TextMarkup::ShownLength(text, MaxShownBytes, settings.markup);
     TextMarkup::Parse(text.substr(0, shown), settings.markup, base, chars);
-    if (shown < text.size()) {
+    capped = shown < text.size();
+    if (capped) {
         StyledChar ellipsis = chars.empty() ? base : chars.back();
-        ellipsis.code = U'\u2026';
+        ellipsis.code = Ellipsis;
         chars.push_back(ellipsis);
     }
+}
 
+void TextLayout::Measure(float scale, bool withAtlases) {
     const size_t count = chars.size();
-    placed.resize(count);
-    AtlasPicker picker;
+    placed.assign(count, Placed{});
+    AtlasPicker atlases;
+    LineMetricsPicker metrics;
     for (size_t i = 0; i < count; ++i) {
         const StyledChar& c = chars[i];
-        GlyphAtlas& atlas = picker.For(c);
+        const int size = PixelSize(c.size, scale);
         Placed& p = placed[i];
-        p.atlas = &atlas;
-        if (c.code == '\n' || c.code == '\r' || c.code < 32) {
-            p.advance = c.code == '\t' ? atlas.Glyph(' ').advance * 4.0f : 0.0f;
+        const char32_t shown = c.code == '\t' ? U' ' : c.code;
+        float advance = 0.0f;
+        if (withAtlases) {
+            GlyphAtlas& atlas = atlases.For(c.bold, c.italic, size);
+            p.atlas = &atlas;
+            p.ascent = static_cast<float>(atlas.Ascent());
+            p.skip = static_cast<float>(atlas.LineSkip());
+            if (shown >= 32)
+                advance = atlas.Glyph(shown).advance;
         } else {
-            p.advance = atlas.Glyph(c.code).advance;
+            metrics.For(c.bold, size);
+            p.ascent = static_cast<float>(metrics.ascent);
+            p.skip = static_cast<float>(metrics.lineSkip);
+            if (shown >= 32)
+                advance = GlyphAtlas::MeasureAdvance(c.bold, shown, size);
         }
+        p.advance = c.code == '\t' ? advance * 4.0f : advance;
     }
-    BreakLines(settings, rect.width);
+}
 
-    // Lines stack down from the top; the block is then aligned inside the rectangle.
+float TextLayout::TotalHeight() const {
     float total = 0.0f;
     for (const Line& line : lines)
         total += line.skip;
+    return total;
+}
+
+bool TextLayout::Fits(const UiRect& rect) const {
+    for (const Line& line : lines) {
+        if (line.width > rect.width + FitTolerance)
+            return false;
+    }
+    return TotalHeight() <= rect.height + FitTolerance;
+}
+
+float TextLayout::FittingScale(const TextSettings& settings, const UiRect& rect) {
+    if (settings.fontSize <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
+        return 1.0f;
+    Measure(1.0f, false);
+    BreakLines(settings, rect.width);
+    if (Fits(rect))
+        return 1.0f;
+    // Whole pixel sizes between the floor and the size asked for; the largest that fits wins,
+    // and the floor when none does (the cut then keeps the text inside).
+    const int largest = PixelSize(settings.fontSize, 1.0f);
+    const int floor = std::clamp(PixelSize(settings.minFontSize, 1.0f), 1, largest);
+    int best = floor;
+    int low = floor;
+    int high = largest - 1;
+    while (low <= high) {
+        const int size = (low + high) / 2;
+        Measure(static_cast<float>(size) / settings.fontSize, false);
+        BreakLines(settings, rect.width);
+        if (Fits(rect)) {
+            best = size;
+            low = size + 1;
+        } else {
+            high = size - 1;
+        }
+    }
+    return static_cast<float>(best) / settings.fontSize;
+}
+
+void TextLayout::BreakLines(const TextSettings& settings, float maxWidth) {
+    lines.clear();
+    const int count = static_cast<int>(chars.size());
+    const auto finish = [&](int first, int end) {
+        Line line;
+        line.first = first;
+        line.end = end;
+        // Trailing blanks hang past the edge: they neither widen nor shift the line.
+        for (int k = end - 1; k >= first; --k) {
+            if (!IsBlank(chars[k].code)) {
+                line.width = placed[k].x + placed[k].advance;
+                break;
+            }
+        }
+        // An empty line still takes the height of the style it was typed in.
+        const int metricsFirst = first < end ? first : std::max(0, first - 1);
+        const int metricsEnd = first < end ? end : first;
+        for (int k = metricsFirst; k < metricsEnd; ++k) {
+            line.ascent = std::max(line.ascent, placed[k].ascent);
+            line.skip = std::max(line.skip, placed[k].skip);
+        }
+        line.skip *= settings.lineSpacing;
+        lines.push_back(line);
+    };
+
+    int lineStart = 0;
+    int lastBreak = -1;
+    float x = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const char32_t code = chars[i].code;
+        if (code == '\n') {
+            placed[i].x = x;
+            finish(lineStart, i + 1);
+            lineStart = i + 1;
+            lastBreak = -1;
+            x = 0.0f;
+            continue;
+        }
+        const float advance = placed[i].advance;
+        // Break after the last blank and carry the started word to the next line; a word with
+        // no blank before it on its line stays whole and runs past the edge.
+        if (settings.wordWrap && !IsBlank(code) && x + advance > maxWidth && lastBreak >= lineStart) {
+            finish(lineStart, lastBreak + 1);
+            lineStart = lastBreak + 1;
+            x = 0.0f;
+            for (int j = lineStart; j < i; ++j) {
+                placed[j].x = x;
+                x += placed[j].advance;
+            }
+            lastBreak = -1;
+        }
+        placed[i].x = x;
+        x += advance;
+        if (BreaksAfter(code))
+            lastBreak = i;
+    }
+    if (count > 0)
+        finish(lineStart, count);
+}
+
+bool TextLayout::CutToFit(const TextSettings& settings, const UiRect& rect) {
+    bool cut = false;
+    // Lines past the bottom go when the label shrinks to fit: the last one kept ends in the
+    // ellipsis. At least one line stays.
+    if (settings.shrinkToFit && rect.height > 0.0f) {
+        size_t kept = 0;
+        float height = 0.0f;
+        while (kept < lines.size() && (kept == 0 || height + lines[kept].skip <=
+                                                        rect.height + FitTolerance)) {
+            height += lines[kept].skip;
+            ++kept;
+        }
+        if (kept < lines.size()) {
+            lines.resize(kept);
+            EndWithEllipsis(kept - 1, rect.width, true);
+            cut = true;
+        }
+    }
+    if (settings.wordWrap || settings.shrinkToFit) {
+        for (size_t l = 0; l < lines.size(); ++l) {
+            if (lines[l].width > rect.width + FitTolerance) {
+                EndWithEllipsis(l, rect.width, false);
+                cut = true;
+            }
+        }
+    }
+    return cut;
+}
+
+void TextLayout::EndWithEllipsis(size_t lineIndex, float maxWidth, bool dropTheRest) {
+    Line& line = lines[lineIndex];
+    const int count = static_cast<int>(chars.size());
+    // The ellipsis takes the place of a character, so the characters keep the indexes they have
+    // in the text: the last one that leaves room for it, or, when the lines after go, the
+    // first one of the next line.
+    const int last = dropTheRest && line.end < count ? line.end : line.end - 1;
+    if (last < line.first)
+        return;
+    const auto penAt = [&](int k) {
+        return k < line.end ? placed[k].x : placed[line.end - 1].x + placed[line.end - 1].advance;
+    };
+    const auto ellipsisAt = [&](int k) { return placed[k].atlas->Glyph(Ellipsis).advance; };
+    int carrier = line.first;
+    for (int k = line.first; k <= last; ++k) {
+        if (penAt(k) + ellipsisAt(k) <= maxWidth + FitTolerance)
+            carrier = k;
+    }
+    // No blank between the last word kept and the ellipsis.
+    while (carrier > line.first && IsBlank(chars[carrier - 1].code))
+        --carrier;
+    const float x = penAt(carrier);
+    chars[carrier].code = Ellipsis;
+    placed[carrier].x = x;
+    placed[carrier].advance = ellipsisAt(carrier);
+    placed[carrier].hidden = false;
+    const int hiddenEnd = dropTheRest ? count : line.end;
+    for (int k = carrier + 1; k < hiddenEnd; ++k)
+        placed[k].hidden = true;
+    line.end = std::max(line.end, dropTheRest ? count : carrier + 1);
+    line.width = x + placed[carrier].advance;
+}
+
+void TextLayout::Emit(const TextSettings& settings, const UiRect& rect, GlyphMesh& mesh) const {
+    // Lines stack down from the top; the block is then aligned inside the rectangle.
+    const float total = TotalHeight();
     const float top = rect.y + rect.height;
     float lineTop = top;
     if (settings.vertical == VerticalAlignment::Middle) {
@@ -77,6 +302,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
         lineTop = rect.y + total;
     }
 
+    const size_t count = chars.size();
     mesh.characters.resize(count);
     float widest = 0.0f;
     for (size_t l = 0; l < lines.size(); ++l) {
@@ -97,7 +323,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
             info.line = static_cast<int>(l);
             info.vertexIndex = static_cast<int>(mesh.vertices.size());
             info.visible = false;
-            if (IsBlank(c.code) || c.code < 32)
+            if (p.hidden || IsBlank(c.code) || c.code < 32)
                 continue;
             const GlyphInfo& glyph = p.atlas->Glyph(c.code);
             if (glyph.width == 0 || glyph.height == 0)
@@ -122,73 +348,6 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
     }
     mesh.lineCount = static_cast<int>(lines.size());
     mesh.textSize = {widest, total};
-}
-
-void TextLayout::BreakLines(const TextSettings& settings, float maxWidth) {
-    lines.clear();
-    const int count = static_cast<int>(chars.size());
-    const auto finish = [&](int first, int end) {
-        Line line;
-        line.first = first;
-        line.end = end;
-        // Trailing blanks hang past the edge: they neither widen nor shift the line.
-        for (int k = end - 1; k >= first; --k) {
-            if (!IsBlank(chars[k].code)) {
-                line.width = placed[k].x + placed[k].advance;
-                break;
-            }
-        }
-        // An empty line still takes the height of the style it was typed in.
-        const int metricsFirst = first < end ? first : std::max(0, first - 1);
-        const int metricsEnd = first < end ? end : first;
-        for (int k = metricsFirst; k < metricsEnd; ++k) {
-            line.ascent = std::max(line.ascent, static_cast<float>(placed[k].atlas->Ascent()));
-            line.skip = std::max(line.skip, static_cast<float>(placed[k].atlas->LineSkip()));
-        }
-        line.skip *= settings.lineSpacing;
-        lines.push_back(line);
-    };
-
-    int lineStart = 0;
-    int lastBlank = -1;
-    float x = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const char32_t code = chars[i].code;
-        if (code == '\n') {
-            placed[i].x = x;
-            finish(lineStart, i + 1);
-            lineStart = i + 1;
-            lastBlank = -1;
-            x = 0.0f;
-            continue;
-        }
-        const float advance = placed[i].advance;
-        if (settings.wordWrap && !IsBlank(code) && x + advance > maxWidth && i > lineStart) {
-            if (lastBlank >= lineStart) {
-                // Break after the last blank and carry the started word to the next line.
-                finish(lineStart, lastBlank + 1);
-                lineStart = lastBlank + 1;
-                x = 0.0f;
-                for (int j = lineStart; j < i; ++j) {
-                    placed[j].x = x;
-                    x += placed[j].advance;
-                }
-            }
-            // A word longer than the line is broken between characters.
-            if (x + advance > maxWidth && i > lineStart) {
-                finish(lineStart, i);
-                lineStart = i;
-                x = 0.0f;
-            }
-            lastBlank = -1;
-        }
-        placed[i].x = x;
-        x += advance;
-        if (IsBlank(code))
-            lastBlank = i;
-    }
-    if (count > 0)
-        finish(lineStart, count);
 }
 
 }  // namespace engine

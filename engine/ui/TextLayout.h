@@ -23,12 +23,18 @@ struct TextSettings {
     bool italic = false;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
-    /// Breaks lines at blanks (or inside a word longer than the line) to stay inside the width.
+    /// Breaks lines at blanks to stay inside the width. A word wider than the line is never
+    /// broken: it shrinks the text (with shrinkToFit) or ends in an ellipsis.
     bool wordWrap = true;
     /// Multiplies the fonts' line skip.
     float lineSpacing = 1.0f;
     /// Interprets tags; off shows them as text.
     bool markup = true;
+    /// Shrinks the text, markup sizes included, until it fits the rectangle's width and height,
+    /// but not below `minFontSize`; what does not fit there either is cut with an ellipsis.
+    bool shrinkToFit = false;
+    /// Canvas units: the smallest base size shrinking goes to.
+    float minFontSize = 0.0f;
 };
 
 /// Lays text out from real glyph metrics into a GlyphMesh. It keeps its scratch buffers, so a
@@ -41,15 +47,21 @@ public:
     static constexpr size_t MaxShownBytes = 16 * 1024;
 
     /// Rebuilds `mesh` for `text` inside `rect` (the label's own space, canvas units, y up).
+    /// A shrinking label takes the size at which `fitText` fits when one is given (the whole
+    /// sentence a typewriter is still typing), else the size at which `text` fits.
     void Build(std::string_view text, const TextSettings& settings, const UiRect& rect,
-               GlyphMesh& mesh);
+               GlyphMesh& mesh, std::string_view fitText = {});
 
 private:
     struct Placed {
+        /// Set by the final measure only; the trial sizes of shrinking make no atlases.
         GlyphAtlas* atlas = nullptr;
         float x = 0.0f;
         float advance = 0.0f;
-        int line = 0;
+        float ascent = 0.0f;
+        float skip = 0.0f;
+        /// Cut away by an ellipsis: laid out nowhere, drawn not at all.
+        bool hidden = false;
     };
     struct Line {
         int first = 0;
@@ -58,11 +70,20 @@ private:
         float ascent = 0.0f;
         float skip = 0.0f;
     };
+    void Parse(std::string_view text, const TextSettings& settings);
+    void Measure(float scale, bool withAtlases);
     void BreakLines(const TextSettings& settings, float maxWidth);
+    float TotalHeight() const;
+    bool Fits(const UiRect& rect) const;
+    float FittingScale(const TextSettings& settings, const UiRect& rect);
+    bool CutToFit(const TextSettings& settings, const UiRect& rect);
+    void EndWithEllipsis(size_t lineIndex, float maxWidth, bool dropTheRest);
+    void Emit(const TextSettings& settings, const UiRect& rect, GlyphMesh& mesh) const;
 
     std::vector<StyledChar> chars;
     std::vector<Placed> placed;
     std::vector<Line> lines;
+    bool capped = false;
 };
 
 }  // namespace engine

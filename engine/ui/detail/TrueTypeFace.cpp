@@ -94,21 +94,37 @@ FaceMetrics TrueTypeFace::Metrics(int pixelSize) const {
     return metrics;
 }
 
+int TrueTypeFace::GlyphIndex(char32_t code) const {
+    // Code points past Unicode's range map to the missing glyph like any other absent one.
+    return code <= 0x10FFFF ? stbtt_FindGlyphIndex(&parsed->info, static_cast<int>(code)) : 0;
+}
+
+int TrueTypeFace::AdvanceOfGlyph(int glyph, float scale) const {
+    int advanceWidth = 0;
+    int leftBearing = 0;
+    stbtt_GetGlyphHMetrics(&parsed->info, glyph, &advanceWidth, &leftBearing);
+    // Scaled to 1/64 pixel first and then rounded to whole pixels, as font engines with 26.6
+    // fixed-point metrics do: advances that end on exactly half a pixel round up.
+    const long advance64 = std::lround(static_cast<double>(advanceWidth) * scale * 64.0);
+    return static_cast<int>((advance64 + 32) / 64);
+}
+
+int TrueTypeFace::Advance(char32_t code, int pixelSize) const {
+    if (!parsed)
+        return 0;
+    const float scale =
+        stbtt_ScaleForMappingEmToPixels(&parsed->info, static_cast<float>(pixelSize));
+    return AdvanceOfGlyph(GlyphIndex(code), scale);
+}
+
 bool TrueTypeFace::Rasterise(char32_t code, int pixelSize, float slant, GlyphBitmap& out) const {
     out = {};
     if (!parsed)
         return false;
     const stbtt_fontinfo& info = parsed->info;
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
-    // Code points past Unicode's range map to the missing glyph like any other absent one.
-    const int glyph = code <= 0x10FFFF ? stbtt_FindGlyphIndex(&info, static_cast<int>(code)) : 0;
-    int advanceWidth = 0;
-    int leftBearing = 0;
-    stbtt_GetGlyphHMetrics(&info, glyph, &advanceWidth, &leftBearing);
-    // Scaled to 1/64 pixel first and then rounded to whole pixels, as font engines with 26.6
-    // fixed-point metrics do: advances that end on exactly half a pixel round up.
-    const long advance64 = std::lround(static_cast<double>(advanceWidth) * scale * 64.0);
-    out.advance = static_cast<int>((advance64 + 32) / 64);
+    const int glyph = GlyphIndex(code);
+    out.advance = AdvanceOfGlyph(glyph, scale);
 
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetGlyphShape(&info, glyph, &vertices);

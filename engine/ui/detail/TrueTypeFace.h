@@ -42,6 +42,9 @@ public:
     bool IsLoaded() const { return parsed != nullptr; }
     /// Metrics at `pixelSize` (pixels per em).
     FaceMetrics Metrics(int pixelSize) const;
+    /// Pen advance of `code` at `pixelSize` in whole pixels, the same as Rasterise gives, without
+    /// rasterising; 0 when no face is loaded.
+    int Advance(char32_t code, int pixelSize) const;
     /// Rasterises `code` at `pixelSize` (pixels per em). `slant` shears the outline to the right
     /// by that many pixels per pixel of height above the baseline (0 upright). A code point the
     /// font lacks draws its missing-glyph box. Returns false only when no face is loaded.
@@ -49,6 +52,8 @@ public:
 
 private:
     struct Parsed;
+    int GlyphIndex(char32_t code) const;
+    int AdvanceOfGlyph(int glyph, float scale) const;
     std::vector<uint8_t> bytes;
     std::unique_ptr<Parsed> parsed;
 };

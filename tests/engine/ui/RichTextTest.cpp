@@ -10,6 +10,7 @@
 #include "engine/platform/LogCapture.h"
 
 using namespace engine;
+using namespace std::string_literals;
 using uitest::RecordingBackend;
 using uitest::UiScene;
 
@@ -162,10 +163,17 @@ TEST(RichText, WrapsInsideItsRectangleAndBreaksAtLineBreaks) {
             EXPECT_EQ(label.Character(i - 1).code, U' ') << i;
         }
     }
-    // A word wider than the line is broken between letters.
+    // A word wider than the line is not broken between letters: it ends in an ellipsis inside
+    // the line.
     label.SetText("abcdefghijklmnopqrstuvwxyz");
-    EXPECT_GT(label.LineCount(), 1);
+    EXPECT_EQ(label.LineCount(), 1);
     EXPECT_LE(VertexBounds(label).maxX, rect.x + rect.width);
+    EXPECT_TRUE(label.IsCut());
+    const std::u32string shown = Shown(label);
+    const size_t ellipsis = shown.find(U'\u2026');
+    ASSERT_NE(ellipsis, std::u32string::npos);
+    EXPECT_EQ(shown.substr(0, ellipsis), U"abcdefghijklmnopqrstuvwxyz"s.substr(0, ellipsis));
+    EXPECT_GT(ellipsis, 5u);
 
     label.SetText("up\ndown");
     EXPECT_EQ(label.LineCount(), 2);
@@ -251,10 +259,10 @@ TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
     RichText& label = Label(s, "");
     std::string text;
     for (int size = 100; size < 300; ++size)
-        text += "<size=" + std::to_string(size) + ">Ag</size>";
+        text += "<size=" + std::to_string(size) + ">Ag</size> ";
     LogCapture log;
     label.SetText(text);
-    ASSERT_EQ(label.CharacterCount(), 400);
+    ASSERT_EQ(label.CharacterCount(), 600);
     std::set<const GlyphAtlas*> atlases;
     for (int size = 100; size < 300; ++size)
         atlases.insert(&GlyphAtlas::For(false, false, size));
@@ -262,7 +270,7 @@ TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
     EXPECT_LE(log.CountContaining("Too many text sizes"), 1u);
     // Sizes past the budget still draw, at a size already in use.
     for (int i = 0; i < label.CharacterCount(); ++i)
-        EXPECT_TRUE(label.IsVisible(i)) << i;
+        EXPECT_EQ(label.IsVisible(i), label.Character(i).code != U' ') << i;
 }
 
 TEST(RichText, GlyphsAreRasterisedOnFirstUseSoABigSizeShowingDigitsStaysSmall) {
