@@ -86,10 +86,16 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     if (SceneObject* caption = object.FindChild("Caption")) {
         button.text = caption->Get<engine::RichText>();
         button.text->SetFontSize(36.0f);
-        // Clear of the play mark on the left.
+        // One line between the marks, smaller if need be: two lines of a short offer read as two
+        // offers.
+        button.text->SetWordWrap(false);
+        W::FitToBox(*button.text);
+        // Between the play mark on the left and the loading mark on the right.
         if (auto* rect = caption->Get<engine::RectTransform>()) {
-            rect->sizeDelta.x -= 130.0f;
-            rect->anchoredPosition.x += 65.0f;
+            constexpr float left = 130.0f;
+            constexpr float right = 110.0f;
+            rect->sizeDelta.x = -(left + right);
+            rect->anchoredPosition.x = (left - right) / 2.0f;
         }
         if (auto* translator = caption->Get<TextTranslator>()) {
             translator->key = offerKey;

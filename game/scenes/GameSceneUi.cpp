@@ -60,6 +60,7 @@ engine::RichText& Label(SceneObject& object, const std::string& text, float font
     label.SetBold(bold);
     label.SetColor(color);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    MenuWidgets::FitToBox(label);
     return label;
 }
 
@@ -89,6 +90,8 @@ SceneObject& PanelButton(World& world, const std::string& name, SceneObject& par
             pulse->OnClick();
     });
     SceneObject& caption = Stretched(world, "Caption", press);
+    // Clear of the round ends, so a long caption shrinks before it touches them.
+    caption.Get<engine::RectTransform>()->sizeDelta.x = -0.6f * size.y;
     Label(caption, "", 54.0f, true, captionColor);
     Translate(caption, captionKey, true);
     return object;

@@ -49,9 +49,11 @@ void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, 
     }
     manager.itemImage = W::Picture(world, tile, "Picture", item->imageSize, PictureAt,
                                    engine::Sprite(), menucolors::white);
-    manager.text = W::Label(world, tile, "State", {TileSize.x, 44}, CaptionAt, 28, menucolors::ink);
+    // Clear of the tile's rounded frame.
+    const float textWidth = TileSize.x - 20.0f;
+    manager.text = W::Label(world, tile, "State", {textWidth, 44}, CaptionAt, 28, menucolors::ink);
     manager.categoryText =
-        W::Label(world, tile, "Category", {TileSize.x, 30}, TagAt, 22, menucolors::soft);
+        W::Label(world, tile, "Category", {textWidth, 30}, TagAt, 22, menucolors::soft);
 }
 
 ItemGroup& AddGroup(engine::World& world, SceneObject& panel, const char* name,

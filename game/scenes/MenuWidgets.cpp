@@ -42,7 +42,16 @@ engine::RichText& MenuWidgets::Label(engine::World& world, engine::SceneObject& 
     auto& label = Element(world, parent, name, size, position).Add<engine::RichText>("", fontSize);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     label.SetColor(color);
+    FitToBox(label);
     return label;
+}
+
+void MenuWidgets::FitToBox(engine::TextGraphic& label) {
+    // Smaller than this a caption no longer reads on a phone, and it would look out of place
+    // beside its neighbours; a text that needs more is cut with an ellipsis instead.
+    constexpr float smallestShare = 0.6f;
+    constexpr float smallestSize = 16.0f;
+    label.SetShrinkToFit(true, std::max(smallestSize, label.FontSize() * smallestShare));
 }
 
 engine::RichText& MenuWidgets::Caption(engine::World& world, engine::SceneObject& parent,
@@ -63,8 +72,11 @@ engine::Button& MenuWidgets::TextButton(engine::World& world, engine::SceneObjec
     engine::Button& button = object.Add<engine::Button>();
     if (onClick)
         button.onClick.AddListener(std::move(onClick));
-    Caption(world, object, "Caption", size, {}, key, size.y * 0.4f, {1.0f, 1.0f, 1.0f, 1.0f})
-        .SetBold(true);
+    // Clear of the rounded corners, so a long caption shrinks before it touches the edge.
+    constexpr float inset = 24.0f;
+    engine::RichText& caption = Caption(world, object, "Caption", {size.x - 2.0f * inset, size.y},
+                                        {}, key, size.y * 0.4f, {1.0f, 1.0f, 1.0f, 1.0f});
+    caption.SetBold(true);
     return button;
 }
 

@@ -38,11 +38,14 @@ public:
                                      const std::string& name, engine::Vector2 size,
                                      engine::Vector2 position, const std::string& key,
                                      float fontSize, const engine::Color& color);
-    /// A centred label with text set by code.
+    /// A centred label with text set by code; it shrinks to fit its box.
     static engine::RichText& Label(engine::World& world, engine::SceneObject& parent,
                                    const std::string& name, engine::Vector2 size,
                                    engine::Vector2 position, float fontSize,
                                    const engine::Color& color);
+    /// Makes `label` shrink to fit its box rather than run out of it or break a word, down to
+    /// three fifths of its size; call again after changing its font size.
+    static void FitToBox(engine::TextGraphic& label);
     /// A rounded button with a translated caption; `onClick`, when given, is bound as its
     /// first listener.
     static engine::Button& TextButton(engine::World& world, engine::SceneObject& parent,

@@ -9,6 +9,7 @@
 #include "engine/ui/UI.h"
 #include "game/player/Steering.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
 #include "game/text/ShakeText.h"
@@ -80,9 +81,11 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     box.Add<engine::Image>(engine::SpriteArt::RoundedBox(920, 300, 40), boxColor);
     box.Add<engine::Animator>(BoxAnimation());
 
-    SceneObject& text = Element(world, "Text", box, {0.5f, 0.5f}, {840.0f, 220.0f}, {0, 16});
+    // Above the continue hint in the bottom corner, so a third line cannot run into it.
+    SceneObject& text = Element(world, "Text", box, {0.5f, 0.5f}, {840.0f, 190.0f}, {0, 31});
     auto& label = text.Add<engine::RichText>("", 50.0f);
     label.SetWordWrap(true);
+    MenuWidgets::FitToBox(label);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     // The wobble rebuilds the label's mesh each frame, so it goes first: the shake and jelly
     // then move fresh vertices instead of piling up.
@@ -98,6 +101,7 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     resume.Add<TextTranslator>().key = "tutorial_continue";
     hint.SetColor(hintColor);
     hint.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Middle);
+    MenuWidgets::FitToBox(hint);
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();

@@ -1,6 +1,8 @@
 #include "game/text/Writer.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -14,6 +16,30 @@
 namespace tiltstreak {
 
 namespace {
+
+// What the label holds once `sentence` is typed out: effect tags go, other tags stay for the
+// label, and a "<" that no ">" closes ends the typing.
+std::string TypedOut(const std::string& sentence) {
+    std::string shown;
+    size_t at = 0;
+    while (at < sentence.size()) {
+        if (sentence[at] != '<') {
+            shown += sentence[at++];
+            continue;
+        }
+        const size_t close = sentence.find('>', at);
+        if (close == std::string::npos)
+            break;
+        const std::string_view tag(sentence.data() + at, close + 1 - at);
+        const bool effect = tag.find("wobbly") != std::string_view::npos ||
+                            tag.find("shake") != std::string_view::npos ||
+                            tag.find("jelly") != std::string_view::npos;
+        if (!effect)
+            shown += tag;
+        at = close + 1;
+    }
+    return shown;
+}
 
 using GameArchitecture::AudioManager;
 
@@ -121,6 +147,9 @@ engine::Routine Writer::Write() {
             AudioManager::Instance->PlayClip(soundName);
 
         const std::string sentence = MultiLang::GetTranslation(key);
+        // A label that shrinks to fit takes the size of the whole sentence from its first
+        // letter, instead of shrinking again while it is typed.
+        writerText->SetFitText(TypedOut(sentence));
         std::vector<std::string> tags;
         std::string tagName;
         bool tag = false;
