@@ -9,6 +9,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/core/Utils.h"
 #include "game/menus/ThemeManager.h"
+#include "game/text/MultiLang.h"
 
 namespace tiltstreak {
 
@@ -22,7 +23,8 @@ void MenuManager::OnCreate() {
 
 void MenuManager::OnFirstFrame() {
     if (versionText)
-        versionText->SetText("version " + std::string(engine::AppInfo::Version()));
+        versionText->SetText(MultiLang::GetTranslationOr("version", "version") + " " +
+                             std::string(engine::AppInfo::Version()));
     ChangeBackgroundTheme();
 }
 

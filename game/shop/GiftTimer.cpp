@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/LevelPanelManager.h"
+#include "game/text/MultiLang.h"
 
 namespace tiltstreak {
 
@@ -53,7 +54,7 @@ void GiftTimer::OnFrame() {
     if (Ready()) {
         ClickButton->interactable = true;
         if (Time)
-            Time->SetText("Ready!");
+            Time->SetText(MultiLang::GetTranslationOr("gift_ready", "Ready!"));
     } else if (Time) {
         Time->SetText(FormatRemaining(Remaining()));
     }

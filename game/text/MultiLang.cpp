@@ -45,6 +45,17 @@ std::string QuotedUpper(const std::string& value) {
     return quoted;
 }
 
+// The translation of `key`; null, with the error line, when the table lacks it.
+const std::string* Lookup(const std::string& key) {
+    if (MultiLang::Fields) {
+        auto it = MultiLang::Fields->find(key);
+        if (it != MultiLang::Fields->end())
+            return &it->second;
+    }
+    engine::Log::Error("There is no key with name: [" + key + "] in your text files");
+    return nullptr;
+}
+
 }  // namespace
 
 bool MultiLang::IsSafeLanguageName(std::string_view name) {
@@ -115,13 +126,13 @@ void MultiLang::LoadLanguage() {
 }
 
 std::string MultiLang::GetTranslation(const std::string& key) {
-    if (Fields) {
-        auto it = Fields->find(key);
-        if (it != Fields->end())
-            return it->second;
-    }
-    engine::Log::Error("There is no key with name: [" + key + "] in your text files");
-    return {};
+    const std::string* found = Lookup(key);
+    return found != nullptr ? *found : std::string();
+}
+
+std::string MultiLang::GetTranslationOr(const std::string& key, std::string_view fallback) {
+    const std::string* found = Lookup(key);
+    return found != nullptr ? *found : std::string(fallback);
 }
 
 std::vector<std::string> MultiLang::GetAllLanguages() {

@@ -23,6 +23,9 @@ public:
 
     /// The translation of `key`; empty text (and an error line) when the table lacks it.
     static std::string GetTranslation(const std::string& key);
+    /// The same, but `fallback` when the table lacks `key` (the error line is still written):
+    /// for texts the game showed before they were translated.
+    static std::string GetTranslationOr(const std::string& key, std::string_view fallback);
     /// Refills the table from the stored "language" (defaultLang when absent).
     void LoadLanguage();
     /// Adds the entries of a language file's text to `table` in file order; stops with an error

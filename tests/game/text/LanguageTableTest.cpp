@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/LocalClock.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/RichText.h"
+#include "game/shop/GiftTimer.h"
+#include "game/shop/LevelPanelManager.h"
 #include "game/text/TextTranslator.h"
+#include "support/GameWorld.h"
+#include "support/MenuTestKit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -86,3 +93,39 @@ TEST(TextTranslatorTest, TagsAndCase) {
 }
 
 }  // namespace
+
+TEST_F(StoredLanguageTest, AMissingKeyFallsBackOnlyWhereTheCallerGivesAFallback) {
+    Load("Deutsch");
+    EXPECT_EQ(MultiLang::GetTranslationOr("gift_ready", "Ready!"), "Bereit!");
+    Load("Klingon");
+    engine::LogCapture log;
+    EXPECT_EQ(MultiLang::GetTranslationOr("gift_ready", "Ready!"), "Ready!");
+    EXPECT_EQ(MultiLang::GetTranslation("gift_ready"), "");
+    EXPECT_EQ(log.CountContaining("There is no key with name: [gift_ready]"), 2u);
+}
+
+// The gift timer's "Ready!" and the version line were English in every language.
+TEST(TranslatedGameTexts, TheTimersReadyAndTheVersionLineFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const char* ready;
+        const char* version;
+    } cases[] = {{"English", "Ready!", "version "}, {"Deutsch", "Bereit!", "Version "}};
+    constexpr uint64_t second = engine::LocalClock::TicksPerSecond;
+    const uint64_t start = engine::LocalClock::NowTicks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        testing_support::GameWorld game;
+        game.Settings().SetString("language", c.language);
+        engine::LocalClock::SetNowForTesting(start);
+        game.Load(0);
+        game.Frames(2);
+        EXPECT_EQ(menutest::Find<engine::RichText>(game, "Version").GetText(),
+                  c.version + std::string(engine::AppInfo::Version()));
+        tiltstreak::LevelPanelManager::Instance->UnlockNextAdLevel();
+        engine::LocalClock::SetNowForTesting(start + 3600 * second);
+        game.Frames(2);
+        EXPECT_EQ(menutest::Find<tiltstreak::GiftTimer>(game, "Rewards").Time->GetText(), c.ready);
+        engine::LocalClock::ClearNowForTesting();
+    }
+}
