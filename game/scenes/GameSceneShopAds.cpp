@@ -86,9 +86,6 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     if (SceneObject* caption = object.FindChild("Caption")) {
         button.text = caption->Get<engine::RichText>();
         button.text->SetFontSize(36.0f);
-        // One line between the marks, smaller if need be: two lines of a short offer read as two
-        // offers.
-        button.text->SetWordWrap(false);
         W::FitToBox(*button.text);
         // Between the play mark on the left and the loading mark on the right.
         if (auto* rect = caption->Get<engine::RectTransform>()) {

@@ -118,11 +118,11 @@ TEST(HonestAds, TheDeathPanelTellsTheRunsNumbersAndWhatEachAdGivesOrTakes) {
         const char* revive;
         const char* summaryDoubled;
     };
-    for (const Case& c :
-         {Case{"English", "Score 7 · best 7 · +7 G", "Ad: +14 G", "Ad: revive, 1 health, −7 G",
-               "Score 14 · best 7 · +21 G"},
-          Case{"Deutsch", "Punkte 7 · Rekord 7 · +7 G", "Werbung: +14 G",
-               "Werbung: +1 Leben, −7 G", "Punkte 14 · Rekord 7 · +21 G"}}) {
+    // A no-break space keeps the health with its number when the caption takes two lines.
+    for (const Case& c : {Case{"English", "Score 7 · best 7 · +7 G", "Ad: +14 G",
+                               "Ad: revive, 1\u00A0health, −7 G", "Score 14 · best 7 · +21 G"},
+                          Case{"Deutsch", "Punkte 7 · Rekord 7 · +7 G", "Werbung: +14 G",
+                               "Werbung: +1\u00A0Leben, −7 G", "Punkte 14 · Rekord 7 · +21 G"}}) {
         SCOPED_TRACE(c.language);
         RunFixture run;
         run.world.Settings().SetString(tiltstreak::keys::language, c.language);
