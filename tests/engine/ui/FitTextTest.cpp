@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "UiTestScene.h"
@@ -9,20 +8,6 @@ using namespace engine;
 using uitest::UiScene;
 
 namespace {
-
-struct Ink {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-};
-Ink InkOf(TextGraphic& label) {
-    Ink ink;
-    for (const Vector3& v : label.Vertices()) {
-        ink.minX = std::min(ink.minX, v.x);
-        ink.maxX = std::max(ink.maxX, v.x);
-        ink.minY = std::min(ink.minY, v.y);
-        ink.maxY = std::max(ink.maxY, v.y);
-    }
-    return ink;
-}
 
 // True when some line ends inside a word: the last character of a line and the first of the
 // next are both letters of one word.
@@ -75,7 +60,7 @@ TEST(FitText, ShrinksInsteadOfBreakingWordsAndCutsOnlyBelowTheFloor) {
         }
         EXPECT_FALSE(BreaksAWord(label)) << c.name;
         // Inside the box, give or take a glyph's overhang past its advance.
-        const Ink ink = InkOf(label);
+        const uitest::Bounds ink = uitest::VertexBounds(label);
         EXPECT_GE(ink.minX, -2.0f) << c.name;
         EXPECT_LE(ink.maxX, c.box.x + 2.0f) << c.name;
         EXPECT_GE(ink.minY, -2.0f) << c.name;

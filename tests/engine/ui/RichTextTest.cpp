@@ -12,7 +12,9 @@
 using namespace engine;
 using namespace std::string_literals;
 using uitest::RecordingBackend;
+using uitest::Bounds;
 using uitest::UiScene;
+using uitest::VertexBounds;
 
 namespace {
 
@@ -25,20 +27,6 @@ std::u32string Shown(TextGraphic& label) {
     for (int i = 0; i < label.CharacterCount(); ++i)
         out += label.Character(i).code;
     return out;
-}
-
-struct Bounds {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-};
-Bounds VertexBounds(TextGraphic& label) {
-    Bounds b;
-    for (const Vector3& v : label.Vertices()) {
-        b.minX = std::min(b.minX, v.x);
-        b.maxX = std::max(b.maxX, v.x);
-        b.minY = std::min(b.minY, v.y);
-        b.maxY = std::max(b.maxY, v.y);
-    }
-    return b;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,21 @@ struct UiScene {
     /// Screen pixels (origin bottom-left) of a point given in canvas units.
     static Vector2 Screen(Vector2 canvasUnits) { return canvasUnits * 0.5f; }
 };
+
+/// The box of a label's vertices in its own space (canvas units).
+struct Bounds {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+};
+inline Bounds VertexBounds(TextGraphic& label) {
+    Bounds b;
+    for (const Vector3& v : label.Vertices()) {
+        b.minX = std::min(b.minX, v.x);
+        b.maxX = std::max(b.maxX, v.x);
+        b.minY = std::min(b.minY, v.y);
+        b.maxY = std::max(b.maxY, v.y);
+    }
+    return b;
+}
 
 /// Keeps every draw call's vertices, so tests can read what would be drawn.
 class RecordingBackend : public RenderBackend {
