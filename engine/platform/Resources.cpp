@@ -30,6 +30,19 @@ std::vector<fs::path> Resources::SearchRoots() {
     return roots;
 }
 
+std::optional<fs::path> Resources::Locate(const std::string& relativePath) {
+    if (relativePath.empty() || relativePath.front() == '/' ||
+        relativePath.find("..") != std::string::npos)
+        return std::nullopt;
+    for (const fs::path& root : SearchRoots()) {
+        std::error_code ec;
+        const fs::path file = fs::absolute(root / relativePath, ec);
+        if (!ec && fs::is_regular_file(file, ec))
+            return file.lexically_normal();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& path, std::string* problem) {
     std::optional<fs::path> relative = RelativeFile(path);
     if (!relative) {

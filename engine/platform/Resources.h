@@ -23,6 +23,10 @@ public:
     /// executable's folder, the source tree the build came from.
     static std::vector<std::filesystem::path> SearchRoots();
 
+    /// The first regular file at `relativePath` below a search root, as an absolute path; empty
+    /// when none holds it or the path is refused (it contains ".." or starts with "/").
+    static std::optional<std::filesystem::path> Locate(const std::string& relativePath);
+
     /// The file a resource path names, relative to a search root; empty for a refused path.
     static std::optional<std::filesystem::path> RelativeFile(const std::string& path);
 };

@@ -36,11 +36,42 @@ void MenuManager::ChangeBackgroundTheme() {
 }
 
 void MenuManager::RateTheGame() {
-    engine::Links::Open(engine::AppInfo::StoreUrl());
+    OpenLink(engine::AppInfo::StoreUrl());
 }
 
 void MenuManager::PrivacyPolicy() {
-    engine::Links::Open(std::string(engine::AppInfo::PrivacyUrl()));
+    OpenLink(engine::AppInfo::PrivacyUrl());
+}
+
+void MenuManager::OpenLink(const std::string& url) {
+    StartRoutine(WatchLink(engine::Links::Start(url)));
+}
+
+// The opener may give up a moment after it started; the player hears of it either way.
+engine::Routine MenuManager::WatchLink(engine::Links::Attempt attempt) {
+    // A named awaiter: GCC 12 destroys a capturing lambda temporary of a co_await twice.
+    engine::Until settled([attempt] { return attempt.Settled(); });
+    co_await settled;
+    if (attempt.Failed()) {
+        if (linkProblemShown)
+            StopRoutine(linkProblemShown);
+        linkProblemShown = StartRoutine(ShowLinkProblem());
+    }
+}
+
+engine::Routine MenuManager::ShowLinkProblem() {
+    if (!linkProblem)
+        co_return;
+    struct Hide {
+        MenuManager& menu;
+        ~Hide() {
+            menu.linkProblemShown = {};
+            if (menu.linkProblem)
+                menu.linkProblem->SetActive(false);
+        }
+    } hide{*this};
+    linkProblem->SetActive(true);
+    co_await engine::RealSeconds(4.0f);
 }
 
 }  // namespace tiltstreak

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Links.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 
@@ -15,6 +19,8 @@ public:
     engine::Ref<ThemeManager> themeManager;
     engine::Ref<engine::Image> background;
     engine::Ref<engine::RichText> versionText;
+    /// Shown for a few seconds when a link could not be opened; hidden otherwise.
+    engine::Ref<engine::SceneObject> linkProblem;
     static inline engine::Ref<MenuManager> instance;
 
     /// Fades the background to the stored theme over 0.2 scaled seconds.
@@ -26,6 +32,13 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+
+private:
+    void OpenLink(const std::string& url);
+    engine::Routine WatchLink(engine::Links::Attempt attempt);
+    engine::Routine ShowLinkProblem();
+
+    engine::RoutineHandle linkProblemShown;
 };
 
 }  // namespace tiltstreak

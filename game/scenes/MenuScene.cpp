@@ -103,7 +103,7 @@ void BuildMenuScene(engine::World& world) {
     BuildShopContent(world, shopPanel.Object());
     engine::Button& shopBack =
         AddBackButton(world, shopPanel.Object(), "ShopBackButton", manager, mainPanel);
-    menu.versionText = BuildSettingsContent(world, settingsPanel.Object());
+    BuildSettingsContent(world, settingsPanel.Object(), menu);
     engine::Button& settingsBack =
         AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
     W::TextButton(world, settingsPanel.Object(), "ControlsButton", {600, 110}, {0, -300},

@@ -12,6 +12,7 @@ class World;
 namespace tiltstreak {
 
 class GiftPanel;
+class MenuManager;
 class MenuPanel;
 class MenuPanelManager;
 
@@ -31,8 +32,9 @@ MenuPanel& AddMenuPanel(engine::World& world, engine::SceneObject& parent, const
 
 /// The shop page's content: the preview character and the three item groups.
 void BuildShopContent(engine::World& world, engine::SceneObject& panel);
-/// The settings page's content: levels, language, themes and links; returns the version line.
-engine::RichText& BuildSettingsContent(engine::World& world, engine::SceneObject& panel);
+/// The settings page's content: levels, language, themes and links; gives `menu` the version line
+/// and the notice of a link that could not be opened.
+void BuildSettingsContent(engine::World& world, engine::SceneObject& panel, MenuManager& menu);
 /// The controls page's content: tilt calibration, steering, sensitivity, inversion and the
 /// comfort options.
 void BuildControlsContent(engine::World& world, engine::SceneObject& panel);

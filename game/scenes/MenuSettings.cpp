@@ -76,7 +76,7 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
 
 }  // namespace
 
-engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel) {
+void BuildSettingsContent(engine::World& world, SceneObject& panel, MenuManager& menu) {
     SceneObject& card = W::Element(world, panel, "SettingsCard", {1000, 1300}, {0, -60});
     card.Add<engine::Image>(W::RoundedBox({1000, 1300}, 48), menucolors::card);
     W::Caption(world, panel, "SettingsTitle", {900, 100}, {0, 520}, "menu_settings", 64,
@@ -105,7 +105,13 @@ engine::RichText& BuildSettingsContent(engine::World& world, SceneObject& panel)
                       if (MenuManager::instance)
                           MenuManager::instance->PrivacyPolicy();
                   });
-    return W::Label(world, panel, "Version", {900, 60}, {0, -580}, 34, menucolors::soft);
+    SceneObject& problem = W::Caption(world, panel, "LinkProblem", {900, 50}, {0, -515},
+                                      "link_failed", 32, menucolors::red)
+                               .Object();
+    problem.SetActive(false);
+    menu.linkProblem = problem;
+    menu.versionText =
+        W::Label(world, panel, "Version", {900, 60}, {0, -580}, 34, menucolors::soft);
 }
 
 }  // namespace tiltstreak

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "engine/platform/Log.h"
@@ -13,16 +15,34 @@ namespace engine {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A browser that the opener starts keeps the opener running for as long as it runs; an opener
+// that has neither given up nor finished by then has handed the link on.
+constexpr auto watchFor = std::chrono::seconds(10);
+
 Links::Recording*& ActiveRecording() {
     static Links::Recording* recording = nullptr;
     return recording;
 }
 
-// Runs in the forked launcher: start the opener in a grandchild (so nobody has to reap it) and
-// report an exec failure through `errorPipe`, whose write end closes on a successful exec.
-[[noreturn]] void LaunchDetached(const std::string& url, int errorPipe) {
+// Launchers live as long as their opener; each is reaped once it has ended.
+std::vector<pid_t>& Launchers() {
+    static std::vector<pid_t> launchers;
+    return launchers;
+}
+
+void ReapLaunchers() {
+    std::erase_if(Launchers(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+// Runs in the forked launcher: starts the opener in a grandchild, reports an exec failure through
+// `execPipe` (whose write end closes on a successful exec), then waits for the opener and reports
+// its exit status through `statusPipe`.
+[[noreturn]] void Launch(const std::string& url, int execPipe, int statusPipe) {
     pid_t opener = fork();
     if (opener == 0) {
+        close(statusPipe);
         setsid();
         int devNull = open("/dev/null", O_RDWR);
         if (devNull >= 0) {
@@ -33,19 +53,80 @@ Links::Recording*& ActiveRecording() {
         char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
         execvp(argv[0], argv);
         int error = errno;
-        ssize_t written = write(errorPipe, &error, sizeof error);
+        ssize_t written = write(execPipe, &error, sizeof error);
         (void)written;
         _exit(127);
     }
     if (opener < 0) {
         int error = errno;
-        ssize_t written = write(errorPipe, &error, sizeof error);
+        ssize_t written = write(execPipe, &error, sizeof error);
         (void)written;
+        _exit(0);
     }
+    close(execPipe);
+    int status = 0;
+    while (waitpid(opener, &status, 0) < 0 && errno == EINTR) {
+    }
+    ssize_t written = write(statusPipe, &status, sizeof status);
+    (void)written;
     _exit(0);
 }
 
 }  // namespace
+
+struct Links::Attempt::State {
+    enum class Outcome { Pending, Opened, Failed };
+
+    explicit State(Outcome outcome) : outcome(outcome) {}
+    ~State() {
+        if (statusFd >= 0)
+            close(statusFd);
+    }
+
+    // Reads what the launcher has said, if anything, without waiting.
+    void Update() {
+        if (outcome != Outcome::Pending)
+            return;
+        int status = 0;
+        const ssize_t got = read(statusFd, &status, sizeof status);
+        if (got == static_cast<ssize_t>(sizeof status)) {
+            const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            outcome = opened ? Outcome::Opened : Outcome::Failed;
+            if (!opened) {
+                Log::Error("cannot open link " + url + ": xdg-open gave up" +
+                           (WIFEXITED(status)
+                                ? " (exit " + std::to_string(WEXITSTATUS(status)) + ")"
+                                : std::string()));
+            }
+        } else {
+            // Nothing to read yet is still pending; an end without a word, or a launcher busy
+            // past the watch, is a link handed on.
+            const bool nothingYet = got < 0 && (errno == EAGAIN || errno == EINTR);
+            if (!nothingYet || Clock::now() >= watchUntil)
+                outcome = Outcome::Opened;
+        }
+        if (outcome != Outcome::Pending) {
+            close(statusFd);
+            statusFd = -1;
+        }
+        ReapLaunchers();
+    }
+
+    Outcome outcome;
+    std::string url;
+    int statusFd = -1;
+    Clock::time_point watchUntil;
+};
+
+bool Links::Attempt::Settled() const {
+    state->Update();
+    return state->outcome != State::Outcome::Pending;
+}
+
+bool Links::Attempt::Failed() const {
+    state->Update();
+    return state->outcome == State::Outcome::Failed;
+}
 
 Links::Recording::Recording() {
     ActiveRecording() = this;
@@ -56,46 +137,66 @@ Links::Recording::~Recording() {
         ActiveRecording() = nullptr;
 }
 
-bool Links::Open(const std::string& url) {
+Links::Attempt Links::Start(const std::string& url) {
+    using Outcome = Attempt::State::Outcome;
+    const auto failed = [] { return Attempt(std::make_shared<Attempt::State>(Outcome::Failed)); };
     // A url starting with '-' would reach the opener as an option.
     if (url.empty() || url.front() == '-' || url.find('\0') != std::string::npos) {
         Log::Error("link refused: '" + url + "'");
-        return false;
+        return failed();
     }
     if (Recording* recording = ActiveRecording()) {
         recording->urls.push_back(url);
-        return true;
+        return Attempt(std::make_shared<Attempt::State>(recording->failing ? Outcome::Failed
+                                                                           : Outcome::Opened));
     }
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    ReapLaunchers();
+    int execPipe[2];
+    int statusPipe[2];
+    if (pipe2(execPipe, O_CLOEXEC) != 0) {
         Log::Error(std::string("cannot open link ") + url + ": " + std::strerror(errno));
-        return false;
+        return failed();
+    }
+    if (pipe2(statusPipe, O_CLOEXEC) != 0) {
+        Log::Error(std::string("cannot open link ") + url + ": " + std::strerror(errno));
+        close(execPipe[0]);
+        close(execPipe[1]);
+        return failed();
     }
     pid_t launcher = fork();
     if (launcher == 0) {
-        close(pipeEnds[0]);
-        LaunchDetached(url, pipeEnds[1]);
+        close(execPipe[0]);
+        close(statusPipe[0]);
+        Launch(url, execPipe[1], statusPipe[1]);
     }
-    close(pipeEnds[1]);
+    close(execPipe[1]);
+    close(statusPipe[1]);
     if (launcher < 0) {
         int error = errno;
-        close(pipeEnds[0]);
+        close(execPipe[0]);
+        close(statusPipe[0]);
         Log::Error("cannot open link " + url + ": " + std::strerror(error));
-        return false;
+        return failed();
     }
-    waitpid(launcher, nullptr, 0);
+    Launchers().push_back(launcher);
     // Returns as soon as the opener has been exec'd (end of file) or has failed (its errno).
     int error = 0;
     ssize_t got;
     do {
-        got = read(pipeEnds[0], &error, sizeof error);
+        got = read(execPipe[0], &error, sizeof error);
     } while (got < 0 && errno == EINTR);
-    close(pipeEnds[0]);
+    close(execPipe[0]);
     if (got == static_cast<ssize_t>(sizeof error)) {
+        close(statusPipe[0]);
         Log::Error("cannot open link " + url + ": xdg-open: " + std::strerror(error));
-        return false;
+        return failed();
     }
-    return true;
+    fcntl(statusPipe[0], F_SETFL, fcntl(statusPipe[0], F_GETFL) | O_NONBLOCK);
+    auto state = std::make_shared<Attempt::State>(Outcome::Pending);
+    state->url = url;
+    state->statusFd = statusPipe[0];
+    state->watchUntil = Clock::now() + watchFor;
+    return Attempt(std::move(state));
 }
 
 }  // namespace engine

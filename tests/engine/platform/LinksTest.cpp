@@ -74,3 +74,45 @@ TEST(Links, MissingOpenerIsLogged) {
     EXPECT_FALSE(Links::Open("https://example.test/"));
     EXPECT_EQ(log.CountContaining("xdg-open"), 1u);
 }
+
+// The opener may give up after it started (no browser, no handler for the link): an attempt
+// tells it a little later, while the caller goes on without waiting.
+TEST(Links, AnAttemptLearnsWhetherTheOpenerGaveUp) {
+    struct Case {
+        int exitCode;
+        bool failed;
+    };
+    for (const Case c : {Case{4, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.exitCode);
+        testsupport::TempFolder dir;
+        const fs::path opener = dir.Path() / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nsleep 0.2\nexit " << c.exitCode << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        testsupport::ScopedEnv path("PATH", dir.String() + ":/usr/bin:/bin");
+        engine::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        Links::Attempt attempt = Links::Start("https://example.test/");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+        EXPECT_FALSE(attempt.Settled());
+        for (int i = 0; i < 300 && !attempt.Settled(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(attempt.Settled());
+        EXPECT_EQ(attempt.Failed(), c.failed);
+        EXPECT_EQ(log.ErrorCount(), c.failed ? 1u : 0u);
+    }
+}
+
+TEST(Links, AnAttemptThatCannotStartHasFailedAtOnce) {
+    testsupport::TempFolder emptyDir;
+    testsupport::ScopedEnv path("PATH", emptyDir.String());
+    engine::LogCapture log;
+    Links::Attempt attempt = Links::Start("https://example.test/");
+    EXPECT_TRUE(attempt.Settled());
+    EXPECT_TRUE(attempt.Failed());
+    Links::Recording recording;
+    recording.failing = true;
+    Links::Attempt recorded = Links::Start("https://example.test/");
+    EXPECT_TRUE(recorded.Settled());
+    EXPECT_TRUE(recorded.Failed());
+    EXPECT_EQ(recording.Urls().size(), 1u);
+}

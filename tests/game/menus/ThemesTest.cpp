@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/AppInfo.h"
@@ -9,6 +11,7 @@
 #include "game/menus/MenuManager.h"
 #include "game/menus/Theme.h"
 #include "game/menus/ThemeManager.h"
+#include "game/text/MultiLang.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
 
@@ -95,4 +98,55 @@ TEST(Themes, VersionLineAndTheTwoLinksComeFromTheBuild) {
     ASSERT_EQ(links.Urls().size(), 2u);
     EXPECT_EQ(links.Urls()[0], "market://details?id=" + std::string(engine::AppInfo::PackageId()));
     EXPECT_EQ(links.Urls()[1], engine::AppInfo::PrivacyUrl());
+}
+
+// The privacy policy is a page that comes with the game, opened from the folder the game runs
+// from: no placeholder site, nothing to fetch.
+TEST(Themes, ThePrivacyPageShipsWithTheGame) {
+    Menu menu;
+    engine::Links::Recording links;
+    MenuManager::instance->PrivacyPolicy();
+    ASSERT_EQ(links.Urls().size(), 1u);
+    const std::string url = links.Urls()[0];
+    const std::string scheme = "file://";
+    ASSERT_EQ(url.rfind(scheme, 0), 0u) << url;
+    // The page's path, with the few escapes a file url of this tree can hold undone.
+    std::string path;
+    for (size_t i = scheme.size(); i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size()) {
+            path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    std::ifstream page(path);
+    ASSERT_TRUE(page) << path;
+    const std::string text{std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("<html"), std::string::npos);
+    EXPECT_NE(text.find("Privacy"), std::string::npos);
+    EXPECT_NE(text.find("Datenschutz"), std::string::npos);
+}
+
+// A link that cannot be opened (no opener, or one that gives up) is told on screen, in the
+// player's language, for a few seconds.
+TEST(Themes, ALinkThatCannotBeOpenedIsToldOnScreen) {
+    for (const char* button : {"PrivacyButton", "RateButton"}) {
+        SCOPED_TRACE(button);
+        Menu menu;
+        menutest::OpenPage(menu.game, "SettingsButton");
+        engine::SceneObject* notice = MenuManager::instance->linkProblem.get();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->ActiveInHierarchy());
+        engine::Links::Recording links;
+        links.failing = true;
+        ASSERT_TRUE(menutest::Click(menu.game, button));
+        menu.game.Frames(2);
+        EXPECT_TRUE(notice->ActiveInHierarchy());
+        const std::string said = notice->Get<engine::RichText>()->GetText();
+        EXPECT_EQ(said, MultiLang::GetTranslation("link_failed"));
+        EXPECT_FALSE(said.empty());
+        menu.game.RunSeconds(5.0f);
+        EXPECT_FALSE(notice->ActiveInHierarchy());
+    }
 }
