@@ -24,9 +24,16 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
 }
 
 AudioClip AudioClip::Deferred(std::string name, std::function<AudioClip()> make) {
+    return Deferred(std::move(name), 0, 0, std::move(make));
+}
+
+AudioClip AudioClip::Deferred(std::string name, int sampleRate, size_t sampleCount,
+                              std::function<AudioClip()> make) {
     auto made = std::make_shared<Data>();
     made->name = std::move(name);
     made->make = std::move(make);
+    made->knownRate = sampleRate;
+    made->knownCount = sampleCount;
     Pending().Push(made, MadeAlready);
     AudioClip clip;
     clip.data = std::move(made);
@@ -74,12 +81,20 @@ const std::string& AudioClip::Name() const {
     return data ? data->name : emptyName;
 }
 
+bool AudioClip::SizeKnown() const {
+    return data && data->knownRate > 0 && !MadeAlready(*data);
+}
+
 int AudioClip::SampleRate() const {
+    if (SizeKnown())
+        return data->knownRate;
     const Data* d = Ready();
     return d ? d->sampleRate : 0;
 }
 
 size_t AudioClip::SampleCount() const {
+    if (SizeKnown())
+        return data->knownCount;
     const Data* d = Ready();
     return d ? d->samples.size() : 0;
 }
@@ -90,6 +105,8 @@ const std::vector<float>& AudioClip::Samples() const {
 }
 
 float AudioClip::Length() const {
+    if (SizeKnown())
+        return static_cast<float>(data->knownCount) / static_cast<float>(data->knownRate);
     const Data* d = Ready();
     if (!d || d->sampleRate <= 0)
         return 0.0f;

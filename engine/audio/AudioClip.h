@@ -23,6 +23,11 @@ public:
     /// A clip whose samples and rate come from the clip `make` returns, on the first read of
     /// anything but the name, on whichever thread reads first; `make` runs once.
     static AudioClip Deferred(std::string name, std::function<AudioClip()> make);
+    /// The same for a clip whose rate (samples per second) and number of samples are known
+    /// before it is made, as a music loop's are: what needs only its size, such as a voice that
+    /// plays unheard, then leaves it unmade. Once made, the made clip's own size counts.
+    static AudioClip Deferred(std::string name, int sampleRate, size_t sampleCount,
+                              std::function<AudioClip()> make);
     /// Makes one deferred clip that is still alive and not made yet, oldest first; false when
     /// there is none. For idle-time warm-up, from any thread.
     static bool MakeNextPending();
@@ -55,8 +60,13 @@ private:
         mutable std::function<AudioClip()> make;
         mutable std::once_flag once;
         mutable std::atomic<bool> made{false};
+        // The size given up front, 0 when not known; read until the clip is made.
+        int knownRate = 0;
+        size_t knownCount = 0;
     };
     static void Make(const Data& data);
+    // A deferred clip not made yet whose size was given up front.
+    bool SizeKnown() const;
     static bool MadeAlready(const Data& data) { return data.made.load(std::memory_order_acquire); }
     static WeakQueue<const Data>& Pending();
     const Data* Ready() const;

@@ -46,12 +46,18 @@ int Sequencer::StepCount() const {
     return static_cast<int>(steps);
 }
 
+size_t Sequencer::SampleCount(int passes) const {
+    const int totalSteps = StepCount() * std::max(passes, 0);
+    const double stepSamples = static_cast<double>(StepSeconds()) * synth.SampleRate();
+    return static_cast<size_t>(std::lround(totalSteps * stepSamples));
+}
+
 Signal Sequencer::Render(int passes) const {
     const int rate = synth.SampleRate();
     const int steps = StepCount();
     const int totalSteps = steps * std::max(passes, 0);
     const double stepSamples = static_cast<double>(StepSeconds()) * rate;
-    const size_t total = static_cast<size_t>(std::lround(totalSteps * stepSamples));
+    const size_t total = SampleCount(passes);
     std::vector<float> out(total, 0.0f);
     if (total == 0)
         return Signal(rate, std::move(out));

@@ -29,6 +29,11 @@ public:
     /// Seconds of one pass of the loop.
     float LoopSeconds() const { return StepSeconds() * static_cast<float>(StepCount()); }
 
+    /// Samples of `passes` passes of the loop, as Render makes them.
+    size_t SampleCount(int passes = 1) const;
+    /// Samples per second.
+    int SampleRate() const { return synth.SampleRate(); }
+
     /// `passes` passes of the loop. Release tails that run past the end wrap to the start, so the
     /// signal loops without a gap or a click.
     Signal Render(int passes = 1) const;

@@ -231,37 +231,49 @@ const engine::AudioClip& SoundDesigns::Type() {
     return clip;
 }
 
+namespace {
+
+// The run's loop as notes: cheap to set up, unlike the samples it renders.
+engine::Sequencer RunLoopScore() {
+    engine::Sequencer seq(120.0f, 4);
+    const ToneDef kick{.wave = Wave::Sine,
+                       .frequency = 120.0f,
+                       .endFrequency = 45.0f,
+                       .envelope = {0.001f, 0.12f, 0.0f, 0.05f},
+                       .volume = 0.9f};
+    const ToneDef hat{.wave = Wave::Noise,
+                      .frequency = 8000.0f,
+                      .envelope = {0.001f, 0.03f, 0.0f, 0.02f},
+                      .volume = 0.25f,
+                      .seed = 5};
+    const ToneDef bass{
+        .wave = Wave::Triangle, .envelope = {0.005f, 0.1f, 0.6f, 0.05f}, .volume = 0.6f};
+    const ToneDef lead{.wave = Wave::Square,
+                       .envelope = {0.005f, 0.08f, 0.4f, 0.08f},
+                       .volume = 0.22f,
+                       .duty = 0.25f};
+    seq.AddTrack(kick, "x . . . x . . . x . . . x . . .", 0.9f);
+    seq.AddTrack(hat, ". . x . . . x . . . x . . . x x", 0.5f);
+    seq.AddTrack(bass,
+                 "A2 - . A2 . . E2 - F2 - . F2 . . G2 - "
+                 "A2 - . A2 . . E2 - C3 - . C3 . . G2 -",
+                 0.7f);
+    seq.AddTrack(lead,
+                 "E4 . A4 . C5 . A4 . F4 . A4 . C5 . D5 . "
+                 "E5 . C5 . A4 . C5 . B4 . G4 . E4 - . .",
+                 0.5f);
+    return seq;
+}
+
+}  // namespace
+
 const engine::AudioClip& SoundDesigns::RunLoop() {
-    static const engine::AudioClip clip = engine::AudioClip::Deferred("run_loop", [] {
-        engine::Sequencer seq(120.0f, 4);
-        const ToneDef kick{.wave = Wave::Sine,
-                           .frequency = 120.0f,
-                           .endFrequency = 45.0f,
-                           .envelope = {0.001f, 0.12f, 0.0f, 0.05f},
-                           .volume = 0.9f};
-        const ToneDef hat{.wave = Wave::Noise,
-                          .frequency = 8000.0f,
-                          .envelope = {0.001f, 0.03f, 0.0f, 0.02f},
-                          .volume = 0.25f,
-                          .seed = 5};
-        const ToneDef bass{
-            .wave = Wave::Triangle, .envelope = {0.005f, 0.1f, 0.6f, 0.05f}, .volume = 0.6f};
-        const ToneDef lead{.wave = Wave::Square,
-                           .envelope = {0.005f, 0.08f, 0.4f, 0.08f},
-                           .volume = 0.22f,
-                           .duty = 0.25f};
-        seq.AddTrack(kick, "x . . . x . . . x . . . x . . .", 0.9f);
-        seq.AddTrack(hat, ". . x . . . x . . . x . . . x x", 0.5f);
-        seq.AddTrack(bass,
-                     "A2 - . A2 . . E2 - F2 - . F2 . . G2 - "
-                     "A2 - . A2 . . E2 - C3 - . C3 . . G2 -",
-                     0.7f);
-        seq.AddTrack(lead,
-                     "E4 . A4 . C5 . A4 . F4 . A4 . C5 . D5 . "
-                     "E5 . C5 . A4 . C5 . B4 . G4 . E4 - . .",
-                     0.5f);
-        return seq.Render(1).Normalize(0.6f).ToClip("run_loop");
-    });
+    // The menu starts the loop on its first frame; its length is known from the notes, so a
+    // silent run never renders it and a heard one renders it when it is first played.
+    static const engine::Sequencer score = RunLoopScore();
+    static const engine::AudioClip clip = engine::AudioClip::Deferred(
+        "run_loop", score.SampleRate(), score.SampleCount(1),
+        [] { return score.Render(1).Normalize(0.6f).ToClip("run_loop"); });
     return clip;
 }
 

@@ -172,6 +172,46 @@ TEST(AudioSource, ADeferredClipIsMadeWhenFirstPlayedNotWhenASourceTakesIt) {
     EXPECT_EQ(*makes, 1);
 }
 
+TEST(AudioSource, AClipOfKnownSizePlaysUnheardWithoutBeingMade) {
+    auto makes = std::make_shared<int>(0);
+    const AudioClip clip =
+        AudioClip::Deferred("loop", audiotest::kRate, audiotest::kRate / 2, [makes] {
+            ++*makes;
+            return SineClip(500.0f, 0.5f);
+        });
+    World silent;
+    AudioSystemDef output;
+    output.output = AudioOutput::Silent;
+    silent.AddSystem<AudioSystem>(output);
+    AudioSourceDef def;
+    def.clip = clip;
+    def.playOnAwake = false;
+    AudioSource& once = silent.CreateObject("once").Add<AudioSource>(def);
+    def.loop = true;
+    AudioSource& looped = silent.CreateObject("looped").Add<AudioSource>(def);
+    once.Play();
+    looped.Play();
+    for (int frame = 0; frame < 24; ++frame)
+        silent.Frame(audiotest::kFrame);
+    EXPECT_TRUE(once.IsPlaying());
+    for (int frame = 0; frame < 12; ++frame)
+        silent.Frame(audiotest::kFrame);
+    // Its length alone ends the one and wraps the other.
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+    EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
+    EXPECT_EQ(*makes, 0);
+    EXPECT_FALSE(clip.IsMade());
+
+    // Heard, it is made when first played.
+    LoopbackWorld w;
+    w.AddSource(clip).Play();
+    w.Run(0.3f);
+    EXPECT_EQ(*makes, 1);
+    EXPECT_GT(w.Tone(500.0f, 0.1f, 0.3f), 0.1f);
+    EXPECT_EQ(clip.SampleCount(), static_cast<size_t>(audiotest::kRate / 2));
+}
+
 TEST(AudioClip, WarmUpMakesWaitingClipsOnceAndSkipsDroppedOnes) {
     while (AudioClip::MakeNextPending()) {
     }

@@ -187,6 +187,7 @@ TEST(Sequencer, PlacesNotesOnItsStepsHoldsTiesAndWrapsTails) {
 
     const Signal loop = seq.Render(2);
     EXPECT_NEAR(loop.Length(), 2.0f, 1e-4f);
+    EXPECT_EQ(loop.Samples().size(), seq.SampleCount(2));
     for (float pass : {0.0f, 1.0f}) {
         SCOPED_TRACE(pass);
         // A4 held over two steps, then a rest, then E5.
