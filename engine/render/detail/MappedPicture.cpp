@@ -329,28 +329,35 @@ struct Picture {
 #endif
     }
 
-    // How far from (u, v) (fixed point, within the picture's inner texels) the four texels of
-    // each pixel stay alike, for up to `limit` pixels moving `du` a pixel: within the repeats of
-    // both rows the cell of (u, v) lies in.
-    int AlikeFrom(int32_t u, int32_t v, int32_t du, int limit) const {
-        if (du == 0)
-            return limit;
-        if (repeats == nullptr)
-            return 1;
-        const int column = srcX + (u >> 16);
-        const auto upper = repeats->At(srcY + (v >> 16), column);
-        const auto lower = repeats->At(srcY + (v >> 16) + 1, column);
-        // The cells whose two texels lie within both repeats, and within the picture.
-        const int firstCell = std::max(std::max(upper.first, lower.first) - srcX, 0);
-        const int lastCell = std::min(std::min(upper.second, lower.second) - srcX - 2, width - 2);
-        int64_t count = 0;
-        if (du > 0) {
-            const int64_t stop = static_cast<int64_t>(lastCell + 1) * texel;
-            count = (stop - u + du - 1) / du;
-        } else {
-            const int64_t stop = static_cast<int64_t>(firstCell) * texel;
-            count = (u - stop) / -static_cast<int64_t>(du) + 1;
+    // How many pixels from (u, v) (fixed point, within the picture's inner texels), up to
+    // `limit`, moving (du, dv) a pixel, keep their four texels alike, given that those of the
+    // first are: while the cell stays within the repeats of both its rows, and in its row of
+    // cells.
+    int AlikeFrom(int32_t u, int32_t v, int32_t du, int32_t dv, int limit) const {
+        int firstCell = u >> 16;
+        int lastCell = firstCell;
+        if (repeats != nullptr) {
+            const int column = srcX + (u >> 16);
+            const auto upper = repeats->At(srcY + (v >> 16), column);
+            const auto lower = repeats->At(srcY + (v >> 16) + 1, column);
+            // The cells whose two texels lie within both repeats, and within the picture.
+            firstCell = std::max(std::max(upper.first, lower.first) - srcX, 0);
+            lastCell = std::min(std::min(upper.second, lower.second) - srcX - 2, width - 2);
         }
+        const int64_t cellTop = static_cast<int64_t>(v >> 16) * texel;
+        return std::min(Within(u, du, static_cast<int64_t>(firstCell) * texel,
+                               static_cast<int64_t>(lastCell + 1) * texel, limit),
+                        Within(v, dv, cellTop, cellTop + texel, limit));
+    }
+
+    // Pixels, from 1 up to `limit`, over which a position from `at` (within [low, high)) moving
+    // `step` a pixel stays within [low, high).
+    static int Within(int64_t at, int32_t step, int64_t low, int64_t high, int limit) {
+        int64_t count = limit;
+        if (step > 0)
+            count = (high - at + step - 1) / step;
+        else if (step < 0)
+            count = (at - low) / -static_cast<int64_t>(step) + 1;
         return static_cast<int>(std::clamp<int64_t>(count, 1, limit));
     }
 
@@ -359,9 +366,11 @@ struct Picture {
                   const TexelStretch& alongU, const TexelStretch& alongV, bool stretches) const {
         const int32_t lastU = (width - 1) * texel;
         const int32_t lastV = (height - 1) * texel;
+        // Pixels in a row whose four texels were alike.
+        int alike = 0;
         for (int x = span.first; x < span.last;) {
             // Within the edge texels' outer halves the samples clamp: one pixel at a time.
-            if (!stretches || u < 0 || v < 0 || u >= lastU || v >= lastV) {
+            if (u < 0 || v < 0 || u >= lastU || v >= lastV) {
                 BlendAt(row[x], u, v);
                 ++x;
                 u += du;
@@ -373,19 +382,27 @@ struct Picture {
             const int left = srcX + (u >> 16);
             const uint32_t t[4] = {upper[left], upper[left + 1], lower[left], lower[left + 1]};
             const int rest = span.last - x;
-            int count = std::min(alongU.From(u, rest), alongV.From(v, rest));
+            int count = 1;
             const uint32_t key = Key(t[0]);
             if (key == Key(t[1]) && key == Key(t[2]) && key == Key(t[3])) {
                 // Alike for as long as both rows repeat the texel: skipped or filled at once.
-                count = std::max(count, std::min(AlikeFrom(u, v, du, rest), alongV.From(v, rest)));
+                // Shrunk pictures look that far only once a few pixels in a row came out alike.
+                if (stretches || ++alike >= 8) {
+                    count = AlikeFrom(u, v, du, dv, rest);
+                    alike = 0;
+                }
                 if (key != 0)
                     FillRun(tinted ? PixelBlend::Tint(key, look) : key, row + x, count);
-            } else {
+            } else if (stretches) {
+                count = std::min(alongU.From(u, rest), alongV.From(v, rest));
                 constexpr float perTexel = 1.0f / static_cast<float>(texel);
                 BlendBetween(t, static_cast<float>(u & (texel - 1)) * perTexel,
                              static_cast<float>(du) * perTexel,
                              static_cast<float>(v & (texel - 1)) * perTexel,
                              static_cast<float>(dv) * perTexel, row + x, count);
+            } else {
+                alike = 0;
+                BlendAt(row[x], u, v);
             }
             x += count;
             u += du * count;
