@@ -111,19 +111,32 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
         Log::Error(std::string("Render: cannot create a texture: ") + SDL_GetError());
         return 0;
     }
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    // Not kept: a large picture would hold its size in memory from then on.
-    std::vector<uint32_t> upload(count);
-    for (size_t i = 0; i < count; ++i)
-        upload[i] = (rgba[i] >> 8) | (rgba[i] << 24);
-    SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
+    const auto toArgb = [](uint32_t p) { return (p >> 8) | (p << 24); };
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}});
-    if (surface != nullptr) {
-        const PixelBlend::Texels texels{upload.data(), width, height, width * 4};
-        textures.back().runs = PixelBlend::Runs::Find(texels);
-        textures.back().repeats = MappedPicture::Repeats::Find(texels);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (software && SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+        // Converted straight into the texture: no second copy of a large picture, even for a
+        // moment.
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) +
+                                                    static_cast<std::ptrdiff_t>(y) * pitch);
+            std::transform(rgba + static_cast<std::ptrdiff_t>(y) * width,
+                           rgba + static_cast<std::ptrdiff_t>(y + 1) * width, row, toArgb);
+        }
+        if (surface != nullptr) {
+            const PixelBlend::Texels read{static_cast<const uint32_t*>(texels), width, height,
+                                          pitch};
+            textures.back().runs = PixelBlend::Runs::Find(read);
+            textures.back().repeats = MappedPicture::Repeats::Find(read);
+        }
+        SDL_UnlockTexture(texture);
+    } else {
+        std::vector<uint32_t> upload(static_cast<size_t>(width) * static_cast<size_t>(height));
+        std::transform(rgba, rgba + upload.size(), upload.begin(), toArgb);
+        SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
     }
     return static_cast<TextureId>(textures.size());
 }
