@@ -30,6 +30,8 @@ struct Options {
     /// `--software`: a headless run draws every frame on the software renderer, as it does when
     /// it takes screenshots.
     bool software = false;
+    /// `--debug-log`: the log also takes the game's debug lines (every launch, every blaster).
+    bool debugLog = false;
     /// `--bench NAME`: a measurement to run instead of the game ("stress").
     std::string bench;
     /// `--n N`: the size of the measured scene (live hazards for "stress").

@@ -11,6 +11,7 @@
 #include "app/desktop/SettingsTool.h"
 #include "app/desktop/WindowRunner.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 
 namespace tiltstreak {
 
@@ -24,6 +25,7 @@ int RunProgram(int argc, char** argv) {
     }
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
+    engine::Log::SetDebug(options->debugLog);
     if (!options->rest.empty() && options->rest[0] == "settings")
         return RunSettingsTool(
             std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));

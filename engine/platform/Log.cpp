@@ -20,6 +20,7 @@ constexpr size_t maxFileLine = Log::maxFileBytes / 16;
 
 struct LogState {
     bool toStderr = true;
+    bool debug = false;
     std::string path;
     int file = -1;
     // Bytes in the file now.
@@ -68,7 +69,7 @@ std::string Rotate(LogState& state) {
 }
 
 void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
-    std::string line = level == LogLevel::Error ? "E " : "I ";
+    std::string line = level == LogLevel::Error ? "E " : level == LogLevel::Debug ? "D " : "I ";
     line += message.size() <= maxFileLine ? std::string(message)
                                           : Log::Shortened(message, maxFileLine - 64);
     line += '\n';
@@ -95,6 +96,9 @@ void WriteToFile(LogState& state, LogLevel level, std::string_view message) {
 
 }  // namespace
 
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -104,8 +108,13 @@ void Log::Error(std::string_view message) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (level == LogLevel::Debug && !state.debug)
+        return;
     if (state.toStderr) {
-        std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
+        std::fprintf(stderr, "%s%.*s\n",
+                     level == LogLevel::Error   ? "error: "
+                     : level == LogLevel::Debug ? "debug: "
+                                                : "",
                      static_cast<int>(message.size()), message.data());
     }
     if (state.file >= 0)
@@ -131,6 +140,10 @@ void Log::CloseFile() {
 
 void Log::SetStderr(bool enabled) {
     State().toStderr = enabled;
+}
+
+void Log::SetDebug(bool enabled) {
+    State().debug = enabled;
 }
 
 std::string Log::Shortened(std::string_view text, size_t keep) {

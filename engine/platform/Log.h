@@ -6,15 +6,19 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Error };
 
 /// The game's log: info and error lines go to stderr, to `log.txt` in the data folder once it is
-/// opened, and to every live `LogCapture`.
+/// opened, and to every live `LogCapture`. Debug lines, which a busy run writes many of, go
+/// the same way only while switched on.
 class Log {
 public:
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    /// Debug lines are off until switched on (`--debug-log`; tests).
+    static void SetDebug(bool enabled);
 
     /// Bytes a log file may hold; a full one becomes `<path>.1` (replacing the older one) and a
     /// fresh file starts, so the log never takes more than about twice this on disk.

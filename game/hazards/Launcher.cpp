@@ -23,7 +23,7 @@ void Launcher::Launch() {
 
     std::ostringstream line;
     line << rotation.z << "   : " << (launchObject.IsValid() ? launchObject.Name() : "");
-    engine::Log::Info(line.str());
+    engine::Log::Debug(line.str());
     if (!launchObject.IsValid())
         return;
 

@@ -137,7 +137,7 @@ engine::Routine PlayerScript::DeadShake() {
 
 void PlayerScript::AddExplosionForce2D(const engine::Vector3& /*explosionOrigin*/,
                                        float /*explosionForce*/, float /*explosionRadius*/) {
-    engine::Log::Info("force");
+    engine::Log::Debug("force");
 }
 
 }  // namespace tiltstreak
