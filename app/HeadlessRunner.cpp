@@ -14,6 +14,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/PauseShortcut.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -105,6 +106,7 @@ int RunHeadless(const Options& options) {
     def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
     GameEngine engine(def);
     engine::World& world = engine.World();
+    GameScene::debugMode = options.debug;
     RegisterGameScenes(world);
     const std::optional<int> startScene =
         SampleRegistry::StartScene(world, options.scene, options.sample);

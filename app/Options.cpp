@@ -23,10 +23,11 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage:\n"
            "  tiltstreak [--tilt mouse] [--bot NAME] [--sample NAME] [--quit-after SECONDS]\n"
-           "             [--stats] [--scene 0|1] [--script FILE] [--data-dir DIR] [--debug-log]\n"
+           "             [--stats] [--debug] [--scene 0|1] [--script FILE] [--data-dir DIR]\n"
+           "             [--debug-log]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
-           "             [--software] [--stats] [--data-dir DIR] [--debug-log]\n"
+           "             [--software] [--stats] [--debug] [--data-dir DIR] [--debug-log]\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
            "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n"
@@ -53,6 +54,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             options.software = true;
         } else if (a == "--debug-log") {
             options.debugLog = true;
+        } else if (a == "--debug") {
+            options.debug = true;
         } else if (a == "--frames") {
             if (!(v = need(i, a)) || !ParseNumber(*v, options.frames) || options.frames < 0) {
                 if (error.empty())

@@ -27,6 +27,9 @@ struct Options {
     /// The window prints its frame rate once a second; a headless run prints its frame times
     /// at the end.
     bool stats = false;
+    /// `--debug`: the game's debug label shows in the run (the player's tilt shake), in the window
+    /// and headless alike.
+    bool debug = false;
     /// `--software`: a headless run draws every frame on the software renderer, as it does when
     /// it takes screenshots.
     bool software = false;

@@ -145,6 +145,7 @@ int RunWindow(const Options& options) {
     // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
     GameScene::useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty();
     GameScene::steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys";
+    GameScene::debugMode = options.debug;
     RegisterGameScenes(world);
     // Attract mode goes straight to a run.
     const std::optional<int> startScene =
