@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "app/DataFolderSetup.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "game/persistence/GameEditor.h"
+#include "game/scenes/DeveloperPanel.h"
 #include "game/text/MultiLang.h"
 
 namespace {
@@ -43,13 +46,16 @@ int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, st
     if (!engine::DataFolder::TakeArgument(args) || args.empty())
         return Usage(err);
     const std::string& verb = args[0];
+    // The developer panel, in a world of its own: the tool fills its inputs and acts through it.
+    engine::World world;
+    tiltstreak::GameEditor& editor = tiltstreak::DeveloperPanel::Build(world);
     if (verb == "list" && args.size() == 1) {
         std::error_code ec;
         if (!std::filesystem::is_directory("Assets/Resources/Languages", ec)) {
             err << "no language folder Assets/Resources/Languages here\n";
             return 1;
         }
-        for (const std::string& name : MultiLang::GetAllLanguages())
+        for (const std::string& name : editor.LangsList)
             out << name << '\n';
         return 0;
     }
@@ -60,15 +66,13 @@ int RunLangTool(const std::vector<std::string>& arguments, std::ostream& out, st
         err << "'" << name << "' is not a language name: no path separators, no \"..\"\n";
         return 2;
     }
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(LanguageFile(name), ec);
     if (verb == "add") {
-        MultiLang::AddLanguage(name);
-        return !existed && std::filesystem::exists(LanguageFile(name), ec) ? 0 : 1;
+        editor.addLanguage = name;
+        return editor.AddLanguage() ? 0 : 1;
     }
     if (verb == "delete") {
-        MultiLang::DeleteLanguage(name);
-        return existed && !std::filesystem::exists(LanguageFile(name), ec) ? 0 : 1;
+        editor.deleteLanguage = name;
+        return editor.DeleteLanguage() ? 0 : 1;
     }
     // The game would find no table for it and show every text empty.
     if (!LanguageReachable(name)) {

@@ -6,8 +6,11 @@
 #include <optional>
 
 #include "app/DataFolderSetup.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
+#include "game/persistence/GameEditor.h"
+#include "game/scenes/DeveloperPanel.h"
 
 namespace {
 
@@ -39,65 +42,28 @@ std::optional<float> ParseFloat(const std::string& text) {
     return value;
 }
 
-// A value given on the command line, checked before the store is touched.
-struct ToolValue {
-    engine::SettingKind kind;
-    int intValue = 0;
-    float floatValue = 0.0f;
-    std::string text;
-};
-
-std::optional<ToolValue> ParseValue(const std::string& type, const std::string& text) {
+// A value given on the command line, checked before the store is touched, into the panel's
+// inputs.
+bool ParseValue(const std::string& type, const std::string& text, tiltstreak::GameEditor& editor) {
+    using tiltstreak::StoredValueKind;
     if (type == "int") {
-        std::optional<int> parsed = ParseInt(text);
-        if (!parsed)
-            return std::nullopt;
-        return ToolValue{.kind = engine::SettingKind::Int, .intValue = *parsed, .text = {}};
+        const std::optional<int> parsed = ParseInt(text);
+        editor.storedValueKind = StoredValueKind::Int;
+        editor.intValue = parsed.value_or(0);
+        return parsed.has_value();
     }
     if (type == "float") {
-        std::optional<float> parsed = ParseFloat(text);
-        if (!parsed)
-            return std::nullopt;
-        return ToolValue{.kind = engine::SettingKind::Float, .floatValue = *parsed, .text = {}};
+        const std::optional<float> parsed = ParseFloat(text);
+        editor.storedValueKind = StoredValueKind::Float;
+        editor.floatValue = parsed.value_or(0.0f);
+        return parsed.has_value();
     }
-    if (type == "string")
-        return ToolValue{.kind = engine::SettingKind::String, .text = text};
-    return std::nullopt;
-}
-
-void Store(engine::Settings& store, const std::string& key, const ToolValue& value) {
-    switch (value.kind) {
-        case engine::SettingKind::Int:
-            store.SetInt(key, value.intValue);
-            break;
-        case engine::SettingKind::Float:
-            store.SetFloat(key, value.floatValue);
-            break;
-        case engine::SettingKind::String:
-            store.SetString(key, value.text);
-            break;
+    if (type == "string") {
+        editor.storedValueKind = StoredValueKind::String;
+        editor.stringValue = text;
+        return true;
     }
-}
-
-// Prints "TYPE VALUE", the same words `set` takes; floats in their shortest exact form.
-void Print(const engine::Settings& store, const std::string& key, engine::SettingKind kind,
-           std::ostream& out) {
-    // The value alone, so that scripts can use it as it stands.
-    switch (kind) {
-        case engine::SettingKind::Int:
-            out << store.GetInt(key);
-            break;
-        case engine::SettingKind::Float: {
-            char digits[32];
-            auto result = std::to_chars(digits, digits + sizeof digits, store.GetFloat(key));
-            out.write(digits, result.ptr - digits);
-            break;
-        }
-        case engine::SettingKind::String:
-            out << store.GetString(key);
-            break;
-    }
-    out << '\n';
+    return false;
 }
 
 }  // namespace
@@ -121,14 +87,16 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
     if (!(getOrDelete && args.size() == 2) && !(verb == "set" && args.size() == 4)) {
         return Usage(err);
     }
-    std::optional<ToolValue> value;
+    // The developer panel, in a world of its own: the tool fills its inputs and acts through it.
+    engine::World world;
+    tiltstreak::GameEditor& editor = tiltstreak::DeveloperPanel::Build(world);
     if (verb == "set") {
         // Checked before the store opens, so a typo never creates a data folder.
-        value = ParseValue(args[2], args[3]);
-        if (!value) {
+        if (!ParseValue(args[2], args[3], editor)) {
             err << "'" << args[3] << "' is not a valid " << args[2] << " value\n";
             return Usage(err);
         }
+        editor.editKey = key;
     }
 
     const std::string dataFolder = tiltstreak::ToolDataFolder(err);
@@ -140,19 +108,22 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
             << " cannot be written; nothing was changed\n";
         return 1;
     }
-    if (value) {
-        Store(store, key, *value);
+    if (verb == "set") {
+        editor.Edit();
         return 0;
     }
-    std::optional<engine::SettingKind> kind = store.KindOf(key);
-    if (!kind) {
-        err << "key '" << key << "' is absent\n";
-        return 1;
-    }
     if (verb == "get") {
-        Print(store, key, *kind, out);
+        editor.learnKey = key;
+        // The value alone, so that scripts can use it as it stands.
+        if (const auto learnt = editor.Learn()) {
+            out << learnt->text << '\n';
+            return 0;
+        }
     } else {
-        store.DeleteKey(key);
+        editor.deleteKey = key;
+        if (editor.Delete())
+            return 0;
     }
-    return 0;
+    err << "key '" << key << "' is absent\n";
+    return 1;
 }

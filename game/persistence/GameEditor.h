@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@
 
 namespace tiltstreak {
 
-/// The inputs of the developer settings panel: an entry to write, read back or delete, and
-/// language files to add or delete. `tiltstreak settings` and `tiltstreak lang` act on the same
-/// things from the command line.
+/// The inputs of the developer settings panel, and what the panel does with them: an entry to
+/// write, read back or delete, and language files to add or delete. The panel's form is the
+/// command line: `tiltstreak settings` and `tiltstreak lang` fill these inputs and act through
+/// them (see DeveloperPanel).
 class GameEditor : public engine::Behaviour {
 public:
     StoredValueKind storedValueKind = StoredValueKind::Int;
@@ -24,6 +26,25 @@ public:
     std::vector<std::string> LangsList;
     std::string addLanguage;
     std::string deleteLanguage;
+
+    /// A stored entry as read back: its kind and its value as the settings tool prints it
+    /// (floats in their shortest exact form).
+    struct Learnt {
+        StoredValueKind kind;
+        std::string text;
+    };
+
+    /// Writes `editKey` with the value that `storedValueKind` picks (int, float or string).
+    void Edit() const;
+    /// The entry under `learnKey`, or nothing when the store holds none.
+    std::optional<Learnt> Learn() const;
+    /// Removes the entry under `deleteKey`; false when there was none.
+    bool Delete() const;
+    /// Creates the language file `addLanguage`; false when it was there already or could not be
+    /// made.
+    bool AddLanguage() const;
+    /// Deletes the language file `deleteLanguage`; false when there was none.
+    bool DeleteLanguage() const;
 
     void OnCreate() override;
 };
