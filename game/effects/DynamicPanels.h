@@ -4,7 +4,9 @@
 
 namespace tiltstreak {
 
-/// Moves a screen-space panel with the phone's tilt for a parallax look.
+/// Moves a screen-space panel with the phone's tilt for a parallax look: the panel's pivot goes to
+/// where the main camera shows a world point a little off the origin, picked by the tilt (the
+/// origin for a phone held flat).
 class DynamicPanels : public engine::Behaviour {
 public:
     engine::Quaternion gyro;

@@ -8,10 +8,13 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 #include "game/core/Utils.h"
 #include "game/effects/DynamicBackground.h"
 #include "game/effects/DynamicCamera.h"
 #include "game/effects/DynamicCamera2.h"
+#include "game/effects/DynamicPanels.h"
+#include "support/GameWorld.h"
 #include "support/TempDir.h"
 
 using engine::Color;
@@ -140,3 +143,60 @@ TEST_F(BackgroundTest, TwoWarningsInQuickSuccessionBlendOneAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera like the game's and a canvas at the game's reference size, with one panel that
+// follows the tilt; the panel sits in `parentOffset` (canvas units from the middle) of an
+// element, or straight on the canvas when that is zero.
+void BuildTiltPanel(engine::World& world, engine::Vector2 parentOffset) {
+    engine::CameraDef def;
+    def.orthographicSize = 5.0f;
+    def.main = true;
+    engine::SceneObject& camera = world.CreateObject("Main Camera");
+    camera.Add<engine::Camera>(def);
+    camera.transform.SetPosition({0.0f, 0.0f, -10.0f});
+    engine::SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.Add<engine::Canvas>();
+    engine::SceneObject* parent = &canvas;
+    if (parentOffset.x != 0.0f || parentOffset.y != 0.0f) {
+        parent = &world.CreateObject("Holder", &canvas);
+        parent->Add<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                 {600.0f, 600.0f}, parentOffset);
+    }
+    engine::SceneObject& panel = world.CreateObject("Panel", parent);
+    panel.Add<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {400.0f, 300.0f}, {});
+    panel.Add<tiltstreak::DynamicPanels>();
+}
+
+}  // namespace
+
+// The panel's centre goes to where the camera shows the world point the tilt picks: the world's
+// origin for a phone held flat, a little off it when tilted, wherever the panel hangs.
+TEST(DynamicPanels, ThePanelSitsWhereTheCameraShowsTheTiltsWorldPoint) {
+    struct Case {
+        engine::Quaternion attitude;
+        engine::Vector2 parentOffset;
+    };
+    const Case cases[] = {
+        {engine::Quaternion::Identity(), {}},
+        {engine::Quaternion(0.5f, 0.25f, 0.0f, 0.83f), {}},
+        {engine::Quaternion(0.5f, 0.25f, 0.0f, 0.83f), {-200.0f, 300.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parentOffset.x);
+        testing_support::GameWorld game;
+        game.World().RegisterScene(93,
+                                   [&c](engine::World& w) { BuildTiltPanel(w, c.parentOffset); });
+        game.Input().SetAttitude(c.attitude);
+        game.Load(93);
+        game.Frames(2);
+        const engine::Vector3 expected = engine::Camera::Main()->WorldToScreenPoint(
+            {c.attitude.y / 5.0f, -c.attitude.x / 5.0f, 0.0f});
+        const engine::Vector2 centre =
+            game.World().Find("Panel")->Get<engine::RectTransform>()->ScreenCenter();
+        EXPECT_NEAR(centre.x, expected.x, 0.5f);
+        EXPECT_NEAR(centre.y, expected.y, 0.5f);
+    }
+}
