@@ -41,6 +41,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (parent != nullptr)
         std::erase(parent->children, this);
     parent = newParent;
+    transform.parent = parent != nullptr ? &parent->transform : nullptr;
     if (parent != nullptr)
         parent->children.push_back(this);
     if (worldPositionStays) {

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-const Transform* Transform::ParentTransform() const {
-    const SceneObject* parent = owner.Parent();
-    return parent != nullptr ? &parent->transform : nullptr;
-}
-
 void Transform::Touch() {
     ++version;
     Invalidate();
@@ -27,7 +22,7 @@ const Transform::WorldPose& Transform::Pose() const {
         return pose;
     // Recomputing a pose refreshes its ancestors first, so a fresh pose always has fresh
     // ancestors and the next change above reaches it through Invalidate.
-    if (const Transform* parent = ParentTransform()) {
+    if (parent != nullptr) {
         const WorldPose& above = parent->Pose();
         pose.position = parent->TransformPoint(localPosition);
         pose.rotation = above.rotation * localRotation;
@@ -59,8 +54,18 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    const Transform* parent = ParentTransform();
     SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    if (parent != nullptr) {
+        localPosition = parent->InverseTransformPoint(p);
+        localRotation = parent->Rotation().Inverse() * q;
+    } else {
+        localPosition = p;
+        localRotation = q;
+    }
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -68,7 +73,6 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    const Transform* parent = ParentTransform();
     SetLocalRotation(parent != nullptr ? parent->Rotation().Inverse() * q : q);
 }
 
@@ -86,12 +90,10 @@ void Transform::Rotate(float degrees) {
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     const Vector3 own = localRotation.Rotate(Vector3::Scale(localScale, local)) + localPosition;
-    const Transform* parent = ParentTransform();
     return parent != nullptr ? parent->TransformPoint(own) : own;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Transform* parent = ParentTransform();
     const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
     const Vector3 unrotated = localRotation.Inverse().Rotate(inParent - localPosition);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
@@ -101,7 +103,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 uint64_t Transform::Version() const {
     // The sum grows whenever this transform or any ancestor changes, since each only grows.
-    const Transform* parent = ParentTransform();
     return parent != nullptr ? version + parent->Version() : version;
 }
 

@@ -31,6 +31,8 @@ public:
     /// World rotation.
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& q);
+    /// World position (world units) and rotation at once: one change, not two.
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     /// World scale, the product of the local scales up the tree.
     Vector3 LossyScale() const;
     /// The world direction of the local x axis (unit length).
@@ -45,8 +47,13 @@ public:
 
     /// Grows on every change of this transform or of an ancestor's (used to sync physics bodies).
     uint64_t Version() const;
+    /// True for an object at the top of the scene, with no parent.
+    bool IsRoot() const { return parent == nullptr; }
 
 private:
+    friend class SceneObject;
+    friend class World;
+
     // World values kept between changes: renderers ask for them every frame, and walking the
     // parents each time cost more than drawing.
     struct WorldPose {
@@ -60,9 +67,12 @@ private:
     // the walk stops at the first one already marked.
     void Invalidate();
     const WorldPose& Pose() const;
-    const Transform* ParentTransform() const;
+    const Transform* ParentTransform() const { return parent; }
 
     SceneObject& owner;
+    // The parent object's transform, kept by the object as it moves: asked for on every change
+    // and every version, it saves a visit to the object.
+    const Transform* parent = nullptr;
     Vector3 localPosition{};
     Quaternion localRotation{};
     Vector3 localScale{1.0f, 1.0f, 1.0f};

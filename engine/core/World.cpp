@@ -260,6 +260,7 @@ void World::DestroyNow(SceneObject& object) {
     if (object.parent != nullptr) {
         std::erase(object.parent->children, &object);
         object.parent = nullptr;
+        object.transform.parent = nullptr;
     }
     FreeTree(object);
 }

@@ -146,8 +146,11 @@ void PhysicsSystem::PushIfMoved(BodyLink& link) {
 void PhysicsSystem::WriteBack(BodyLink& link) {
     const b2Vec2 p = link.body->GetPosition();
     Transform& t = *link.transform;
-    t.SetPosition(Vector3(p.x, p.y, t.Position().z));
-    t.SetRotation(Quaternion::AboutZ(link.body->GetAngle() * Mathf::Rad2Deg));
+    // The depth stays. At the top of the scene it is the local one: asking for the world pose
+    // would work it out only to drop it, and then the change would have to tell the children.
+    const float z = t.IsRoot() ? t.LocalPosition().z : t.Position().z;
+    t.SetPositionAndRotation(Vector3(p.x, p.y, z),
+                             Quaternion::AboutZ(link.body->GetAngle() * Mathf::Rad2Deg));
     link.position = {p.x, p.y};
     link.angle = link.body->GetAngle();
     link.version = t.Version();
@@ -166,6 +169,7 @@ void PhysicsSystem::PhysicsStep(float stepSeconds) {
     b2->Step(stepSeconds, velocityIterations, positionIterations);
     contacts.EndStep(*b2);
 
+    nested.clear();
     for (b2Body* body = b2->GetBodyList(); body != nullptr; body = body->GetNext()) {
         BodyLink* link = LinkOf(*body);
         if (link == nullptr || !link->writesBack || !body->IsEnabled())
@@ -174,15 +178,14 @@ void PhysicsSystem::PhysicsStep(float stepSeconds) {
         if (p.x != link->position.x || p.y != link->position.y || body->GetAngle() != link->angle) {
             WriteBack(*link);
         }
+        if (!link->transform->IsRoot())
+            nested.push_back(link);
     }
     // A body below another moving body was shifted again by its parent's write-back; the
     // simulation's pose wins.
-    for (b2Body* body = b2->GetBodyList(); body != nullptr; body = body->GetNext()) {
-        BodyLink* link = LinkOf(*body);
-        if (link != nullptr && link->writesBack && body->IsEnabled() &&
-            link->transform->Version() != link->version) {
+    for (BodyLink* link : nested) {
+        if (link->transform->Version() != link->version)
             WriteBack(*link);
-        }
     }
 
     contacts.Deliver();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
@@ -69,6 +70,8 @@ private:
     ContactTracker contacts;
     TriggerPass triggers;
     uint64_t serials = 0;
+    // Bodies that write back from below another object, checked again after all wrote back.
+    std::vector<BodyLink*> nested;
 };
 
 }  // namespace engine

@@ -70,6 +70,10 @@ TEST(Transform, WorldPoseFollowsEveryChangeAboveIt) {
         {"leaf to the root, local kept", [&] { leaf.SetParent(nullptr, false); }},
         {"leaf back under middle", [&] { leaf.SetParent(&middle); }},
         {"other turns", [&] { other.transform.SetRotation(Quaternion::AboutZ(-45.0f)); }},
+        {"leaf placed and turned in world at once",
+         [&] {
+             leaf.transform.SetPositionAndRotation({-2.0f, 1.0f, 0.0f}, Quaternion::AboutZ(70.0f));
+         }},
     };
     for (const auto& [what, step] : steps) {
         for (SceneObject* o : {&root, &middle, &leaf, &other})
@@ -84,6 +88,9 @@ TEST(Transform, WorldPoseFollowsEveryChangeAboveIt) {
                 << label;
         }
     }
+    // The last step put the leaf where it was asked to be, below two turned parents.
+    ExpectNear(leaf.transform.Position(), {-2.0f, 1.0f, 0.0f}, "leaf placed");
+    EXPECT_NEAR(leaf.transform.Rotation().ZDegrees(), 70.0f, 1e-3f);
     // Reparenting with the world pose kept leaves the leaf where it was.
     const Vector3 before = leaf.transform.Position();
     leaf.SetParent(&root);
