@@ -1,5 +1,6 @@
 #include "engine/core/Color.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -35,6 +36,11 @@ int HexDigit(char c) {
 
 float Color::Luminance() const {
     return 0.2126f * Linear(r) + 0.7152f * Linear(g) + 0.0722f * Linear(b);
+}
+
+float Color::ContrastRatio(const Color& a, const Color& b) {
+    const float la = a.Luminance(), lb = b.Luminance();
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 float Color::PerceivedDistance(const Color& a, const Color& b) {

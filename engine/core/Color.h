@@ -32,6 +32,9 @@ struct Color {
     /// Relative luminance of the sRGB colour, 0 (black) to 1 (white), alpha ignored: what contrast
     /// ratios between colours are made of.
     float Luminance() const;
+    /// How far two colours stand apart in brightness: 1 (alike) to 21 (black on white), as
+    /// contrast ratios of a screen's parts are given.
+    static float ContrastRatio(const Color& a, const Color& b);
     /// How different two colours look: the CIE 1976 distance in L*a*b* (D65), alpha ignored.
     /// About 2 is just noticeable; 40 and more reads as another colour at a glance.
     static float PerceivedDistance(const Color& a, const Color& b);

@@ -25,12 +25,6 @@ using tiltstreak::ThemePalette;
 
 namespace {
 
-// How far apart two colours stand in brightness, 1 (the same) to 21 (black on white).
-float Contrast(const engine::Color& a, const engine::Color& b) {
-    const float la = a.Luminance(), lb = b.Luminance();
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 void CollectSprites(engine::SceneObject& object, std::vector<const engine::SpriteRenderer*>& out) {
     // A shadow says where a thing is, not what its edge looks like.
     if (object.Name() == "Shadow")
@@ -95,7 +89,8 @@ public:
             float best = 1.0f;
             for (int i = 0; i <= 5; ++i)
                 best = std::max(
-                    best, Contrast(At(centre + direction * (d - i * pixel), ground).color, ground));
+                    best, engine::Color::ContrastRatio(
+                              At(centre + direction * (d - i * pixel), ground).color, ground));
             return best;
         }
         return 0.0f;

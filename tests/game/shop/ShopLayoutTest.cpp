@@ -34,11 +34,6 @@ bool Inside(const UiRect& inner, const UiRect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-float Contrast(const engine::Color& a, const engine::Color& b) {
-    const float la = a.Luminance(), lb = b.Luminance();
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 // The pictures of a tile (every image below it), composited over the tile's colour.
 class TilePictures {
 public:
@@ -69,7 +64,7 @@ public:
         return out;
     }
     // Whether what the tile shows at `p` stands apart from the tile at all.
-    bool Shows(Vector2 p) const { return Contrast(At(p), ground) >= 1.2f; }
+    bool Shows(Vector2 p) const { return engine::Color::ContrastRatio(At(p), ground) >= 1.2f; }
 
     // The box around everything the pictures show.
     UiRect Drawn(const UiRect& within) const {
@@ -96,7 +91,8 @@ public:
                 continue;
             float best = 1.0f;
             for (float e = 0.0f; e <= 6.0f; e += 0.5f)
-                best = std::max(best, Contrast(At(from + step * (d + e)), ground));
+                best =
+                    std::max(best, engine::Color::ContrastRatio(At(from + step * (d + e)), ground));
             return best;
         }
         return 0.0f;
