@@ -13,6 +13,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     TextureId CreateTexture(int, int, const uint32_t*) override { return ++textureCount; }
+    bool NeedsPixels() const override { return false; }
     void Clear(const Color&) override { ++clearCount; }
     void DrawGeometry(TextureId, const RenderVertex*, int, const int*, int indexCount) override {
         ++drawCallCount;

@@ -26,8 +26,12 @@ public:
     /// Output size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    /// Uploads straight (not premultiplied) RGBA pixels, row by row from the top.
+    /// Uploads straight (not premultiplied) RGBA pixels, row by row from the top; `rgba` may be
+    /// null for a backend that does not need pixels.
     virtual TextureId CreateTexture(int width, int height, const uint32_t* rgba) = 0;
+    /// False for a backend that shows nothing and so never reads a texture's pixels: pictures
+    /// drawn only for it would be drawn for nothing.
+    virtual bool NeedsPixels() const { return true; }
     /// Frees a texture that nothing will draw again (its id is not reused); backends that keep
     /// no pixels ignore it.
     virtual void DestroyTexture(TextureId) {}

@@ -8,8 +8,8 @@ TextureId TextureCache::Get(const Sprite& sprite) {
     auto it = ids.find(sprite.Id());
     if (it != ids.end())
         return it->second;
-    const TextureId id =
-        backend.CreateTexture(sprite.Width(), sprite.Height(), sprite.Pixels().data());
+    const TextureId id = backend.CreateTexture(
+        sprite.Width(), sprite.Height(), backend.NeedsPixels() ? sprite.Pixels().data() : nullptr);
     ids.emplace(sprite.Id(), id);
     return id;
 }

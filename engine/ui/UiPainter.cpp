@@ -87,8 +87,7 @@ void UiPainter::Quad(TextureId texture, const Vector2* points, const Vector2* uv
 bool UiPainter::OffOutput(const Vector2* points) const {
     // Wholly beyond one edge; a quad that only straddles a corner is drawn and clipped.
     const auto all = [points](auto outside) {
-        return outside(points[0]) && outside(points[1]) && outside(points[2]) &&
-               outside(points[3]);
+        return outside(points[0]) && outside(points[1]) && outside(points[2]) && outside(points[3]);
     };
     return all([](Vector2 p) { return p.x < 0.0f; }) ||
            all([this](Vector2 p) { return p.x > outputWidth; }) ||
@@ -116,15 +115,16 @@ TextureId UiPainter::TextureOf(GlyphAtlas& atlas) {
                 Flush();
             backend->DestroyTexture(entry.texture);
             entry.texture =
-                backend->CreateTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data());
+                backend->CreateTexture(atlas.Width(), atlas.Height(),
+                                       backend->NeedsPixels() ? atlas.Pixels().data() : nullptr);
             entry.version = atlas.Version();
         }
         return entry.texture;
     }
     if (backend == nullptr || atlas.Width() == 0)
         return 0;
-    const TextureId texture =
-        backend->CreateTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data());
+    const TextureId texture = backend->CreateTexture(
+        atlas.Width(), atlas.Height(), backend->NeedsPixels() ? atlas.Pixels().data() : nullptr);
     uploaded.push_back({&atlas, atlas.Version(), texture});
     return texture;
 }
@@ -136,8 +136,8 @@ TextureId UiPainter::TextureOf(const Sprite& sprite) {
     }
     if (backend == nullptr)
         return 0;
-    const TextureId texture =
-        backend->CreateTexture(sprite.Width(), sprite.Height(), sprite.Pixels().data());
+    const TextureId texture = backend->CreateTexture(
+        sprite.Width(), sprite.Height(), backend->NeedsPixels() ? sprite.Pixels().data() : nullptr);
     sprites.emplace_back(sprite.Id(), texture);
     return texture;
 }

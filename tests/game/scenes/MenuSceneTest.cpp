@@ -37,17 +37,28 @@ TEST(MenuScene, ShopPicturesAreDrawnWhenTheShopFirstShowsThemAndSoundsWhenFirstP
     const tiltstreak::ShopCatalogue& shop = tiltstreak::ShopItems();
     if (shop.colors[0]->image.IsDrawn() || tiltstreak::SoundDesigns::Click().IsMade())
         GTEST_SKIP() << "an earlier test in this process opened the shop or clicked";
-    testing_support::GameWorld game;
+    {
+        // Sounds are made when first played; a renderer that shows nothing never needs the
+        // pictures drawn.
+        testing_support::GameWorld unseen;
+        unseen.Load(0);
+        unseen.RunSeconds(1.0f);
+        EXPECT_FALSE(tiltstreak::SoundDesigns::Click().IsMade());
+        menutest::OpenPage(unseen, "ShopButton");
+        EXPECT_TRUE(tiltstreak::SoundDesigns::Click().IsMade());
+        for (const tiltstreak::ItemRef& item : shop.colors)
+            EXPECT_FALSE(item->image.IsDrawn()) << item->name;
+    }
+    tiltstreak::GameEngineDef drawn;
+    drawn.video = tiltstreak::GameEngineDef::Video::Software;
+    testing_support::GameWorld game(drawn);
     game.Load(0);
     game.RunSeconds(1.0f);
     for (const auto* group : {&shop.colors, &shop.faces, &shop.stylings}) {
         for (const tiltstreak::ItemRef& item : *group)
             EXPECT_FALSE(item->image.IsDrawn()) << item->name;
     }
-    EXPECT_FALSE(tiltstreak::SoundDesigns::Click().IsMade());
-
     menutest::OpenPage(game, "ShopButton");
     for (const tiltstreak::ItemRef& item : shop.colors)
         EXPECT_TRUE(item->image.IsDrawn()) << item->name;
-    EXPECT_TRUE(tiltstreak::SoundDesigns::Click().IsMade());
 }
