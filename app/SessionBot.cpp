@@ -10,7 +10,7 @@
 #include "game/persistence/Data.h"
 #include "game/persistence/SaveHandler.h"
 #include "game/persistence/SaveSystem.h"
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
 

@@ -7,7 +7,7 @@
 #include "app/GameEngine.h"
 #include "engine/platform/Random.h"
 #include "engine/render/CameraShake.h"
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 #include "support/GameWorld.h"
 
 using namespace engine;

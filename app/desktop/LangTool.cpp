@@ -8,7 +8,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "game/persistence/GameEditor.h"
-#include "game/scenes/DeveloperPanel.h"
+#include "game/scenes/common/DeveloperPanel.h"
 #include "game/text/MultiLang.h"
 
 namespace {

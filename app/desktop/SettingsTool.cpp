@@ -10,7 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "game/persistence/GameEditor.h"
-#include "game/scenes/DeveloperPanel.h"
+#include "game/scenes/common/DeveloperPanel.h"
 
 namespace {
 

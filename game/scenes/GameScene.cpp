@@ -30,11 +30,11 @@
 #include "game/scenes/GameSceneHazards.h"
 #include "game/scenes/GameSceneShopAds.h"
 #include "game/scenes/GameSceneUi.h"
-#include "game/scenes/HazardTemplates.h"
-#include "game/scenes/MusicTracks.h"
-#include "game/scenes/NamedColors.h"
-#include "game/scenes/SoundCatalogue.h"
-#include "game/scenes/ThemePalette.h"
+#include "game/scenes/run/HazardTemplates.h"
+#include "game/scenes/tables/MusicTracks.h"
+#include "game/scenes/tables/NamedColors.h"
+#include "game/scenes/tables/SoundCatalogue.h"
+#include "game/scenes/tables/ThemePalette.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {

@@ -21,8 +21,8 @@
 #include "game/player/PlayerShadow.h"
 #include "game/player/Shadow.h"
 #include "game/scenes/GameSceneHandles.h"
-#include "game/scenes/HazardTemplates.h"
-#include "game/scenes/ThemePalette.h"
+#include "game/scenes/run/HazardTemplates.h"
+#include "game/scenes/tables/ThemePalette.h"
 
 namespace tiltstreak {
 

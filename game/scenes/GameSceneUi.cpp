@@ -10,11 +10,11 @@
 #include "game/gameplay/DiePanel.h"
 #include "game/gameplay/PausePanelButton.h"
 #include "game/gameplay/PausePanelManager.h"
-#include "game/scenes/DebugPanel.h"
 #include "game/scenes/GameSceneAnimations.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/scenes/ThemePalette.h"
-#include "game/scenes/TutorialDialogue.h"
+#include "game/scenes/run/DebugPanel.h"
+#include "game/scenes/run/TutorialDialogue.h"
+#include "game/scenes/tables/ThemePalette.h"
 #include "game/text/TextTranslator.h"
 
 namespace tiltstreak {

@@ -5,7 +5,7 @@
 #include "engine/platform/LogCapture.h"
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 #include "support/GameWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "game/hazards/BaitScript.h"
 #include "game/hazards/EnemyDetectionArea.h"
 #include "game/hazards/EnemyScript.h"
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 #include "support/HazardScene.h"
 
 using tiltstreak::BaitScript;

@@ -8,7 +8,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/effects/DynamicBackground.h"
 #include "game/gameplay/PausePanelManager.h"
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 #include "support/HazardScene.h"
 
 using tiltstreak::BlasterScript;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/LogCapture.h"
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 #include "support/HazardScene.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "game/core/GameManager.h"
 #include "game/effects/DynamicBackground.h"
 #include "game/hazards/LauncherManager.h"
-#include "game/scenes/HazardTemplates.h"
-#include "game/scenes/MenuThemes.h"
-#include "game/scenes/ShopItems.h"
-#include "game/scenes/ThemePalette.h"
+#include "game/scenes/run/HazardTemplates.h"
+#include "game/scenes/tables/MenuThemes.h"
+#include "game/scenes/tables/ShopItems.h"
+#include "game/scenes/tables/ThemePalette.h"
 #include "support/HazardScene.h"
 
 using tiltstreak::HazardTemplates;

@@ -6,7 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "game/persistence/ChildEditor.h"
 #include "game/persistence/GameEditor.h"
-#include "game/scenes/DeveloperPanel.h"
+#include "game/scenes/common/DeveloperPanel.h"
 #include "support/TempDir.h"
 
 using tiltstreak::GameEditor;

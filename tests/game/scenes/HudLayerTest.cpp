@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/desktop/SoftwareBackend.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 #include "support/GameWorld.h"
 
 namespace {

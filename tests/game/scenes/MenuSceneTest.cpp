@@ -5,7 +5,7 @@
 
 #include "engine/platform/LogCapture.h"
 #include "game/content/SoundDesigns.h"
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
 

@@ -13,7 +13,7 @@
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameScene.h"
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
 

@@ -9,7 +9,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
 #include "game/shop/PreviewCr.h"

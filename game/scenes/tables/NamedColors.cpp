@@ -1,4 +1,4 @@
-#include "game/scenes/NamedColors.h"
+#include "game/scenes/tables/NamedColors.h"
 
 namespace tiltstreak {
 

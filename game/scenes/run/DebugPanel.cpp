@@ -1,4 +1,4 @@
-#include "game/scenes/DebugPanel.h"
+#include "game/scenes/run/DebugPanel.h"
 
 #include "engine/ui/UI.h"
 #include "game/persistence/DebugManager.h"

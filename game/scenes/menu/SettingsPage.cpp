@@ -11,9 +11,9 @@
 #include "game/menus/ThemeManager.h"
 #include "game/menus/ValueSetting.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuThemes.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/scenes/SettingRows.h"
+#include "game/scenes/menu/SettingRows.h"
+#include "game/scenes/tables/MenuThemes.h"
 
 namespace tiltstreak {
 

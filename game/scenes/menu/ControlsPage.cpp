@@ -6,7 +6,7 @@
 #include "game/player/TiltCalibration.h"
 #include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/scenes/SettingRows.h"
+#include "game/scenes/menu/SettingRows.h"
 
 namespace tiltstreak {
 

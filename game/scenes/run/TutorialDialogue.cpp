@@ -1,4 +1,4 @@
-#include "game/scenes/TutorialDialogue.h"
+#include "game/scenes/run/TutorialDialogue.h"
 
 #include <array>
 #include <memory>

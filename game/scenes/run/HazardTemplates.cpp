@@ -1,4 +1,4 @@
-#include "game/scenes/HazardTemplates.h"
+#include "game/scenes/run/HazardTemplates.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ThemePalette.h"
+#include "game/scenes/tables/ThemePalette.h"
 
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/SoundCatalogue.h"
+#include "game/scenes/tables/SoundCatalogue.h"
 
 #include "game/content/SoundDesigns.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/SettingRows.h"
+#include "game/scenes/menu/SettingRows.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/UI.h"

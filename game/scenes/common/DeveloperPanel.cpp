@@ -1,4 +1,4 @@
-#include "game/scenes/DeveloperPanel.h"
+#include "game/scenes/common/DeveloperPanel.h"
 
 #include "engine/core/World.h"
 #include "game/persistence/ChildEditor.h"

@@ -1,8 +1,8 @@
-#include "game/scenes/ShopItems.h"
+#include "game/scenes/tables/ShopItems.h"
 
 #include "engine/render/SpriteArt.h"
 #include "game/content/ShopArt.h"
-#include "game/scenes/NamedColors.h"
+#include "game/scenes/tables/NamedColors.h"
 
 namespace tiltstreak {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/MusicTracks.h"
+#include "game/scenes/tables/MusicTracks.h"
 
 #include "game/content/SoundDesigns.h"
 
