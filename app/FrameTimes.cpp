@@ -1,7 +1,5 @@
 #include "app/FrameTimes.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <numeric>
 
@@ -38,13 +36,6 @@ FrameTimes::Summary FrameTimes::Summarise() const {
     summary.p99 = Percentile(sorted, 0.99);
     summary.max = sorted.back();
     return summary;
-}
-
-double FrameTimes::PeakRssMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Linux reports kibibytes.
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 }  // namespace tiltstreak

@@ -23,7 +23,8 @@ public:
     };
     Summary Summarise() const;
 
-    /// Peak resident memory of this process so far, mebibytes.
+    /// Peak resident memory of this process so far, mebibytes (the wasm build: the size of its
+    /// linear memory, which only grows).
     static double PeakRssMiB();
 
 private:

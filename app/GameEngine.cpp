@@ -1,13 +1,17 @@
 #include "app/GameEngine.h"
 
-#include "engine/render/desktop/SoftwareBackend.h"
+#include "engine/render/ImageBackend.h"
 
 namespace tiltstreak {
 
 namespace {
 std::unique_ptr<engine::RenderBackend> MakeBackend(const GameEngineDef& def) {
-    if (def.video == GameEngineDef::Video::Software)
-        return std::make_unique<engine::SoftwareBackend>(def.width, def.height);
+    if (def.video == GameEngineDef::Video::Software) {
+        if (std::unique_ptr<engine::RenderBackend> image =
+                engine::ImageBackend::Make(def.width, def.height)) {
+            return image;
+        }
+    }
     return std::make_unique<engine::NullBackend>(def.width, def.height);
 }
 }  // namespace

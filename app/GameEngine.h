@@ -16,7 +16,8 @@ namespace tiltstreak {
 
 /// How the engine is put together for one front end (window, headless runner, tests).
 struct GameEngineDef {
-    /// What draws when the front end brings no display of its own.
+    /// What draws when the front end brings no display of its own: nothing, or an image of what
+    /// a player would see (where the build has an image renderer; nothing otherwise).
     enum class Video { Null, Software };
     Video video = Video::Null;
     /// Output size in pixels.

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/platform/FileReader.h"
 #include "engine/platform/Log.h"
@@ -17,10 +17,8 @@ namespace tiltstreak {
 namespace {
 
 bool ParseFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
     // "nan" and "inf" read as numbers, but a wait for either would never end.
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return engine::NumberText::ParseFloat(text, out) && std::isfinite(out);
 }
 
 std::optional<engine::Key> KeyNamed(const std::string& name) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/input/InputSource.h"
 #include "engine/input/Key.h"
-#include "engine/input/desktop/SdlInputSource.h"
 
 namespace engine {
 class World;

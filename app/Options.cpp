@@ -4,19 +4,21 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/NumberText.h"
+
 namespace tiltstreak {
 
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
     if constexpr (std::is_floating_point_v<T>) {
         // "inf" and "nan" parse as numbers, but no frame rate or duration can be one.
-        if (!std::isfinite(out))
-            return false;
+        return engine::NumberText::ParseFloat(text, out) && std::isfinite(out);
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
     }
-    return ec == std::errc() && ptr == end;
 }
 }  // namespace
 
@@ -75,6 +77,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                     error = "--seed takes a whole number";
                 return std::nullopt;
             }
+            options.seedGiven = true;
         } else if (a == "--scene") {
             if (!(v = need(i, a)) || !ParseNumber(*v, options.scene) ||
                 (options.scene != 0 && options.scene != 1)) {

@@ -13,6 +13,8 @@ struct Options {
     int frames = 600;
     float fps = 60.0f;
     uint64_t seed = 12345;
+    /// `--seed` was given (the browser game seeds from the clock otherwise).
+    bool seedGiven = false;
     std::optional<std::string> dataDir;
     int scene = 0;
     std::string bot;

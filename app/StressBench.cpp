@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/FrameTimes.h"
-#include "app/desktop/Soak.h"
 
 namespace tiltstreak {
 
@@ -59,12 +58,10 @@ std::string StressLine(const StressReport& r) {
     return line;
 }
 
-int RunBench(const Options& options) {
-    if (options.bench == "soak")
-        return RunSoak(options.n, options.frames, options.bot, options.seed);
+int RunBench(const Options& options, const char* known) {
     if (options.bench != "stress") {
-        std::fprintf(stderr, "tiltstreak: unknown benchmark %s (known: stress, soak)\n",
-                     options.bench.c_str());
+        std::fprintf(stderr, "tiltstreak: unknown benchmark %s (known: %s)\n",
+                     options.bench.c_str(), known);
         return 2;
     }
     const StressReport report = RunStress(options.n, options.frames, options.seed);

@@ -31,8 +31,8 @@ StressReport RunStress(int n, int frames, uint64_t seed);
 /// The report as the one line the program prints.
 std::string StressLine(const StressReport& report);
 
-/// `tiltstreak --bench NAME`: runs the named measurement and prints its line. Returns the exit
-/// code.
-int RunBench(const Options& options);
+/// `tiltstreak --bench stress`: runs the stress scene and prints its line. Returns the exit code;
+/// another name is refused with the list of `known` ones.
+int RunBench(const Options& options, const char* known = "stress");
 
 }  // namespace tiltstreak

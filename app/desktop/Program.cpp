@@ -9,6 +9,7 @@
 #include "app/StressBench.h"
 #include "app/desktop/LangTool.h"
 #include "app/desktop/SettingsTool.h"
+#include "app/desktop/Soak.h"
 #include "app/desktop/WindowRunner.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -38,7 +39,9 @@ int RunProgram(int argc, char** argv) {
         return 2;
     }
     if (!options->bench.empty())
-        return RunBench(*options);
+        return options->bench == "soak"
+                   ? RunSoak(options->n, options->frames, options->bot, options->seed)
+                   : RunBench(*options, "stress, soak");
     if (options->headless)
         return RunHeadless(*options);
     return RunWindow(*options);

@@ -49,9 +49,11 @@ public:
 
     /// True when both share the same samples.
     bool operator==(const AudioClip& other) const { return data == other.data; }
+    /// Owns the samples and is shared by every copy: an audio backend keeps one upload per
+    /// sample set under it and frees the upload when the samples are gone.
+    std::shared_ptr<const void> SampleSet() const { return data; }
 
 private:
-    friend class AudioDevice;
     // The samples are written once, under `once`, and only read after `made` is set.
     struct Data {
         std::string name;

@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 
 namespace engine {
 
 namespace {
-void Put16(std::ofstream& out, uint16_t v) {
-    const char bytes[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-    out.write(bytes, 2);
+void Put16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xff));
+    out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void Put32(std::ofstream& out, uint32_t v) {
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
     Put16(out, static_cast<uint16_t>(v & 0xffff));
     Put16(out, static_cast<uint16_t>(v >> 16));
+}
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
 }
 }  // namespace
 
@@ -22,28 +25,32 @@ bool WavFile::Write(const std::string& path, const std::vector<float>& samples, 
                     int sampleRate) {
     if (channels <= 0 || sampleRate <= 0)
         return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     const uint16_t blockAlign = static_cast<uint16_t>(channels * 2);
-    out.write("RIFF", 4);
-    Put32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, static_cast<uint16_t>(channels));
-    Put32(out, static_cast<uint32_t>(sampleRate));
-    Put32(out, static_cast<uint32_t>(sampleRate) * blockAlign);
-    Put16(out, blockAlign);
-    Put16(out, 16);
-    out.write("data", 4);
-    Put32(out, dataBytes);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(44 + dataBytes);
+    PutTag(bytes, "RIFF");
+    Put32(bytes, 36 + dataBytes);
+    PutTag(bytes, "WAVE");
+    PutTag(bytes, "fmt ");
+    Put32(bytes, 16);
+    Put16(bytes, 1);  // PCM
+    Put16(bytes, static_cast<uint16_t>(channels));
+    Put32(bytes, static_cast<uint32_t>(sampleRate));
+    Put32(bytes, static_cast<uint32_t>(sampleRate) * blockAlign);
+    Put16(bytes, blockAlign);
+    Put16(bytes, 16);
+    PutTag(bytes, "data");
+    Put32(bytes, dataBytes);
     for (float s : samples) {
         const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
+        Put16(bytes, static_cast<uint16_t>(static_cast<int16_t>(v)));
     }
-    return static_cast<bool>(out);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace engine

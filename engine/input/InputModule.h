@@ -7,3 +7,4 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/Tilt.h"

@@ -4,6 +4,18 @@
 
 namespace engine {
 
+/// Window and app happenings a front end reports alongside input.
+enum class AppEvent {
+    /// The window or app lost focus (a run should pause).
+    FocusLost,
+    FocusGained,
+    /// Minimised, or the phone sent the app to the background.
+    Minimised,
+    Restored,
+    /// The window was closed or the system asked the app to quit.
+    Quit,
+};
+
 /// Where the input system reads the device from: SDL events, or a script for tests and bots.
 class InputSource {
 public:

@@ -1,14 +1,11 @@
 #include "engine/platform/DataFolder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/detail/PlatformPaths.h"
 
 namespace engine {
 
@@ -24,16 +21,6 @@ std::string Env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string HomeFolder() {
-    std::string home = Env("HOME");
-    if (!home.empty())
-        return home;
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
-        return entry->pw_dir;
-    }
-    return ".";
-}
-
 }  // namespace
 
 std::string DataFolder::Resolve() {
@@ -41,19 +28,14 @@ std::string DataFolder::Resolve() {
         return *Override();
     if (std::string dir = Env("TILTSTREAK_DATA_DIR"); !dir.empty())
         return dir;
-    // The base directory rules ignore a relative XDG_DATA_HOME.
-    if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/') {
-        return (std::filesystem::path(xdg) / "tiltstreak").string();
-    }
-    return (std::filesystem::path(HomeFolder()) / ".local" / "share" / "tiltstreak").string();
+    return PlatformPaths::DefaultDataFolder();
 }
 
 std::string DataFolder::Path() {
     std::string dir = Resolve();
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec)
-        Log::Error("data folder " + dir + " cannot be created: " + ec.message());
+    std::string problem;
+    if (!DataFiles::MakeFolder(dir, problem))
+        Log::Error("data folder " + dir + " " + problem);
     return dir;
 }
 
@@ -63,14 +45,8 @@ std::string DataFolder::Prepare(std::string& problem) {
         problem = "data folder name is empty";
         return "";
     }
-    std::error_code ec;
-    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
-        problem = "data folder " + dir + " is not a folder";
-        return "";
-    }
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        problem = "data folder " + dir + " cannot be made: " + ec.message();
+    if (!DataFiles::MakeFolder(dir, problem)) {
+        problem = "data folder " + dir + " " + problem;
         return "";
     }
     return dir;

@@ -7,7 +7,8 @@ namespace engine {
 
 /// The per-user folder that holds the settings store, the log and the save file. Chosen in this
 /// order: `--data-dir DIR`, the TILTSTREAK_DATA_DIR variable, $XDG_DATA_HOME/tiltstreak,
-/// ~/.local/share/tiltstreak.
+/// ~/.local/share/tiltstreak. In the portable build it names the host's storage ("/data" unless
+/// overridden) rather than a folder.
 class DataFolder {
 public:
     /// The folder's path, created (with its parents) when missing; a failure is logged.

@@ -27,7 +27,8 @@ public:
         std::shared_ptr<State> state;
     };
 
-    /// Hands `url` to the desktop's opener and returns at once, without waiting for the browser.
+    /// Hands `url` to the desktop's opener (the host page, in the portable build) and returns at
+    /// once, without waiting for the browser.
     /// The attempt has failed at once, with an error logged, when no opener could be started or
     /// the url is unusable.
     static Attempt Start(const std::string& url);

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/platform/detail/TimeZone.h"
+
 namespace engine {
 
 namespace {
@@ -17,13 +19,8 @@ std::optional<uint64_t>& FixedNow() {
 }  // namespace
 
 uint64_t LocalClock::TicksAt(std::time_t unixSeconds, long nanoseconds) {
-    // Re-read the zone each time, so a phone that changes time zone shows its new local time.
-    tzset();
-    std::tm local{};
-    long offset = 0;
-    if (localtime_r(&unixSeconds, &local) != nullptr)
-        offset = local.tm_gmtoff;
-    const int64_t localSeconds = static_cast<int64_t>(unixSeconds) + offset;
+    const int64_t localSeconds =
+        static_cast<int64_t>(unixSeconds) + TimeZone::OffsetSeconds(unixSeconds);
     return static_cast<uint64_t>(localSeconds + static_cast<int64_t>(unixEpochSeconds)) *
                TicksPerSecond +
            static_cast<uint64_t>(nanoseconds / 100);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/LogCapture.h"
+#include "engine/platform/detail/LogOutput.h"
 
 namespace engine {
 
@@ -110,13 +111,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (level == LogLevel::Debug && !state.debug)
         return;
-    if (state.toStderr) {
-        std::fprintf(stderr, "%s%.*s\n",
-                     level == LogLevel::Error   ? "error: "
-                     : level == LogLevel::Debug ? "debug: "
-                                                : "",
-                     static_cast<int>(message.size()), message.data());
-    }
+    if (state.toStderr)
+        LogOutput::Line(level, message);
     if (state.file >= 0)
         WriteToFile(state, level, message);
     for (LogCapture* capture : state.captures) {

@@ -8,9 +8,9 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Error };
 
-/// The game's log: info and error lines go to stderr, to `log.txt` in the data folder once it is
-/// opened, and to every live `LogCapture`. Debug lines, which a busy run writes many of, go
-/// the same way only while switched on.
+/// The game's log: info and error lines go to stderr (the host's log in the portable build), to
+/// `log.txt` in the data folder once it is opened, and to every live `LogCapture`. Debug lines,
+/// which a busy run writes many of, go the same way only while switched on.
 class Log {
 public:
     static void Debug(std::string_view message);
@@ -28,7 +28,7 @@ public:
     /// file is written; anything else in its place is reported and lines go elsewhere only.
     static void OpenFile(const std::string& path);
     static void CloseFile();
-    /// Lines to stderr are on by default; tests and tools may turn them off.
+    /// Lines to stderr (or the host) are on by default; tests and tools may turn them off.
     static void SetStderr(bool enabled);
 
     /// `text` as it stands when it has at most `keep` bytes; otherwise its first `keep` bytes (cut

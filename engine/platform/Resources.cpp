@@ -1,9 +1,10 @@
 #include "engine/platform/Resources.h"
 
-#include <system_error>
+#include <sys/stat.h>
 
 #include "engine/platform/FileReader.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/detail/PlatformPaths.h"
 
 namespace engine {
 
@@ -18,27 +19,19 @@ std::optional<fs::path> Resources::RelativeFile(const std::string& path) {
 }
 
 std::vector<fs::path> Resources::SearchRoots() {
-    std::vector<fs::path> roots;
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    if (!ec)
-        roots.push_back(cwd);
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        roots.push_back(exe.parent_path());
-    roots.emplace_back(TILTSTREAK_SOURCE_DIR);
-    return roots;
+    return PlatformPaths::ResourceRoots();
 }
 
 std::optional<fs::path> Resources::Locate(const std::string& relativePath) {
     if (relativePath.empty() || relativePath.front() == '/' ||
         relativePath.find("..") != std::string::npos)
         return std::nullopt;
+    // The roots are absolute already; stat, unlike std::filesystem's queries, is in both builds.
     for (const fs::path& root : SearchRoots()) {
-        std::error_code ec;
-        const fs::path file = fs::absolute(root / relativePath, ec);
-        if (!ec && fs::is_regular_file(file, ec))
-            return file.lexically_normal();
+        const fs::path file = (root / relativePath).lexically_normal();
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return file;
     }
     return std::nullopt;
 }

@@ -20,7 +20,8 @@ public:
                                                std::string* problem = nullptr);
 
     /// Folders that may hold Assets/Resources, in search order: the working directory, the
-    /// executable's folder, the source tree the build came from.
+    /// executable's folder, the source tree the build came from (the portable build: the root of
+    /// the bundle the host provides).
     static std::vector<std::filesystem::path> SearchRoots();
 
     /// The first regular file at `relativePath` below a search root, as an absolute path; empty

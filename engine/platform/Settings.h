@@ -2,17 +2,21 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
+
+class SettingsStore;
 
 /// The type a settings entry was written with.
 enum class SettingKind { Int, Float, String };
 
 /// Persistent key-value store of 32-bit integers, floats and texts (the game's progress and
 /// preferences). Keys are case-sensitive; every entry remembers the type it was written with and a
-/// read of another type returns the caller's default. Each write is committed to disk before the
-/// call returns, so a crash or a killed process loses nothing that was stored.
+/// read of another type returns the caller's default. Each write is committed before the call
+/// returns (to disk on the desktop, to the host's storage in the portable build), so a crash or a
+/// killed process loses nothing that was stored.
 ///
 /// The process has one current store, reached through `Current()`. Do not keep the reference
 /// across `Open()` or `Close()`: both replace the current store.
@@ -28,7 +32,8 @@ public:
     /// Closes the current store (the next `Current()` opens the data folder's store again).
     static void Close();
 
-    /// Opens the store file settings.db in `folder`; prefer `Open()`, which also makes it current.
+    /// Opens this build's store for the data folder `folder` (on the desktop its settings.db);
+    /// prefer `Open()`, which also makes it current.
     explicit Settings(const std::string& folder);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -49,25 +54,15 @@ public:
     void DeleteKey(const std::string& key);
 
     /// The store file in use (or shown, when it is read-only); ":memory:" when no file could be
-    /// used at all.
-    const std::string& FilePath() const { return filePath; }
+    /// used at all. The portable build names the host storage it writes through.
+    const std::string& FilePath() const;
     /// False when writes last only until the game closes: the file is read-only or there is none.
-    bool KeepsChanges() const { return keepsChanges; }
+    bool KeepsChanges() const;
 
 private:
-    struct Database;
-    // Opens `path` as the store; on failure closes it again and says why (SQLite's error code).
-    bool TryOpen(const std::string& path, std::string& reason, int& code);
-    // Moves a damaged store aside and starts a fresh one with what still read from it.
-    void Replace(const std::string& reason);
-    // Shows what the read-only store file holds from a copy in memory.
-    void ShowReadOnly(const std::string& reason);
-    // Opens an empty store that lives in memory only.
-    void OpenInMemory();
-
-    std::string filePath;
-    std::unique_ptr<Database> db;
-    bool keepsChanges = true;
+    std::unique_ptr<SettingsStore> store;
+    // Keys already reported as holding another type than a reader asked for.
+    mutable std::set<std::string> mismatchReported;
 };
 
 /// "int", "float" or "string".

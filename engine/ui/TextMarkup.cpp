@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -34,9 +35,7 @@ struct StyleStack {
 bool ParseSize(std::string_view value, float& out) {
     if (value.empty())
         return false;
-    const char* end = value.data() + value.size();
-    auto [ptr, ec] = std::from_chars(value.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 1.0f && out <= 500.0f;
+    return NumberText::ParseFloat(value, out) && out >= 1.0f && out <= 500.0f;
 }
 
 std::string_view StripQuotes(std::string_view value) {

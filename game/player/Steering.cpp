@@ -32,6 +32,7 @@ Steering Steering::Load() {
     steering.invertX = IsOn(settings, keys::tiltInvertX, keys::tiltInvertDefault);
     steering.invertY = IsOn(settings, keys::tiltInvertY, keys::tiltInvertDefault);
     steering.drag =
+        dragWithoutSensor ||
         settings.GetString(keys::steeringMode, keys::steeringModeDefault) == keys::steeringDrag;
     return steering;
 }

@@ -22,6 +22,10 @@ public:
     /// A finger held on the field steers instead of the tilt.
     bool drag = false;
 
+    /// Set by a front end whose device gives no tilt (a sensor that never answered or was
+    /// refused): a finger drag steers, whatever the stored choice says. Not stored.
+    static inline bool dragWithoutSensor = false;
+
     /// The preferences in the settings store.
     static Steering Load();
     /// Stores `attitude` as the one that steers nowhere (the settings store's neutral pair).

@@ -1,10 +1,13 @@
 #include "game/text/MultiLang.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstring>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -32,8 +35,15 @@ std::string Unescape(std::string_view value) {
     return out;
 }
 
-std::filesystem::path LanguageFile(const std::string& value) {
-    return std::filesystem::path(languageFolder) / (value + ".txt");
+// The language files are plain POSIX files in both builds; the portable build sees the bundle
+// the host provides, which it may only read.
+std::string LanguageFile(const std::string& value) {
+    return std::string(languageFolder) + "/" + value + ".txt";
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
 // The name in capitals between single quotes, as the log lines show it. Built by appending:
@@ -136,18 +146,18 @@ std::string MultiLang::GetTranslationOr(const std::string& key, std::string_view
 }
 
 std::vector<std::string> MultiLang::GetAllLanguages() {
-    std::error_code error;
-    std::filesystem::directory_iterator it(languageFolder, error);
-    if (error) {
+    DIR* folder = ::opendir(languageFolder);
+    if (folder == nullptr) {
         engine::Log::Error(std::string("Language folder not found: ") + languageFolder);
         return {};
     }
     std::vector<std::string> names;
-    for (const auto& entry : it) {
-        const std::string file = entry.path().filename().string();
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string file = entry->d_name;
         if (file.size() >= 4 && file.compare(file.size() - 4, 4, ".txt") == 0)
             names.push_back(file.substr(0, file.size() - 4));
     }
+    ::closedir(folder);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -157,30 +167,28 @@ void MultiLang::AddLanguage(const std::string& value) {
         engine::Log::Error("Not a language name: " + value);
         return;
     }
-    const std::filesystem::path path = LanguageFile(value);
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
+    const std::string path = LanguageFile(value);
+    if (Exists(path)) {
         engine::Log::Error("Language already exists!");
         return;
     }
-    std::ofstream file(path);
-    if (!file) {
-        engine::Log::Error("Cannot create " + path.string() + ": " +
-                           std::generic_category().message(errno));
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) {
+        engine::Log::Error("Cannot create " + path + ": " + std::strerror(errno));
         return;
     }
+    ::close(file);
     engine::Log::Info(QuotedUpper(value) + " Language has been successfully added.");
 }
 
 void MultiLang::DeleteLanguage(const std::string& value) {
-    std::error_code error;
-    const std::filesystem::path path = LanguageFile(value);
-    if (!IsSafeLanguageName(value) || !std::filesystem::exists(path, error)) {
+    const std::string path = LanguageFile(value);
+    if (!IsSafeLanguageName(value) || !Exists(path)) {
         engine::Log::Error("No language found in this name!");
         return;
     }
-    if (!std::filesystem::remove(path, error)) {
-        engine::Log::Error(error.message());
+    if (::unlink(path.c_str()) != 0) {
+        engine::Log::Error(std::strerror(errno));
         return;
     }
     engine::Log::Info(QuotedUpper(value) + " Language has been successfully deleted.");

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
+
+class AudioBackend;
 
 /// The opened audio output behind an AudioSystem, shared with the sources and filters that play
 /// through it so it outlives all of them. Voices and reverb slots are small handles (0: none).
@@ -49,54 +50,38 @@ public:
     void DestroyReverb(uint32_t slot);
 
     /// Renders `frames` stereo frames of the mix, appended to `out` when it is not null
-    /// (loopback), or advances silent voices by that many frames of time.
+    /// (loopback), and advances the voices that follow the clock by that many frames of time.
     void Render(size_t frames, std::vector<float>* out);
 
 private:
     struct Voice {
         bool used = false;
-        unsigned source = 0;
+        // Has a voice of the backend; otherwise it plays silently on the clock.
+        bool sounding = false;
         AudioClip clip;
-        // The clip's buffer is attached at the first play, so a deferred clip is made only when
-        // it is heard.
-        bool attached = false;
         float gain = 1.0f;
         float pitch = 1.0f;
         bool loop = false;
         uint32_t send = 0;
-        // Silent mode keeps the play state itself; a device reports its own.
+        // The clock's play state, for voices whose backend cannot tell its own.
         bool playing = false;
         double position = 0.0;
     };
-    struct Reverb {
-        bool used = false;
-        unsigned effect = 0;
-        unsigned slot = 0;
-    };
-    struct CachedBuffer {
-        // Expires with the clip's samples; the buffer is then freed.
-        std::weak_ptr<const void> samples;
-        unsigned buffer = 0;
-    };
-    // The OpenAL device, context and extension entry points.
-    struct Backend;
 
     AudioDevice() = default;
     Voice* Find(uint32_t voice);
     const Voice* Find(uint32_t voice) const;
-    // Makes this device's context current: several devices may live in one process.
-    void Bind() const;
-    unsigned BufferFor(const AudioClip& clip);
-    void DropUnusedBuffers();
+    // The backend voice of `voice`, when it has one.
+    AudioBackend* Sounding(const Voice& v) const { return v.sounding ? backend.get() : nullptr; }
+    // True when the backend, not the clock, says whether `v` still plays.
+    bool BackendKeepsTime(const Voice& v) const;
 
     AudioOutput output = AudioOutput::Silent;
     int sampleRate = 44100;
-    std::unique_ptr<Backend> backend;
+    std::unique_ptr<AudioBackend> backend;
     std::vector<Voice> voices;
     std::vector<uint32_t> freeVoices;
-    std::vector<Reverb> reverbs;
-    std::unordered_map<const void*, CachedBuffer> buffers;
-    std::vector<float> scratch;
+    std::vector<bool> reverbs;
 };
 
 }  // namespace engine

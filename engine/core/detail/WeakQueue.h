@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/detail/Mutex.h"
+
 namespace engine {
 
 /// Things waiting for a one-time job (a drawing, a synthesis), oldest first, so that idle time
@@ -18,7 +20,7 @@ public:
     /// queue has doubled, since scenes that are built again and again keep adding.
     template <class Done>
     void Push(const std::shared_ptr<T>& item, const Done& done) {
-        std::lock_guard lock(mutex);
+        std::lock_guard<Mutex> lock(mutex);
         if (queue.size() > 2 * sizeAfterSweep + 64) {
             std::erase_if(queue, [&done](const std::weak_ptr<T>& entry) {
                 const std::shared_ptr<T> live = entry.lock();
@@ -33,7 +35,7 @@ public:
     /// before it; empty when there is none.
     template <class Done>
     std::shared_ptr<T> Pop(const Done& done) {
-        std::lock_guard lock(mutex);
+        std::lock_guard<Mutex> lock(mutex);
         while (!queue.empty()) {
             std::shared_ptr<T> next = queue.front().lock();
             queue.pop_front();
@@ -44,7 +46,7 @@ public:
     }
 
 private:
-    std::mutex mutex;
+    Mutex mutex;
     std::deque<std::weak_ptr<T>> queue;
     size_t sizeAfterSweep = 0;
 };

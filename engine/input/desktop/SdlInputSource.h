@@ -13,18 +13,6 @@ struct _SDL_Haptic;
 
 namespace engine {
 
-/// Window and app happenings the SDL source reports alongside input.
-enum class AppEvent {
-    /// The window or app lost focus (a run should pause).
-    FocusLost,
-    FocusGained,
-    /// Minimised, or the phone sent the app to the background.
-    Minimised,
-    Restored,
-    /// The window was closed or the system asked the app to quit.
-    Quit,
-};
-
 /// How the attitude is produced on a machine without motion sensors.
 enum class TiltMode {
     /// The device's accelerometer where present, otherwise flat.
@@ -72,9 +60,6 @@ public:
     /// Queues the window happening that SDL reports as `event`.
     static void PushAppEvent(AppEvent event);
 
-    /// The attitude for an accelerometer reading `up` (the reaction to gravity in device axes:
-    /// x right, y to the top edge, z out of the screen; any unit): identity when lying flat.
-    static Quaternion AttitudeFromGravity(const Vector3& up);
     /// The stand-in attitude for a mouse at (`dx`, `dy`) from the window centre, each -1..1 from
     /// edge to edge, y up.
     static Quaternion MouseTilt(float dx, float dy, const SdlInputSourceDef& def);

@@ -1,4 +1,4 @@
-#include "engine/platform/Links.h"
+#include "engine/platform/detail/LinkOpener.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -20,11 +20,6 @@ using Clock = std::chrono::steady_clock;
 // A browser that the opener starts keeps the opener running for as long as it runs; an opener
 // that has neither given up nor finished by then has handed the link on.
 constexpr auto watchFor = std::chrono::seconds(10);
-
-Links::Recording*& ActiveRecording() {
-    static Links::Recording* recording = nullptr;
-    return recording;
-}
 
 // Launchers live as long as their opener; each is reaped once it has ended.
 std::vector<pid_t>& Launchers() {
@@ -72,19 +67,18 @@ void ReapLaunchers() {
     _exit(0);
 }
 
-}  // namespace
+using Outcome = Links::Attempt::State::Outcome;
 
-struct Links::Attempt::State {
-    enum class Outcome { Pending, Opened, Failed };
-
-    explicit State(Outcome outcome) : outcome(outcome) {}
-    ~State() {
+// An opener that has started: its launcher reports the exit status through `statusFd`.
+struct PendingOpen : Links::Attempt::State {
+    PendingOpen() : State(Outcome::Pending) {}
+    ~PendingOpen() override {
         if (statusFd >= 0)
             close(statusFd);
     }
 
     // Reads what the launcher has said, if anything, without waiting.
-    void Update() {
+    void Update() override {
         if (outcome != Outcome::Pending)
             return;
         int status = 0;
@@ -112,44 +106,15 @@ struct Links::Attempt::State {
         ReapLaunchers();
     }
 
-    Outcome outcome;
     std::string url;
     int statusFd = -1;
     Clock::time_point watchUntil;
 };
 
-bool Links::Attempt::Settled() const {
-    state->Update();
-    return state->outcome != State::Outcome::Pending;
-}
+}  // namespace
 
-bool Links::Attempt::Failed() const {
-    state->Update();
-    return state->outcome == State::Outcome::Failed;
-}
-
-Links::Recording::Recording() {
-    ActiveRecording() = this;
-}
-
-Links::Recording::~Recording() {
-    if (ActiveRecording() == this)
-        ActiveRecording() = nullptr;
-}
-
-Links::Attempt Links::Start(const std::string& url) {
-    using Outcome = Attempt::State::Outcome;
-    const auto failed = [] { return Attempt(std::make_shared<Attempt::State>(Outcome::Failed)); };
-    // A url starting with '-' would reach the opener as an option.
-    if (url.empty() || url.front() == '-' || url.find('\0') != std::string::npos) {
-        Log::Error("link refused: '" + url + "'");
-        return failed();
-    }
-    if (Recording* recording = ActiveRecording()) {
-        recording->urls.push_back(url);
-        return Attempt(std::make_shared<Attempt::State>(recording->failing ? Outcome::Failed
-                                                                           : Outcome::Opened));
-    }
+std::shared_ptr<Links::Attempt::State> LinkOpener::Start(const std::string& url) {
+    const auto failed = [] { return std::make_shared<Links::Attempt::State>(Outcome::Failed); };
     ReapLaunchers();
     int execPipe[2];
     int statusPipe[2];
@@ -192,11 +157,11 @@ Links::Attempt Links::Start(const std::string& url) {
         return failed();
     }
     fcntl(statusPipe[0], F_SETFL, fcntl(statusPipe[0], F_GETFL) | O_NONBLOCK);
-    auto state = std::make_shared<Attempt::State>(Outcome::Pending);
+    auto state = std::make_shared<PendingOpen>();
     state->url = url;
     state->statusFd = statusPipe[0];
     state->watchUntil = Clock::now() + watchFor;
-    return Attempt(std::move(state));
+    return state;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/Settings.h"
+#include "engine/platform/desktop/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -6,11 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <set>
-#include <stdexcept>
 #include <system_error>
 
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SettingsRecovery.h"
 
@@ -32,32 +29,22 @@ constexpr const char* schemaSql =
     " kind INTEGER NOT NULL,"
     " value) WITHOUT ROWID";
 
-// Opening failures carry SQLite's message up to the one place that moves the file aside.
-struct OpenError : std::runtime_error {
-    OpenError(const std::string& message, int code) : std::runtime_error(message), code(code) {}
-    int code;
-};
-
 // A store another process holds locked is healthy: it must not be moved aside.
 bool IsLockError(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-std::unique_ptr<Settings>& CurrentStore() {
-    static std::unique_ptr<Settings> store;
-    return store;
-}
-
 }  // namespace
 
-struct Settings::Database {
+struct SqliteSettingsStore::Database {
     sqlite3* handle = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
-    // Keys already reported as holding another type than a reader asked for.
-    mutable std::set<std::string> mismatchReported;
+    // Why the last Open failed: SQLite's message and extended error code.
+    std::string failure;
+    int failureCode = SQLITE_OK;
 
     ~Database() { Close(); }
 
@@ -69,52 +56,69 @@ struct Settings::Database {
         handle = nullptr;
     }
 
-    void Exec(const char* sql) {
+    // Keeps why opening failed; false, so that a caller can return it.
+    bool Fail(std::string text, int code) {
+        failure = std::move(text);
+        failureCode = code;
+        return false;
+    }
+
+    bool Exec(const char* sql) {
         char* message = nullptr;
         if (sqlite3_exec(handle, sql, nullptr, nullptr, &message) != SQLITE_OK) {
             std::string text = message != nullptr ? message : sqlite3_errmsg(handle);
             sqlite3_free(message);
-            throw OpenError(text, sqlite3_extended_errcode(handle));
+            return Fail(text, sqlite3_extended_errcode(handle));
         }
+        return true;
     }
 
+    // Null, with the reason kept, when the statement cannot be made.
     sqlite3_stmt* Prepare(const char* sql) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
             SQLITE_OK) {
-            throw OpenError(sqlite3_errmsg(handle), sqlite3_extended_errcode(handle));
+            Fail(sqlite3_errmsg(handle), sqlite3_extended_errcode(handle));
+            return nullptr;
         }
         return stmt;
     }
 
-    // Throws OpenError when the file is not a usable store.
-    void Open(const std::string& path) {
+    // False, with the reason kept, when the file is not a usable store.
+    bool Open(const std::string& path) {
         if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
             std::string text = handle != nullptr ? sqlite3_errmsg(handle) : "out of memory";
             int code = handle != nullptr ? sqlite3_extended_errcode(handle) : SQLITE_NOMEM;
             Close();
-            throw OpenError(text, code);
+            return Fail(text, code);
         }
         // The developer tool may write while the game runs; wait for its lock instead of failing.
         sqlite3_busy_timeout(handle, 2000);
-        Exec("PRAGMA journal_mode=WAL");
         // FULL syncs the log on every commit: a stored value survives a power cut, not only a
         // killed process.
-        Exec("PRAGMA synchronous=FULL");
-        CheckIntegrity();
-        Exec(schemaSql);
+        if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+            !CheckIntegrity() || !Exec(schemaSql)) {
+            return false;
+        }
         select = Prepare("SELECT kind, value FROM settings WHERE key = ?1");
+        if (select == nullptr)
+            return false;
         upsert = Prepare(
             "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3)"
             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        if (upsert == nullptr)
+            return false;
         remove = Prepare("DELETE FROM settings WHERE key = ?1");
+        return remove != nullptr;
     }
 
-    void CheckIntegrity() {
+    bool CheckIntegrity() {
         // The full check, not quick_check: only it sees keys out of order in the table's pages,
         // which make lookups miss stored keys. The store holds a few dozen rows, so it is cheap.
         sqlite3_stmt* stmt = Prepare("PRAGMA integrity_check(1)");
+        if (stmt == nullptr)
+            return false;
         std::string verdict;
         int rc = sqlite3_step(stmt);
         int code = SQLITE_CORRUPT;
@@ -126,8 +130,7 @@ struct Settings::Database {
             code = sqlite3_extended_errcode(handle);
         }
         sqlite3_finalize(stmt);
-        if (verdict != "ok")
-            throw OpenError(verdict, code);
+        return verdict == "ok" || Fail(verdict, code);
     }
 
     void BindKey(sqlite3_stmt* stmt, const std::string& key) const {
@@ -152,22 +155,8 @@ struct Settings::Database {
         if (upsert == nullptr || rows.empty())
             return;
         sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-        for (const SettingsRecovery::Row& row : rows) {
-            Write(row.key, row.kind, [&](sqlite3_stmt* s) {
-                switch (row.kind) {
-                    case SettingKind::Int:
-                        sqlite3_bind_int(s, 3, row.intValue);
-                        break;
-                    case SettingKind::Float:
-                        sqlite3_bind_double(s, 3, row.floatValue);
-                        break;
-                    case SettingKind::String:
-                        sqlite3_bind_text(s, 3, row.text.data(), static_cast<int>(row.text.size()),
-                                          SQLITE_STATIC);
-                        break;
-                }
-            });
-        }
+        for (const SettingsRecovery::Row& row : rows)
+            Write(row.key, SettingValue{row.kind, row.intValue, row.floatValue, row.text});
         if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Log::Error(std::string("settings store: keeping what still read failed: ") +
                        sqlite3_errmsg(handle));
@@ -175,34 +164,48 @@ struct Settings::Database {
         }
     }
 
-    void Write(const std::string& key, SettingKind kind, auto bindValue) {
+    void Write(const std::string& key, const SettingValue& value) {
         if (upsert == nullptr)
             return;
         BindKey(upsert, key);
-        sqlite3_bind_int(upsert, 2, static_cast<int>(kind));
-        bindValue(upsert);
+        sqlite3_bind_int(upsert, 2, static_cast<int>(value.kind));
+        switch (value.kind) {
+            case SettingKind::Int:
+                sqlite3_bind_int(upsert, 3, value.intValue);
+                break;
+            case SettingKind::Float:
+                sqlite3_bind_double(upsert, 3, value.floatValue);
+                break;
+            case SettingKind::String:
+                sqlite3_bind_text(upsert, 3, value.text.data(), static_cast<int>(value.text.size()),
+                                  SQLITE_STATIC);
+                break;
+        }
         RunWrite(upsert, key);
     }
 
-    // Calls `readValue(stmt)` when `key` holds a value of `kind`; returns whether it did.
-    bool Read(const std::string& key, std::optional<SettingKind> kind, auto readValue,
-              std::optional<SettingKind>* foundKind = nullptr) const {
+    std::optional<SettingValue> Read(const std::string& key) const {
         if (select == nullptr)
-            return false;
+            return std::nullopt;
         BindKey(select, key);
-        bool found = false;
-        int rc = sqlite3_step(select);
+        std::optional<SettingValue> found;
+        const int rc = sqlite3_step(select);
         if (rc == SQLITE_ROW) {
-            auto stored = static_cast<SettingKind>(sqlite3_column_int(select, 0));
-            if (foundKind != nullptr)
-                *foundKind = stored;
-            if (!kind || *kind == stored) {
-                readValue(select);
-                found = true;
-            } else if (mismatchReported.insert(key).second) {
-                // Once per key: readers run every frame, and the default is the whole answer.
-                Log::Error("settings store: '" + key + "' holds " + SettingKindName(stored) +
-                           ", read as " + SettingKindName(*kind) + "; using the default");
+            SettingValue& value = found.emplace();
+            value.kind = static_cast<SettingKind>(sqlite3_column_int(select, 0));
+            switch (value.kind) {
+                case SettingKind::Int:
+                    value.intValue = sqlite3_column_int(select, 1);
+                    break;
+                case SettingKind::Float:
+                    value.floatValue = static_cast<float>(sqlite3_column_double(select, 1));
+                    break;
+                case SettingKind::String: {
+                    const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 1));
+                    value.text.assign(text != nullptr ? text : "",
+                                      static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+                    break;
+                }
             }
         } else if (rc != SQLITE_DONE) {
             Log::Error("settings store: reading '" + key + "' failed: " + sqlite3_errmsg(handle));
@@ -276,7 +279,8 @@ std::string SettingsCount(size_t n) {
 
 }  // namespace
 
-Settings::Settings(const std::string& folder) : db(std::make_unique<Database>()) {
+SqliteSettingsStore::SqliteSettingsStore(const std::string& folder)
+    : db(std::make_unique<Database>()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     filePath = (fs::path(folder) / fileName).string();
@@ -315,7 +319,7 @@ Settings::Settings(const std::string& folder) : db(std::make_unique<Database>())
     OpenInMemory();
 }
 
-void Settings::Replace(const std::string& reason) {
+void SqliteSettingsStore::Replace(const std::string& reason) {
     // Read before the move: the write-ahead log that holds the latest commits moves with it.
     const std::vector<SettingsRecovery::Row> rows = SettingsRecovery::ReadableRows(filePath);
     const std::string kept = SettingsCount(rows.size()) + " that still read";
@@ -338,7 +342,7 @@ void Settings::Replace(const std::string& reason) {
                movedTo + " and started a fresh store with the " + kept);
 }
 
-void Settings::ShowReadOnly(const std::string& reason) {
+void SqliteSettingsStore::ShowReadOnly(const std::string& reason) {
     const std::vector<SettingsRecovery::Row> rows = SettingsRecovery::ReadableRows(filePath);
     OpenInMemory();
     db->Restore(rows);
@@ -348,7 +352,7 @@ void Settings::ShowReadOnly(const std::string& reason) {
                " it holds, but changes made while playing will not be kept");
 }
 
-void Settings::OpenInMemory() {
+void SqliteSettingsStore::OpenInMemory() {
     keepsChanges = false;
     std::string reason;
     int code = SQLITE_OK;
@@ -356,103 +360,34 @@ void Settings::OpenInMemory() {
         Log::Error("settings store unavailable: " + reason);
 }
 
-bool Settings::TryOpen(const std::string& path, std::string& reason, int& code) {
-    try {
-        db->Open(path);
+bool SqliteSettingsStore::TryOpen(const std::string& path, std::string& reason, int& code) {
+    if (db->Open(path))
         return true;
-    } catch (const OpenError& error) {
-        db->Close();
-        reason = error.what();
-        code = error.code;
-        return false;
-    }
+    db->Close();
+    reason = db->failure;
+    code = db->failureCode;
+    return false;
 }
 
-Settings::~Settings() = default;
+SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-Settings& Settings::Open(const std::string& folder) {
-    auto& store = CurrentStore();
-    // Close first so the same file is never open twice in this process.
-    store.reset();
-    store = std::make_unique<Settings>(folder);
-    return *store;
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& folder) {
+    return std::make_unique<SqliteSettingsStore>(folder);
 }
 
-Settings& Settings::Current() {
-    auto& store = CurrentStore();
-    if (!store)
-        store = std::make_unique<Settings>(DataFolder::Path());
-    return *store;
+std::optional<SettingValue> SqliteSettingsStore::Read(const std::string& key) const {
+    return db->Read(key);
 }
 
-void Settings::Close() {
-    CurrentStore().reset();
+void SqliteSettingsStore::Write(const std::string& key, const SettingValue& value) {
+    db->Write(key, value);
 }
 
-int Settings::GetInt(const std::string& key, int defaultValue) const {
-    int value = defaultValue;
-    db->Read(key, SettingKind::Int, [&](sqlite3_stmt* s) { value = sqlite3_column_int(s, 1); });
-    return value;
-}
-
-float Settings::GetFloat(const std::string& key, float defaultValue) const {
-    float value = defaultValue;
-    db->Read(key, SettingKind::Float,
-             [&](sqlite3_stmt* s) { value = static_cast<float>(sqlite3_column_double(s, 1)); });
-    return value;
-}
-
-std::string Settings::GetString(const std::string& key, const std::string& defaultValue) const {
-    std::string value = defaultValue;
-    db->Read(key, SettingKind::String, [&](sqlite3_stmt* s) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(s, 1));
-        value.assign(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-    });
-    return value;
-}
-
-void Settings::SetInt(const std::string& key, int value) {
-    db->Write(key, SettingKind::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
-}
-
-void Settings::SetFloat(const std::string& key, float value) {
-    db->Write(key, SettingKind::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
-}
-
-void Settings::SetString(const std::string& key, const std::string& value) {
-    db->Write(key, SettingKind::String, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
-}
-
-bool Settings::HasKey(const std::string& key) const {
-    return KindOf(key).has_value();
-}
-
-std::optional<SettingKind> Settings::KindOf(const std::string& key) const {
-    std::optional<SettingKind> kind;
-    db->Read(
-        key, std::nullopt, [](sqlite3_stmt*) {}, &kind);
-    return kind;
-}
-
-void Settings::DeleteKey(const std::string& key) {
+void SqliteSettingsStore::Remove(const std::string& key) {
     if (db->remove == nullptr)
         return;
     db->BindKey(db->remove, key);
     db->RunWrite(db->remove, key);
-}
-
-const char* SettingKindName(SettingKind kind) {
-    switch (kind) {
-        case SettingKind::Int:
-            return "int";
-        case SettingKind::Float:
-            return "float";
-        case SettingKind::String:
-            return "string";
-    }
-    return "unknown";
 }
 
 }  // namespace engine

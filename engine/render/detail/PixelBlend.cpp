@@ -90,8 +90,10 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
 }
 
 void PixelBlend::Fill(uint32_t colour, int width, int height, const Image& dst, int x, int y) {
+#if defined(__SSE2__)
     // A picture of one colour whose rows all start at the same four pixels.
     const uint32_t four[4] = {colour, colour, colour, colour};
+#endif
     const int left = std::max(0, x);
     const int right = std::min(dst.width, x + width);
     for (int row = std::max(0, y); row < std::min(dst.height, y + height); ++row) {

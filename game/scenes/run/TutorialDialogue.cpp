@@ -134,10 +134,10 @@ SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
     auto& dialogue = root.Add<DialogueManager>();
     root.Add<engine::Animator>(TimeOut());
     const engine::Ref<DialogueManager> ref = dialogue;
-    const int last = static_cast<int>(sentenceKeys.size()) - 1;
+    constexpr int last = static_cast<int>(sentenceKeys.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         Writer* writer = Box(world, root, i).Get<Writer>();
-        writer->AfterEvent.AddListener([ref, i, last] {
+        writer->AfterEvent.AddListener([ref, i] {
             if (!ref)
                 return;
             if (i < last)

@@ -1,0 +1,171 @@
+#include "app/HeadlessSession.h"
+
+#include <cstdio>
+
+#include "app/Bots.h"
+#include "app/DataFolderSetup.h"
+#include "app/GameEngine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/ImageBackend.h"
+#include "game/gameplay/PauseShortcut.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/GameScenes.h"
+#include "samples/SampleRegistry.h"
+
+namespace tiltstreak {
+
+// Script steps act on the scripted input; shots are taken right after the next frame.
+class HeadlessSession::Target : public InputScript::Target {
+public:
+    explicit Target(engine::ScriptedInput& input) : input(input) {}
+    void Pointer(engine::Vector2 screenPixels, bool down) override {
+        if (down) {
+            input.PressPointer(screenPixels);
+        } else {
+            input.ReleasePointer();
+        }
+    }
+    void Key(engine::Key key, bool down) override {
+        if (down) {
+            input.Press(key);
+        } else {
+            input.Release(key);
+        }
+    }
+    void App(engine::AppEvent event) override { appEvents.push_back(event); }
+    bool Resize(int, int) override { return false; }
+    void Shot(const std::string& path) override { shot = path; }
+
+    std::string shot;
+    std::vector<engine::AppEvent> appEvents;
+
+private:
+    engine::ScriptedInput& input;
+};
+
+HeadlessSession::HeadlessSession(const Options& options)
+    : options(options),
+      start(std::chrono::steady_clock::now()),
+      frameTimes(options.stats ? options.frames : 0) {}
+
+HeadlessSession::~HeadlessSession() = default;
+
+bool HeadlessSession::Start(int& code) {
+    code = 2;
+    if (options.screenshotEvery > 0) {
+        std::string problem;
+        if (!engine::ImageBackend::PrepareFolder(options.screenshotDir, problem)) {
+            std::fprintf(stderr, "tiltstreak: screenshot folder %s %s\n",
+                         options.screenshotDir.c_str(), problem.c_str());
+            return false;
+        }
+    }
+    if (!OpenDataFolder())
+        return false;
+    engine::Random::Seed(options.seed);
+
+    if (!InputScript::LoadOption(options.script, script))
+        return false;
+
+    GameEngineDef def;
+    def.video = options.software || options.screenshotEvery > 0 || script
+                    ? GameEngineDef::Video::Software
+                    : GameEngineDef::Video::Null;
+    // Headless runs are silent unless asked to record.
+    def.audio =
+        options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
+    def.recordAudio = !options.audioWav.empty();
+    def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
+    engine = std::make_unique<GameEngine>(def);
+    engine::World& world = engine->World();
+    GameScene::debugMode = options.debug;
+    RegisterGameScenes(world);
+    const std::optional<int> startScene =
+        SampleRegistry::StartScene(world, options.scene, options.sample);
+    if (!startScene)
+        return false;
+    world.LoadSceneNow(*startScene);
+
+    bot = MakeBot(options.bot);
+    if (!options.bot.empty() && bot == nullptr)
+        engine::Log::Error("Unknown bot: " + options.bot);
+    if (script)
+        target = std::make_unique<Target>(*engine->Scripted());
+    code = 0;
+    return true;
+}
+
+bool HeadlessSession::Step() {
+    if (frame >= options.frames || exitCode != 0)
+        return false;
+    ++frame;
+    engine::World& world = engine->World();
+    const float frameTime = 1.0f / options.fps;
+    if (bot != nullptr && engine->Scripted() != nullptr)
+        bot->Update(world, *engine->Scripted());
+    if (script) {
+        const InputScript::Status status =
+            script->Step(world, *target, (frame - 1) * static_cast<double>(frameTime));
+        if (status == InputScript::Status::Failed) {
+            engine::Log::Error("Script: " + script->Failure());
+            exitCode = 3;
+            return false;
+        }
+        if (status == InputScript::Status::Done) {
+            frame = options.frames;
+            return false;
+        }
+    }
+    const auto frameStart = std::chrono::steady_clock::now();
+    world.Frame(frameTime);
+    if (options.stats) {
+        frameTimes.Add(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+                .count());
+    }
+    if (target && !target->appEvents.empty()) {
+        for (engine::AppEvent event : target->appEvents) {
+            if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
+                PauseShortcut::AppLeft(world);
+        }
+        target->appEvents.clear();
+    }
+    if (target && !target->shot.empty()) {
+        if (!engine->Render().SaveScreenshot(target->shot)) {
+            engine::Log::Error("Render: screenshot not written: " + target->shot);
+            shotsLost = true;
+        }
+        target->shot.clear();
+    }
+    if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/frame-%06d.png", frame);
+        // Said once: a folder that fails one picture usually fails every later one too.
+        if (!engine->Render().SaveScreenshot(options.screenshotDir + name) && !periodicShotLost) {
+            engine::Log::Error("Render: screenshot not written: " + options.screenshotDir + name +
+                               "; later failures are not reported");
+            periodicShotLost = shotsLost = true;
+        }
+    }
+    return frame < options.frames;
+}
+
+int HeadlessSession::Finish() {
+    const bool audioSaved = options.audioWav.empty() || engine->Audio().SaveWav(options.audioWav);
+    const bool everythingSaved = audioSaved && !shotsLost;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s\n", HeadlessSummary(options, wall, engine->World().ObjectCount()).c_str());
+    if (options.stats) {
+        const FrameTimes::Summary times = frameTimes.Summarise();
+        std::printf(
+            "frame times: ms_mean=%.4f ms_p50=%.4f ms_p99=%.4f ms_max=%.4f "
+            "peak_rss=%.1fMiB\n",
+            times.mean, times.p50, times.p99, times.max, FrameTimes::PeakRssMiB());
+    }
+    std::fflush(stdout);
+    return exitCode != 0 ? exitCode : everythingSaved ? 0 : 1;
+}
+
+}  // namespace tiltstreak

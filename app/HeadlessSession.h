@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "app/FrameTimes.h"
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+namespace tiltstreak {
+
+class Bot;
+class GameEngine;
+
+/// One headless run taken a frame at a time: the desktop runner loops over it, and the wasm
+/// module's host calls it once per frame (a host page cannot block in a loop).
+class HeadlessSession {
+public:
+    explicit HeadlessSession(const Options& options);
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    /// Opens the data folder and builds the first scene; false, with the exit code in
+    /// `exitCode`, when the run cannot start (a bad script, sample or screenshot folder).
+    bool Start(int& exitCode);
+    /// Plays one frame at the fixed frame time; false once the run is over.
+    bool Step();
+    /// Saves what was asked for, prints the summary line (and the frame times with --stats) and
+    /// returns the exit code.
+    int Finish();
+
+    GameEngine& Engine() const { return *engine; }
+
+private:
+    class Target;
+
+    Options options;
+    std::chrono::steady_clock::time_point start;
+    std::optional<InputScript> script;
+    std::unique_ptr<GameEngine> engine;
+    std::unique_ptr<Bot> bot;
+    std::unique_ptr<Target> target;
+    FrameTimes frameTimes;
+    int frame = 0;
+    int exitCode = 0;
+    bool shotsLost = false;
+    // The periodic screenshots' failure is said once.
+    bool periodicShotLost = false;
+};
+
+}  // namespace tiltstreak
