@@ -6,6 +6,7 @@
 
 #include "app/SessionBot.h"
 #include "engine/core/Core.h"
+#include "engine/core/Mathf.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
 
@@ -41,7 +42,7 @@ public:
     void Update(engine::World& world, engine::ScriptedInput& input) override {
         ReadOn(world, input);
         const float angle = twoPi * static_cast<float>(frame++) / 180.0f;
-        Steer(input, std::cos(angle), std::sin(angle));
+        Steer(input, engine::Mathf::Cos(angle), engine::Mathf::Sin(angle));
     }
 
 private:
@@ -71,7 +72,7 @@ public:
             if (!object.ActiveInHierarchy() || object.Parent() != nullptr)
                 return;
             const engine::Vector2 offset = object.transform.Position().xy() - at;
-            const float distance = std::max(0.05f, std::hypot(offset.x, offset.y));
+            const float distance = std::max(0.05f, engine::Mathf::Hypot(offset.x, offset.y));
             if (object.CompareTag("Enemy") && Live(object)) {
                 if (distance < nearest) {
                     nearest = distance;
@@ -90,7 +91,7 @@ public:
         // Home towards the middle of the field when nothing is to be had.
         if (nearest == std::numeric_limits<float>::max())
             steer += at * -0.5f;
-        const float length = std::hypot(steer.x, steer.y);
+        const float length = engine::Mathf::Hypot(steer.x, steer.y);
         if (length < 1e-3f) {
             Steer(input, 0.0f, 0.0f);
             return;

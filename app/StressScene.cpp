@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Random.h"
 #include "engine/render/NullBackend.h"
@@ -35,8 +36,8 @@ public:
     void OnCreate() override { body = Get<RigidBody2D>(); }
     void OnPhysicsStep() override {
         const float k = static_cast<float>(Object().GetWorld().Clock().physicsStepCount);
-        const Vector2 target{kOrbitRadius * std::cos(kOrbitStep * k),
-                             kOrbitRadius * std::sin(kOrbitStep * k)};
+        const Vector2 target{kOrbitRadius * engine::Mathf::Cos(kOrbitStep * k),
+                             kOrbitRadius * engine::Mathf::Sin(kOrbitStep * k)};
         const Vector2 position = body->Position();
         body->SetVelocity({(target.x - position.x) / Time::fixedDeltaTime(),
                            (target.y - position.y) / Time::fixedDeltaTime()});
@@ -138,7 +139,7 @@ public:
         while (counts.liveHazards < n) {
             const float angle = Random::Range(0.0f, 2.0f * kPi);
             const float speed = Random::Range(2.0f, 4.0f);
-            const Vector2 dir{std::cos(angle), std::sin(angle)};
+            const Vector2 dir{engine::Mathf::Cos(angle), engine::Mathf::Sin(angle)};
             SceneObject& h = world.Instantiate(
                 hazard, {kSpawnRadius * dir.x, kSpawnRadius * dir.y, 0.0f}, Quaternion::Identity());
             // Mass 1: the impulse is the launch velocity.

@@ -23,3 +23,7 @@ if(TILTSTREAK_SANITIZE OR TILTSTREAK_FUZZ)
   # harmless with Box2D's own allocator, but the vptr check stops on it.
   target_compile_options(box2d PRIVATE -fno-sanitize=vptr)
 endif()
+
+# Both builds turn bodies with the engine's own sine, cosine and arc tangent (see SameMath.h).
+target_include_directories(box2d PRIVATE "${CMAKE_SOURCE_DIR}")
+target_compile_options(box2d PUBLIC -include "${CMAKE_CURRENT_LIST_DIR}/box2d/SameMath.h")

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Render.h"
 #include "game/effects/CameraManager.h"
@@ -17,7 +18,7 @@ class Sweeper : public engine::Behaviour {
 public:
     float reach = 12.0f;
     void OnFrame() override {
-        const float x = reach * std::sin(0.4f * engine::Time::time());
+        const float x = reach * engine::Mathf::Sin(0.4f * engine::Time::time());
         GetTransform().SetPosition({x, -0.6f, 0});
     }
 };

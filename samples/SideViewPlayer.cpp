@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Mathf.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
@@ -27,7 +28,7 @@ public:
         if (input == nullptr || !player)
             return;
         ++frames;
-        input->SetAxis("Horizontal", std::sin(static_cast<float>(frames) / 90.0f));
+        input->SetAxis("Horizontal", engine::Mathf::Sin(static_cast<float>(frames) / 90.0f));
         if (frames % 70 == 0 || frames % 70 == 20) {
             input->Tap(engine::Key::W);
             engine::Log::Info("jump pressed: grounded " + std::to_string(player->grounded) +

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 
 namespace {
@@ -45,7 +47,7 @@ float Color::ContrastRatio(const Color& a, const Color& b) {
 
 float Color::PerceivedDistance(const Color& a, const Color& b) {
     const auto p = Lab(a), q = Lab(b);
-    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+    return Mathf::Hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 std::optional<Color> Color::FromHtml(std::string_view text) {

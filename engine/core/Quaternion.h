@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ struct Quaternion {
     /// A turn about the z axis by `degrees` (counter-clockwise seen from the camera).
     static Quaternion AboutZ(float degrees) {
         const float half = degrees * 0.5f * 3.14159265358979f / 180.0f;
-        return {0.0f, 0.0f, std::sin(half), std::cos(half)};
+        return {0.0f, 0.0f, Mathf::Sin(half), Mathf::Cos(half)};
     }
     /// The turn about z in degrees, in (-180, 180].
-    float ZDegrees() const { return 2.0f * std::atan2(z, w) * 180.0f / 3.14159265358979f; }
+    float ZDegrees() const { return 2.0f * Mathf::Atan2(z, w) * 180.0f / 3.14159265358979f; }
     constexpr Quaternion operator*(const Quaternion& q) const {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
                 w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};

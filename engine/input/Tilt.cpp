@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 
 Quaternion Tilt::AttitudeFromGravity(const Vector3& up) {
@@ -26,7 +28,8 @@ Vector3 Tilt::UpFromOrientation(float betaDegrees, float gammaDegrees) {
     constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
     const float beta = betaDegrees * toRadians;
     const float gamma = gammaDegrees * toRadians;
-    return {-std::sin(gamma) * std::cos(beta), std::sin(beta), std::cos(gamma) * std::cos(beta)};
+    return {-Mathf::Sin(gamma) * Mathf::Cos(beta), Mathf::Sin(beta),
+            Mathf::Cos(gamma) * Mathf::Cos(beta)};
 }
 
 }  // namespace engine

@@ -53,8 +53,8 @@ b2Body* Collider2D::Body() const {
 
 Vector2 Collider2D::ShapeCenter(const ShapePose& pose) const {
     const Vector2 offset{def.offset.x * pose.scale.x, def.offset.y * pose.scale.y};
-    const float c = std::cos(pose.angle);
-    const float s = std::sin(pose.angle);
+    const float c = Mathf::Cos(pose.angle);
+    const float s = Mathf::Sin(pose.angle);
     return {pose.center.x + c * offset.x - s * offset.y,
             pose.center.y + s * offset.x + c * offset.y};
 }

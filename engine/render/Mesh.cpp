@@ -14,7 +14,7 @@ Mesh Mesh::Disc(int segments, float radius) {
     std::vector<int> indices;
     for (int i = 0; i < segments; ++i) {
         const float angle = 2.0f * Mathf::Pi * i / segments;
-        positions.push_back({radius * std::cos(angle), radius * std::sin(angle), 0.0f});
+        positions.push_back({radius * Mathf::Cos(angle), radius * Mathf::Sin(angle), 0.0f});
         indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
     }
     return Mesh(std::move(positions), std::move(indices));

@@ -66,7 +66,7 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
         const float angle = 2.0f * Mathf::Pi * NextUnit();
-        const Vector2 direction{std::cos(angle), std::sin(angle)};
+        const Vector2 direction{Mathf::Cos(angle), Mathf::Sin(angle)};
         // sqrt spreads the points evenly over the disc instead of crowding the centre.
         const float radius = def.shapeRadius * std::sqrt(NextUnit());
         Particle p;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ struct Affine2D {
     /// Counter-clockwise turn by `degrees` (y up).
     static Affine2D Rotation(float degrees) {
         const float r = degrees * 3.14159265358979f / 180.0f;
-        const float cs = std::cos(r), sn = std::sin(r);
+        const float cs = Mathf::Cos(r), sn = Mathf::Sin(r);
         return {cs, sn, -sn, cs, 0.0f, 0.0f};
     }
 };

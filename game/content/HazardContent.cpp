@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/SpriteArt.h"
 
@@ -102,7 +103,8 @@ engine::Sprite DrawSpikedBall(int size) {
     for (int k = 0; k < 16; ++k) {
         const float angle = static_cast<float>(k) * 3.14159265f / 8.0f;
         const float reach = k % 2 == 0 ? tip : body;
-        corners.push_back({centre + reach * std::cos(angle), centre + reach * std::sin(angle)});
+        corners.push_back({centre + reach * engine::Mathf::Cos(angle),
+                           centre + reach * engine::Mathf::Sin(angle)});
     }
     return DrawBanded(size, size, corners, HazardContent::baitColor, "spiked_ball");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/DrawBatch.h"
@@ -25,7 +26,7 @@ bool EdgeMarker::Placement(const engine::ViewTransform& view, engine::Vector2& c
     if (body == nullptr)
         return false;
     const engine::Vector2 velocity = body->Velocity();
-    if (std::hypot(velocity.x, velocity.y) < stillSpeed)
+    if (engine::Mathf::Hypot(velocity.x, velocity.y) < stillSpeed)
         return false;
     const engine::Vector2 p = GetTransform().Position().xy();
     // The object shows once its centre is within `reach` of the view.
@@ -62,7 +63,7 @@ bool EdgeMarker::Placement(const engine::ViewTransform& view, engine::Vector2& c
     const engine::Vector2 inLow = view.centre - view.halfExtents + margin;
     const engine::Vector2 inHigh = view.centre + view.halfExtents - margin;
     centre = {std::clamp(entry.x, inLow.x, inHigh.x), std::clamp(entry.y, inLow.y, inHigh.y)};
-    degrees = std::atan2(velocity.y, velocity.x) * 180.0f / 3.14159265f;
+    degrees = engine::Mathf::Atan2(velocity.y, velocity.x) * 180.0f / 3.14159265f;
     return true;
 }
 
@@ -76,7 +77,7 @@ void EdgeMarker::Draw(engine::DrawBatch& batch) const {
     if (!sprite || !Placement(batch.View(), centre, degrees))
         return;
     // A quick throb, so it catches the eye at the edge of sight.
-    const float throb = 1.0f + 0.12f * std::sin(age * 25.0f);
+    const float throb = 1.0f + 0.12f * engine::Mathf::Sin(age * 25.0f);
     batch.Quad(sprite, centre, sprite.WorldSize() * throb, degrees, engine::Color());
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Anim.h"
 #include "engine/core/Core.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UI.h"
@@ -97,7 +98,8 @@ void AddPlatform(engine::World& world, GameSceneHandles& handles) {
     for (int i = 0; i < 6; ++i) {
         SceneObject& stud = world.CreateObject("Stud", &studs);
         const float angle = static_cast<float>(i) * 60.0f * 3.14159265f / 180.0f;
-        stud.transform.SetLocalPosition({std::cos(angle) * 1.0f, std::sin(angle) * 1.0f, 0.0f});
+        stud.transform.SetLocalPosition(
+            {engine::Mathf::Cos(angle) * 1.0f, engine::Mathf::Sin(angle) * 1.0f, 0.0f});
         stud.transform.SetLocalScale({0.035f, 0.035f, 1.0f});
         HazardTemplates::AddSprite(stud, HazardContent::Disc(), palette.stud, -6);
     }

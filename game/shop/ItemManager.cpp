@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
@@ -113,7 +114,8 @@ engine::Routine ItemManager::RefuseShake(engine::Vector2 home, engine::Color col
         if (rect != nullptr) {
             rect->anchoredPosition = {
                 home.x +
-                    swing * fade * std::sin(2.0f * 3.14159265f * swingsPerSecond * t + 1.5707963f),
+                    swing * fade *
+                        engine::Mathf::Sin(2.0f * 3.14159265f * swingsPerSecond * t + 1.5707963f),
                 home.y};
         }
         text->SetColor(engine::Color::Lerp(color, refusedRed, std::min(1.0f, 2.0f * fade)));

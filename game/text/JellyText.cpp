@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace tiltstreak {
 
 engine::Vector2 JellyText::Jelly(float time) const {
-    return {std::sin(4.0f * time), std::cos(3.0f * time)};
+    return {engine::Mathf::Sin(4.0f * time), engine::Mathf::Cos(3.0f * time)};
 }
 
 void JellyText::Displace(int c, int first, float t) {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace tiltstreak {
 
 engine::Vector2 ShakeText::Shake(float time) const {
-    return {std::sin(sinTime * time), std::cos(cosTime * time)};
+    return {engine::Mathf::Sin(sinTime * time), engine::Mathf::Cos(cosTime * time)};
 }
 
 void ShakeText::Displace(int c, int first, float t) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Mathf.h"
+
 namespace engine {
 
 namespace {
@@ -22,8 +24,8 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
                                float outputHeight) {
     const float e1x = b.x - a.x, e1y = b.y - a.y;
     const float e2x = d.x - a.x, e2y = d.y - a.y;
-    const float width = std::hypot(e1x, e1y);
-    const float height = std::hypot(e2x, e2y);
+    const float width = Mathf::Hypot(e1x, e1y);
+    const float height = Mathf::Hypot(e2x, e2y);
     // A rectangle: the fourth corner closes the parallelogram and the sides meet square, both to
     // within the tolerance at the far corner.
     if (!Same(c.x, b.x + e2x, tolerance) || !Same(c.y, b.y + e2y, tolerance) ||
@@ -45,7 +47,7 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
     fit.vTop = a.v;
     fit.vBottom = d.v;
     fit.color = a.color;
-    float radians = std::atan2(e1y, e1x);
+    float radians = Mathf::Atan2(e1y, e1x);
     // Upside down is the same rectangle with the texture mirrored both ways.
     const bool upsideDown = std::fabs(radians) > 0.5f * pi;
     if (upsideDown)
@@ -56,7 +58,7 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
     const float farCornerY =
         std::max(std::fabs(fit.centreY), std::fabs(outputHeight - fit.centreY));
     const float reach =
-        std::min(0.5f * std::hypot(width, height), std::hypot(farCornerX, farCornerY));
+        std::min(0.5f * Mathf::Hypot(width, height), Mathf::Hypot(farCornerX, farCornerY));
     if (reach * std::fabs(radians) <= tolerance) {
         if (upsideDown) {
             std::swap(fit.uLeft, fit.uRight);
@@ -64,7 +66,7 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
         }
         return fit;
     }
-    fit.degrees = std::atan2(e1y, e1x) * (180.0f / pi);
+    fit.degrees = Mathf::Atan2(e1y, e1x) * (180.0f / pi);
     return fit;
 }
 
