@@ -16,7 +16,8 @@ bool OpenDataFolder() {
         std::fprintf(stderr, "tiltstreak: %s\n", problem.c_str());
         return false;
     }
-    engine::Log::OpenFile(dataFolder + "/log.txt");
+    if (const std::string log = engine::DataFolder::LogFile(dataFolder); !log.empty())
+        engine::Log::OpenFile(log);
     engine::Settings::Open(dataFolder);
     return true;
 }

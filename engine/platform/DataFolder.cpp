@@ -52,6 +52,10 @@ std::string DataFolder::Prepare(std::string& problem) {
     return dir;
 }
 
+std::string DataFolder::LogFile(const std::string& folder) {
+    return PlatformPaths::LogFile(folder);
+}
+
 void DataFolder::SetOverride(const std::string& dir) {
     Override() = dir;
 }

@@ -20,6 +20,10 @@ public:
     /// A folder the game may only read is usable: what it holds is shown and not changed.
     static std::string Prepare(std::string& problem);
 
+    /// The log file in `folder` (its log.txt); empty in the portable build, whose log lines go to
+    /// the host.
+    static std::string LogFile(const std::string& folder);
+
     /// Uses `dir` in place of the environment's choice (what `--data-dir` does).
     static void SetOverride(const std::string& dir);
     static void ClearOverride();

@@ -1,7 +1,9 @@
 #include "game/persistence/GameEditor.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
-#include <filesystem>
+#include <string>
 
 #include "engine/platform/Settings.h"
 #include "game/text/MultiLang.h"
@@ -11,11 +13,17 @@ namespace tiltstreak {
 namespace {
 
 // Where the language tools work: the source tree's language folder, from the working directory.
-const std::filesystem::path languageFolder = "Assets/Resources/Languages";
+// Asked with stat, which both builds have (the wasm build's C++ library has no file system
+// queries).
+const std::string languageFolder = "Assets/Resources/Languages";
+
+bool Exists(const std::string& path, bool folder) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (!folder || S_ISDIR(info.st_mode));
+}
 
 bool LanguageFileExists(const std::string& name) {
-    std::error_code ec;
-    return std::filesystem::exists(languageFolder / (name + ".txt"), ec);
+    return Exists(languageFolder + "/" + name + ".txt", false);
 }
 
 }  // namespace
@@ -23,8 +31,7 @@ bool LanguageFileExists(const std::string& name) {
 void GameEditor::OnCreate() {
     // A panel opened away from the source tree (the settings tool run anywhere) has no languages
     // to list, and that is no error.
-    std::error_code ec;
-    if (std::filesystem::is_directory(languageFolder, ec))
+    if (Exists(languageFolder, true))
         LangsList = MultiLang::GetAllLanguages();
 }
 

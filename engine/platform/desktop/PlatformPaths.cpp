@@ -50,4 +50,8 @@ std::vector<fs::path> PlatformPaths::ResourceRoots() {
     return roots;
 }
 
+std::string PlatformPaths::LogFile(const std::string& folder) {
+    return folder + "/log.txt";
+}
+
 }  // namespace engine

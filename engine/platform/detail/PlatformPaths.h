@@ -16,6 +16,8 @@ public:
     /// directory, the executable's folder and the source tree the build came from; in the
     /// portable build the root of the bundle the host provides.
     static std::vector<std::filesystem::path> ResourceRoots();
+    /// The log file of the data folder `folder`; empty where the log goes to the host alone.
+    static std::string LogFile(const std::string& folder);
 };
 
 }  // namespace engine

@@ -1,0 +1,103 @@
+#include "app/wasm/PlaySession.h"
+
+#include <algorithm>
+
+#include "app/DataFolderSetup.h"
+#include "app/GameEngine.h"
+#include "engine/input/portable/HostInputSource.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/portable/HostImports.h"
+#include "engine/render/portable/HostRenderBackend.h"
+#include "game/core/GameManager.h"
+#include "game/gameplay/Game.h"
+#include "game/gameplay/PauseShortcut.h"
+#include "game/scenes/GameScenes.h"
+#include "samples/SampleRegistry.h"
+
+namespace tiltstreak {
+
+PlaySession::PlaySession(const Options& options, int width, int height)
+    : options(options), width(width), height(height) {}
+
+PlaySession::~PlaySession() = default;
+
+bool PlaySession::Start(int& exitCode) {
+    OpenDataFolder();
+    // Each visit plays new rhythms unless a seed was asked for.
+    engine::Random::Seed(options.seedGiven ? options.seed : engine::LocalClock::NowTicks());
+
+    auto ownDisplay = std::make_unique<engine::HostRenderBackend>(width, height);
+    display = ownDisplay.get();
+    auto ownInput = std::make_unique<engine::HostInputSource>();
+    input = ownInput.get();
+    GameEngineDef def;
+    def.audio = engine::AudioOutput::Device;
+    engine = std::make_unique<GameEngine>(def, std::move(ownDisplay), std::move(ownInput));
+    engine::World& world = engine->World();
+    RegisterGameScenes(world);
+    const std::optional<int> startScene =
+        SampleRegistry::StartScene(world, options.scene, options.sample);
+    if (!startScene) {
+        exitCode = 2;
+        return false;
+    }
+    world.LoadSceneNow(*startScene);
+    return true;
+}
+
+void PlaySession::Frame(double nowSeconds) {
+    // The first frame, and one after the page slept, take a nominal step; the world caps long
+    // steps of scaled time itself.
+    const double step = lastFrame ? nowSeconds - *lastFrame : 0.0;
+    lastFrame = nowSeconds;
+    const float dt = step > 0.0 && step < 1.0 ? static_cast<float>(step) : 1.0f / 60.0f;
+    engine::Screen::SetSize(width, height);
+    engine::World& world = engine->World();
+    world.Frame(dt);
+    if (left) {
+        left = false;
+        PauseShortcut::AppLeft(world);
+    }
+    const bool active = RunActive();
+    if (active != wasActive) {
+        wasActive = active;
+        host_run_active(active ? 1 : 0);
+    }
+}
+
+void PlaySession::Resize(int newWidth, int newHeight) {
+    width = std::max(1, newWidth);
+    height = std::max(1, newHeight);
+    if (display != nullptr)
+        display->Resize(width, height);
+}
+
+void PlaySession::Focus(bool focused) {
+    if (!focused)
+        left = true;
+}
+
+std::optional<engine::Vector2> PlaySession::Find(const std::string& name) const {
+    const engine::SceneObject* object = engine->World().Find(name);
+    if (object == nullptr)
+        return std::nullopt;
+    engine::Vector2 screen{};
+    if (const auto* rect = object->Get<engine::RectTransform>()) {
+        screen = rect->ScreenCenter();
+    } else if (const engine::Camera* camera = engine::Camera::Main()) {
+        screen = camera->WorldToScreenPoint(object->transform.Position()).xy();
+    } else {
+        return std::nullopt;
+    }
+    return engine::Vector2{screen.x, static_cast<float>(height) - screen.y};
+}
+
+bool PlaySession::RunActive() const {
+    const Game* game = Game::Instance.get();
+    const auto* manager = GameArchitecture::GameManager::Instance.get();
+    return game != nullptr && !game->isDead && manager != nullptr &&
+           manager->gameState() == GameArchitecture::GameState::INGAME;
+}
+
+}  // namespace tiltstreak

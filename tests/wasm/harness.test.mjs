@@ -1,0 +1,111 @@
+// The wasm build under the Node harness against the desktop build: for the same options both must
+// print the same log and summary (only the wall-clock figures differ), so the physics, the random
+// source and the stored values agree across the two. Run by scripts/test:
+//   TILTSTREAK_BINARY=build/tiltstreak TILTSTREAK_WASM=build-wasm/tiltstreak.wasm \
+//     node --test tests/wasm/
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const binary = resolve(root, process.env.TILTSTREAK_BINARY ?? 'build/tiltstreak');
+const wasm = resolve(root, process.env.TILTSTREAK_WASM ?? 'build-wasm/tiltstreak.wasm');
+const harness = join(root, 'web/node/run.mjs');
+
+function run(command, args) {
+  const result = spawnSync(command, args, { encoding: 'utf8', cwd: root });
+  // Wall-clock figures are the only words that may differ between two runs.
+  const output = (result.stdout + result.stderr)
+    .replace(/\b(wall|fps|ms_\w+|peak_rss)=\S+/g, '$1=_')
+    .split('\n')
+    .filter((line) => !line.includes('ExperimentalWarning') && !line.includes('--trace-warnings'))
+    .join('\n');
+  return { code: result.status, output };
+}
+
+function withDataFolders(body) {
+  const desktop = mkdtempSync(join(tmpdir(), 'tiltstreak-native-'));
+  const portable = mkdtempSync(join(tmpdir(), 'tiltstreak-wasm-'));
+  try {
+    return body(desktop, portable);
+  } finally {
+    rmSync(desktop, { recursive: true, force: true });
+    rmSync(portable, { recursive: true, force: true });
+  }
+}
+
+// Runs `args` in both builds, each with a data folder of its own kept across `rounds` runs.
+function bothBuilds(args, rounds = 1) {
+  return withDataFolders((desktop, portable) => {
+    const runs = [];
+    for (let i = 0; i < rounds; ++i) {
+      const native = run(binary, ['--headless', ...args, '--data-dir', desktop]);
+      const module = run(process.execPath, [harness, '--wasm', wasm, ...args, '--data-dir', portable]);
+      runs.push({ native, module });
+    }
+    return runs;
+  });
+}
+
+function summary(output) {
+  const line = output.split('\n').find((l) => l.startsWith('summary: '));
+  assert.ok(line, `no summary line in:\n${output}`);
+  return Object.fromEntries(line.slice(9).split(' ').map((word) => word.split('=')));
+}
+
+test('a run prints the same log and summary in both builds, and the hunter outscores the idle bot', () => {
+  const scores = {};
+  for (const bot of ['idle', 'hunter']) {
+    const [{ native, module }] = bothBuilds(['--scene', '1', '--bot', bot, '--frames', '20000', '--seed', '7']);
+    assert.equal(native.code, 0, native.output);
+    assert.equal(module.code, 0, module.output);
+    assert.equal(module.output, native.output, `${bot}: the wasm run went another way`);
+    scores[bot] = Number(summary(module.output).score);
+  }
+  assert.ok(scores.hunter > scores.idle, `hunter ${scores.hunter} vs idle ${scores.idle}`);
+});
+
+test('the menu scene runs the same in both builds', () => {
+  const [{ native, module }] = bothBuilds(['--scene', '0', '--frames', '900', '--seed', '3']);
+  assert.equal(module.code, 0, module.output);
+  assert.equal(module.output, native.output);
+  assert.equal(summary(module.output).scene, '0');
+});
+
+test('what a run stores is there for the next run, in both builds', () => {
+  // The session bot buys, equips, saves its character record and plays runs; before each frame
+  // that follows a change it prints what is stored ("state <frame> <values>").
+  const rounds = bothBuilds(['--scene', '1', '--bot', 'session', '--frames', '9000', '--seed', '11'], 2);
+  for (const { native, module } of rounds) {
+    assert.equal(module.code, 0, module.output);
+    assert.equal(module.output, native.output);
+  }
+  const stored = (output) =>
+    output.split('\n').filter((line) => line.startsWith('state ')).map((line) => line.replace(/^state \d+ /, ''));
+  const first = stored(rounds[0].module.output);
+  const second = stored(rounds[1].module.output);
+  assert.match(first.at(-1), /save=\{.*"Name":"session"/);
+  assert.equal(second[0], first.at(-1), 'the second run starts from what the first stored');
+});
+
+test('the stress scene spawns and collides the same in both builds', () => {
+  const args = ['--bench', 'stress', '--n', '300', '--frames', '300', '--seed', '4'];
+  const native = run(binary, args);
+  const module = run(process.execPath, [harness, '--wasm', wasm, ...args]);
+  assert.equal(module.code, 0, module.output);
+  assert.match(module.output, /spawned=\d+ contacts=\d+/);
+  assert.equal(module.output, native.output);
+});
+
+test('bad options are refused as on the desktop', () => {
+  const module = run(process.execPath, [harness, '--wasm', wasm, '--frames', 'many']);
+  const native = run(binary, ['--headless', '--frames', 'many']);
+  assert.equal(module.code, 2);
+  assert.equal(native.code, 2);
+  assert.match(module.output, /--frames takes a whole number/);
+});
