@@ -9,21 +9,37 @@ namespace engine {
 
 class Graphic;
 
+/// Settings of a new button: whether it takes presses and its tints (multiplied into the target
+/// graphic's colour).
+struct ButtonDef {
+    bool interactable = true;
+    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
 /// A pressable UI element. A pointer press inside its rectangle clicks it when it is the topmost
 /// interactable button there and every canvas group above it lets rays through and is
 /// interactable. It tints its target graphic: normal, pressed while the pointer that pressed it
 /// is held, disabled while it cannot be clicked.
 class Button : public Behaviour {
 public:
+    Button() : Button(ButtonDef{}) {}
+    explicit Button(const ButtonDef& def)
+        : interactable(def.interactable),
+          normalColor(def.normalColor),
+          pressedColor(def.pressedColor),
+          disabledColor(def.disabledColor) {}
+
     bool interactable = true;
     /// Listeners run in bind order on each click.
     Event onClick;
     /// The graphic tinted by the button's state; the Image on the same object when left empty
     /// at creation. Change it later through SetTargetGraphic.
     Ref<Graphic> targetGraphic;
-    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Color normalColor;
+    Color pressedColor;
+    Color disabledColor;
 
     /// Own flag, enabled, active, and every canvas group above interactable.
     bool IsInteractable() const;

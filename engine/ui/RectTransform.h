@@ -9,6 +9,24 @@ namespace engine {
 
 class Canvas;
 
+/// Settings of a new rect transform (canvas units and fractions, as the fields below say).
+struct RectTransformDef {
+    /// Fractions (0..1) of the parent rectangle, lower-left and upper-right anchor.
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    /// Fraction (0..1) of the own rectangle that position, scale and rotation refer to.
+    Vector2 pivot{0.5f, 0.5f};
+    /// Canvas units added to the anchors' span.
+    Vector2 sizeDelta{100.0f, 100.0f};
+    /// Canvas units from the anchor point to the pivot.
+    Vector2 anchoredPosition{};
+
+    /// Over the whole parent rectangle, inset by `inset` canvas units on every side.
+    static constexpr RectTransformDef Stretched(float inset = 0.0f) {
+        return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-2.0f * inset, -2.0f * inset}, {}};
+    }
+};
+
 /// Places a UI element inside its parent's rectangle. The anchors are fractions of the parent
 /// rectangle; the element's size is the anchors' span plus `sizeDelta`; its pivot sits at the
 /// anchor point (the pivot-weighted point between the anchors) plus `anchoredPosition`. The
@@ -17,6 +35,14 @@ class Canvas;
 /// canvas without a RectTransform takes its parent's rectangle.
 class RectTransform : public Component {
 public:
+    RectTransform() = default;
+    explicit RectTransform(const RectTransformDef& def)
+        : anchorMin(def.anchorMin),
+          anchorMax(def.anchorMax),
+          pivot(def.pivot),
+          sizeDelta(def.sizeDelta),
+          anchoredPosition(def.anchoredPosition) {}
+
     /// Fractions (0..1) of the parent rectangle, lower-left and upper-right anchor.
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
