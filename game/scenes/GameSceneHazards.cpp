@@ -22,6 +22,7 @@
 #include "game/player/PlayerShadow.h"
 #include "game/player/Shadow.h"
 #include "game/scenes/GameSceneHandles.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/run/HazardTemplates.h"
 #include "game/scenes/tables/ThemePalette.h"
 
@@ -33,6 +34,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
+using W = Widgets;
 
 struct LauncherSpot {
     Vector2 position;
@@ -151,27 +153,28 @@ std::shared_ptr<const engine::AnimatorController> PopController(
 void AddStreak(engine::World& world, GameSceneHandles& handles) {
     SceneObject* hud = handles.hudRoot.get();
 
-    SceneObject& sliderObject = world.CreateObject("StreakSlider", hud);
-    auto& sliderRect = sliderObject.Add<engine::RectTransform>();
-    sliderRect.Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {560.0f, 34.0f}, {0.0f, -330.0f});
+    SceneObject& sliderObject = W::Element(
+        world, *hud, "StreakSlider", {.size = {560, 34}, .position = {0, -330}, .anchor = W::top});
     sliderObject.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.35f));
     SceneObject& fillObject = world.CreateObject("Fill", &sliderObject);
-    auto& fillRect = fillObject.Add<engine::RectTransform>();
     // The pivot on the fill's right end: the sparks sit where the time runs out.
-    fillRect.Set({0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& fillRect = fillObject.Add<engine::RectTransform>(engine::RectTransformDef{
+        .anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {1, 0.5f}, .sizeDelta = {0, 0}});
     auto& fill = fillObject.Add<engine::Image>(HazardContent::enemyColor);
     auto& slider = sliderObject.Add<engine::Slider>(engine::Ref<engine::Image>(fill));
     static const auto sliderController =
         PopController({{"hidden", "start"}, {"hide", "start"}}, "", "end");
     sliderObject.Add<engine::Animator>(sliderController);
 
-    SceneObject& textObject = world.CreateObject("StreakText", hud);
-    auto& textRect = textObject.Add<engine::RectTransform>();
-    textRect.Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {400.0f, 110.0f}, {0.0f, -420.0f});
-    auto& text = textObject.Add<engine::RichText>("", 84.0f);
-    text.SetColor(HazardContent::enemyColor);
-    text.SetBold(true);
-    text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    SceneObject& textObject = W::Element(
+        world, *hud, "StreakText", {.size = {400, 110}, .position = {0, -420}, .anchor = W::top});
+    auto& text = textObject.Add<engine::RichText>(engine::RichTextDef{
+        .fontSize = 84,
+        .color = HazardContent::enemyColor,
+        .bold = true,
+        .horizontal = engine::HorizontalAlignment::Center,
+        .vertical = engine::VerticalAlignment::Middle,
+    });
     // Green on a light theme needs the score's dark edge to read at a glance.
     textObject.Add<engine::Outline>().effectDistance = {0.0f, -5.0f};
     static const auto textController =

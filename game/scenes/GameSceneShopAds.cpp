@@ -15,7 +15,7 @@
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/PlayerShadow.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/tables/AdUnits.h"
 #include "game/scenes/tables/ShopItems.h"
 #include "game/scenes/tables/ThemePalette.h"
@@ -27,7 +27,7 @@ namespace tiltstreak {
 
 using engine::Ref;
 using engine::SceneObject;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
@@ -67,19 +67,22 @@ RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
     RewardButton& button = object.Add<RewardButton>();
     const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
     const engine::Color ink = ThemePalette::Stored().ink;
-    SceneObject& icon = W::Element(world, object, "Icon", {80, 80}, {-size.x / 2 + 70, 0});
+    SceneObject& icon =
+        W::Element(world, object, "Icon", {.size = {80, 80}, .position = {-size.x / 2 + 70, 0}});
     // Ink on the gold face, as the caption: white on gold hardly showed.
-    W::Label(world, icon, "Glyph", {80, 80}, {}, 56, ink).SetText("\u25B6");
+    W::Label(world, icon, "Glyph", {.size = {80, 80}},
+             {.text = "\u25B6", .fontSize = 56, .color = ink});
     button.image = icon;
-    SceneObject& loading = W::Element(world, object, "Loading", {70, 70}, {size.x / 2 - 70, 0});
+    SceneObject& loading =
+        W::Element(world, object, "Loading", {.size = {70, 70}, .position = {size.x / 2 - 70, 0}});
     loading.Add<engine::Image>(W::LoadingArc(), ink);
     loading.Add<LoadingSpinner>();
     loading.SetActive(false);
     button.loading = loading;
-    SceneObject& forbidden =
-        W::Element(world, object, "Forbidden", {80, 80}, {-size.x / 2 + 70, 0});
-    W::Label(world, forbidden, "Glyph", {80, 80}, {}, 60, {0.55f, 0.1f, 0.12f, 1})
-        .SetText("\u2715");
+    SceneObject& forbidden = W::Element(world, object, "Forbidden",
+                                        {.size = {80, 80}, .position = {-size.x / 2 + 70, 0}});
+    W::Label(world, forbidden, "Glyph", {.size = {80, 80}},
+             {.text = "\u2715", .fontSize = 60, .color = {0.55f, 0.1f, 0.12f, 1}});
     forbidden.SetActive(false);
     button.forbidden = forbidden;
     button.offerKey = offerKey;
@@ -140,7 +143,7 @@ void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSce
     adPanel.Add<engine::Image>(engine::Sprite(), engine::Color{0.05f, 0.06f, 0.1f, 0.85f});
     // Keeps presses from the panels below while the ad loads.
     adPanel.Add<engine::Button>();
-    W::Caption(world, adPanel, "Caption", {900, 120}, {}, "ad_loading", 56, {1, 1, 1, 1});
+    W::Caption(world, adPanel, "Caption", {.size = {900, 120}}, "ad_loading", {.fontSize = 56});
     adPanel.SetActive(false);
     interstitial.adPanel = adPanel;
     handles.game->interstitialManager = interstitial;

@@ -11,7 +11,7 @@
 #include "game/gameplay/PausePanelButton.h"
 #include "game/gameplay/PausePanelManager.h"
 #include "game/scenes/GameSceneAnimations.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/run/DebugPanel.h"
 #include "game/scenes/run/TutorialDialogue.h"
 #include "game/scenes/tables/ThemePalette.h"
@@ -23,6 +23,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::World;
+using W = Widgets;
 
 namespace {
 
@@ -40,46 +41,16 @@ const engine::Sprite& BarShape() {
     return sprite;
 }
 
-// An element centred on `anchor` of its parent, `size` canvas units, moved by `position`.
-SceneObject& Element(World& world, const std::string& name, SceneObject& parent, Vector2 anchor,
-                     Vector2 size, Vector2 position) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.Add<engine::RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size, position);
-    return object;
-}
-
-SceneObject& Stretched(World& world, const std::string& name, SceneObject& parent) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.Add<engine::RectTransform>().Stretch();
-    return object;
-}
-
-engine::RichText& Label(SceneObject& object, const std::string& text, float fontSize, bool bold,
-                        const Color& color = white) {
-    auto& label = object.Add<engine::RichText>(text, fontSize);
-    label.SetBold(bold);
-    label.SetColor(color);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    MenuWidgets::FitToBox(label);
-    return label;
-}
-
-void Translate(SceneObject& object, const std::string& key, bool uppercase = false) {
-    auto& translator = object.Add<TextTranslator>();
-    translator.key = key;
-    translator.uppercase = uppercase;
-}
-
 // A rounded button with a translated caption. The panel animation scales the outer object and
 // the press pulse the inner "Press" object, so the two never fight over one scale.
 SceneObject& PanelButton(World& world, const std::string& name, SceneObject& parent,
                          Vector2 position, Vector2 size, const std::string& captionKey,
                          const Color& color, const Color& captionColor) {
-    SceneObject& object = Element(world, name, parent, {0.5f, 0.5f}, size, position);
+    SceneObject& object = W::Element(world, parent, name, {.size = size, .position = position});
     object.Add<engine::Animator>(GameSceneAnimations::PanelButton(), true);
-    SceneObject& press = Stretched(world, "Press", object);
+    SceneObject& press = W::Stretched(world, object, "Press");
     // Drawn at the button's own size, so both ends are round caps as on the menu's buttons.
-    press.Add<engine::Image>(MenuWidgets::RoundedBox(size, size.y / 2.0f), color);
+    press.Add<engine::Image>(W::RoundedBox(size, size.y / 2.0f), color);
     auto& outline = press.Add<engine::Outline>();
     outline.effectColor = Color(0.0f, 0.0f, 0.0f, 0.35f);
     outline.effectDistance = {0.0f, -6.0f};
@@ -89,40 +60,35 @@ SceneObject& PanelButton(World& world, const std::string& name, SceneObject& par
         if (pulse)
             pulse->OnClick();
     });
-    SceneObject& caption = Stretched(world, "Caption", press);
+    SceneObject& caption = W::Stretched(world, press, "Caption");
     // Clear of the round ends, so a long caption shrinks before it touches them.
     caption.Get<engine::RectTransform>()->sizeDelta.x = -0.6f * size.y;
-    Label(caption, "", 54.0f, true, captionColor);
-    Translate(caption, captionKey, true);
+    W::AddLabel(caption, {.fontSize = 54, .color = captionColor, .bold = true});
+    W::Translate(caption, captionKey, true);
     return object;
-}
-
-template <class F>
-void OnClick(SceneObject& object, F&& call) {
-    object.GetInChildren<engine::Button>()->onClick.AddListener(std::forward<F>(call));
 }
 
 // The shared frame of both panels: a dimmed backdrop and a card that the panel animation scales.
 SceneObject& PanelFrame(World& world, const std::string& name, SceneObject& parent,
                         const std::string& titleKey, SceneObject*& card) {
-    SceneObject& panel = Stretched(world, name, parent);
-    SceneObject& dim = Stretched(world, "Dim", panel);
+    SceneObject& panel = W::Stretched(world, parent, name);
+    SceneObject& dim = W::Stretched(world, panel, "Dim");
     dim.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.0f));
-    card = &Element(world, "Card", panel, {0.5f, 0.5f}, {820.0f, 1000.0f}, {0.0f, 0.0f});
+    card = &W::Element(world, panel, "Card", {.size = {820, 1000}});
     const ThemePalette palette = ThemePalette::Stored();
     card->Add<engine::Image>(CardShape(), palette.cream);
     card->transform.SetLocalScale({0.0f, 0.0f, 1.0f});
     SceneObject& title =
-        Element(world, "Title", *card, {0.5f, 0.5f}, {760.0f, 140.0f}, {0.0f, 390.0f});
-    Label(title, "", 84.0f, true, palette.ink);
-    Translate(title, titleKey, true);
+        W::Element(world, *card, "Title", {.size = {760, 140}, .position = {0, 390}});
+    W::AddLabel(title, {.fontSize = 84, .color = palette.ink, .bold = true});
+    W::Translate(title, titleKey, true);
     panel.Add<engine::Animator>(GameSceneAnimations::Panel(), true);
     return panel;
 }
 
 void Bind(SceneObject& button, PausePanelManager& manager, void (PausePanelManager::*action)()) {
     engine::Ref<PausePanelManager> ref = manager;
-    OnClick(button, [ref, action] {
+    W::OnClick(button, [ref, action] {
         if (ref)
             (ref.get()->*action)();
     });
@@ -143,40 +109,43 @@ void Wire(PausePanelManager& manager, const GameSceneUi::Parts& parts, SceneObje
 }
 
 void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
-    SceneObject& display =
-        Element(world, "ScoreDisplay", hud, {0.5f, 1.0f}, {600.0f, 220.0f}, {0.0f, -210.0f});
+    SceneObject& display = W::Element(
+        world, hud, "ScoreDisplay", {.size = {600, 220}, .position = {0, -210}, .anchor = W::top});
     parts.scores = display.Add<engine::Animator>(GameSceneAnimations::ScoreDisplay(), true);
-    SceneObject& score = Stretched(world, "Score", display);
-    parts.scoreText = Label(score, "", 150.0f, true);
+    SceneObject& score = W::Stretched(world, display, "Score");
+    parts.scoreText = W::AddLabel(score, {.fontSize = 150, .bold = true});
     score.Add<engine::Outline>().effectDistance = {0.0f, -6.0f};
     score.Add<engine::Animator>(GameSceneAnimations::ScorePop());
 
     SceneObject& bars =
-        Element(world, "HealthBars", hud, {0.0f, 1.0f}, {360.0f, 80.0f}, {230.0f, -120.0f});
+        W::Element(world, hud, "HealthBars",
+                   {.size = {360, 80}, .position = {230, -120}, .anchor = W::topLeft});
     for (int i = 0; i < 3; ++i) {
-        SceneObject& bar =
-            Element(world, "Bar" + std::to_string(i), bars, {0.5f, 0.5f}, {90.0f, 48.0f},
-                    {-110.0f + 110.0f * static_cast<float>(i), 0.0f});
+        SceneObject& bar = W::Element(
+            world, bars, "Bar" + std::to_string(i),
+            {.size = {90, 48}, .position = {-110.0f + 110.0f * static_cast<float>(i), 0}});
         bar.Add<engine::Image>(BarShape(), barColor);
         bar.Add<engine::Outline>().effectDistance = {0.0f, -4.0f};
         parts.healthBars.emplace_back(bar.Add<engine::Animator>(GameSceneAnimations::HealthBar()));
     }
 
     SceneObject& pause =
-        Element(world, "PauseButton", hud, {1.0f, 1.0f}, {140.0f, 140.0f}, {-120.0f, -120.0f});
+        W::Element(world, hud, "PauseButton",
+                   {.size = {140, 140}, .position = {-120, -120}, .anchor = W::topRight});
     // Opaque: a hazard passing under it must not tint it.
     pause.Add<engine::Image>(engine::SpriteArt::Circle(140), white);
     pause.Add<engine::Button>();
     pause.Add<PausePanelButton>();
     for (float x : {-18.0f, 18.0f}) {
-        SceneObject& stripe = Element(world, "Stripe", pause, {0.5f, 0.5f}, {18.0f, 56.0f}, {x, 0});
+        SceneObject& stripe =
+            W::Element(world, pause, "Stripe", {.size = {18, 56}, .position = {x, 0}});
         stripe.Add<engine::Image>(ThemePalette::Stored().ink);
     }
     parts.pauseButton = pause;
 
     SceneObject& countdown =
-        Element(world, "Countdown", hud, {0.5f, 0.5f}, {600.0f, 400.0f}, {0.0f, 120.0f});
-    Label(countdown, "", 280.0f, true);
+        W::Element(world, hud, "Countdown", {.size = {600, 400}, .position = {0, 120}});
+    W::AddLabel(countdown, {.fontSize = 280, .bold = true});
     countdown.Add<engine::Outline>().effectDistance = {0.0f, -8.0f};
     countdown.Add<Countdown>().sfxName = "countdown";
     countdown.Add<engine::Animator>(GameSceneAnimations::CountdownTick());
@@ -207,12 +176,12 @@ void BuildPausePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& part
     engine::Ref<PausePanelManager> ref = manager;
 
     SceneObject& pause = *parts.pauseButton;
-    OnClick(pause, [ref] {
+    W::OnClick(pause, [ref] {
         if (ref)
             ref->Pause(true);
     });
     engine::Ref<PausePanelButton> pulse = pause.Get<PausePanelButton>();
-    OnClick(pause, [pulse] {
+    W::OnClick(pause, [pulse] {
         if (pulse)
             pulse->OnClick();
     });
@@ -226,16 +195,17 @@ void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts)
     panel.Add<DiePanel>().dieText = card->FindChild("Title")->Get<engine::RichText>();
 
     SceneObject& high =
-        Element(world, "HighScore", *card, {0.5f, 0.5f}, {760.0f, 100.0f}, {0.0f, 270.0f});
-    parts.highScoreText = Label(high, "", 60.0f, true, palette.highlight);
+        W::Element(world, *card, "HighScore", {.size = {760, 100}, .position = {0, 270}});
+    parts.highScoreText =
+        W::AddLabel(high, {.fontSize = 60, .color = palette.highlight, .bold = true});
     high.SetActive(false);
     SceneObject& summary =
-        Element(world, "RunSummary", *card, {0.5f, 0.5f}, {760.0f, 70.0f}, {0.0f, 205.0f});
-    parts.summaryText = Label(summary, "", 40.0f, false, palette.ink);
+        W::Element(world, *card, "RunSummary", {.size = {760, 70}, .position = {0, 205}});
+    parts.summaryText = W::AddLabel(summary, {.fontSize = 40, .color = palette.ink});
     SceneObject& doubled =
-        Element(world, "DoubleCoinText", *card, {0.5f, 0.5f}, {760.0f, 50.0f}, {0.0f, 148.0f});
-    parts.doubleCoinText = Label(doubled, "", 36.0f, false, palette.highlight);
-    Translate(doubled, "double_coin_taken");
+        W::Element(world, *card, "DoubleCoinText", {.size = {760, 50}, .position = {0, 148}});
+    parts.doubleCoinText = W::AddLabel(doubled, {.fontSize = 36, .color = palette.highlight});
+    W::Translate(doubled, "double_coin_taken");
     doubled.SetActive(false);
 
     SceneObject& coinReward =
@@ -256,7 +226,7 @@ void BuildDiePanel(World& world, SceneObject& canvas, GameSceneUi::Parts& parts)
 void BuildTransition(World& world) {
     SceneObject& root = world.CreateObject("TransitionCanvas");
     root.Add<engine::Canvas>().sortingOrder = 50;
-    SceneObject& cover = Stretched(world, "Transition", root);
+    SceneObject& cover = W::Stretched(world, root, "Transition");
     cover.SetTag("Transition");
     cover.Add<engine::Image>(ThemePalette::Stored().backdrop);
     cover.Add<engine::Animator>(GameSceneAnimations::Transition());
@@ -273,7 +243,7 @@ GameSceneUi::Parts GameSceneUi::Build(World& world) {
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.Add<engine::Canvas>();
     parts.canvasRoot = canvas;
-    SceneObject& hud = Stretched(world, "HUD", canvas);
+    SceneObject& hud = W::Stretched(world, canvas, "HUD");
     parts.hudRoot = hud;
     BuildHud(world, hud, parts);
     BuildPausePanel(world, canvas, parts);

@@ -11,7 +11,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/GameSceneUi.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/shop/GText.h"
 #include "game/shop/GiftPanel.h"
 
@@ -20,37 +20,42 @@ namespace tiltstreak {
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
 void BuildCoinBar(engine::World& world, SceneObject& canvas) {
-    SceneObject& bar = W::Element(world, canvas, "CoinBar", {300, 96}, {-190, -80}, {1, 1});
+    SceneObject& bar =
+        W::Element(world, canvas, "CoinBar",
+                   {.size = {300, 96}, .position = {-190, -80}, .anchor = W::topRight});
     bar.Add<engine::Image>(W::RoundedBox({300, 96}, 48), menucolors::card);
-    W::Picture(world, bar, "Coin", {60, 60}, {-100, 0}, W::Disc(), menucolors::gold);
+    W::Picture(world, bar, "Coin", {.size = {60, 60}, .position = {-100, 0}},
+               {.sprite = W::Disc(), .color = menucolors::gold});
     engine::RichText& label =
-        W::Label(world, bar, "Coins", {200, 80}, {30, 0}, 46, menucolors::ink);
+        W::Label(world, bar, "Coins", {.size = {200, 80}, .position = {30, 0}},
+                 {.fontSize = 46, .color = menucolors::ink});
     label.Object().Add<GText>();
 }
 
 void BuildMainContent(engine::World& world, SceneObject& panel,
                       const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& shop,
                       const Ref<MenuPanel>& settings) {
-    W::Caption(world, panel, "Title", {1000, 180}, {0, 640}, "menu_title", 130, menucolors::white)
-        .SetBold(true);
-    W::Caption(world, panel, "Tagline", {900, 80}, {0, 530}, "menu_tagline", 40, menucolors::white);
-    W::TextButton(world, panel, "PlayButton", {560, 190}, {0, 250}, "menu_play", menucolors::accent,
-                  [] {
+    W::Caption(world, panel, "Title", {.size = {1000, 180}, .position = {0, 640}}, "menu_title",
+               {.fontSize = 130, .color = menucolors::white, .bold = true});
+    W::Caption(world, panel, "Tagline", {.size = {900, 80}, .position = {0, 530}}, "menu_tagline",
+               {.fontSize = 40, .color = menucolors::white});
+    W::TextButton(world, panel, "PlayButton", {.size = {560, 190}, .position = {0, 250}},
+                  "menu_play", menucolors::accent, [] {
                       if (GameArchitecture::GameManager::Instance)
                           GameArchitecture::GameManager::Instance->LoadScene(1);
                   });
-    W::TextButton(world, panel, "ShopButton", {330, 130}, {-180, 20}, "menu_shop",
-                  {0.27f, 0.62f, 0.55f, 1.0f}, [manager, shop] {
+    W::TextButton(world, panel, "ShopButton", {.size = {330, 130}, .position = {-180, 20}},
+                  "menu_shop", {0.27f, 0.62f, 0.55f, 1.0f}, [manager, shop] {
                       if (manager)
                           manager->ChangeCurrentPanel(shop);
                   });
-    W::TextButton(world, panel, "SettingsButton", {330, 130}, {180, 20}, "menu_settings",
-                  {0.36f, 0.44f, 0.72f, 1.0f}, [manager, settings] {
+    W::TextButton(world, panel, "SettingsButton", {.size = {330, 130}, .position = {180, 20}},
+                  "menu_settings", {0.36f, 0.44f, 0.72f, 1.0f}, [manager, settings] {
                       if (manager)
                           manager->ChangeCurrentPanel(settings);
                   });
@@ -58,8 +63,8 @@ void BuildMainContent(engine::World& world, SceneObject& panel,
 
 engine::Button& AddBackButton(engine::World& world, SceneObject& panel, const char* name,
                               const Ref<MenuPanelManager>& manager, const Ref<MenuPanel>& target) {
-    return W::TextButton(world, panel, name, {420, 130}, {0, -800}, "menu_back", menucolors::accent,
-                         [manager, target] {
+    return W::TextButton(world, panel, name, {.size = {420, 130}, .position = {0, -800}},
+                         "menu_back", menucolors::accent, [manager, target] {
                              if (manager)
                                  manager->ChangeCurrentPanel(target);
                          });
@@ -106,8 +111,9 @@ void BuildMenuScene(engine::World& world) {
     BuildSettingsContent(world, settingsPanel.Object(), menu);
     engine::Button& settingsBack =
         AddBackButton(world, settingsPanel.Object(), "SettingsBackButton", manager, mainPanel);
-    W::TextButton(world, settingsPanel.Object(), "ControlsButton", {600, 110}, {0, -300},
-                  "menu_controls", {0.27f, 0.62f, 0.55f, 1.0f},
+    W::TextButton(world, settingsPanel.Object(), "ControlsButton",
+                  {.size = {600, 110}, .position = {0, -300}}, "menu_controls",
+                  {0.27f, 0.62f, 0.55f, 1.0f},
                   [ref = Ref<MenuPanelManager>(manager), controls = Ref<MenuPanel>(controlsPanel)] {
                       if (ref)
                           ref->ChangeCurrentPanel(controls);

@@ -1,52 +1,68 @@
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
-#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/SpriteArt.h"
-#include "engine/ui/RectTransform.h"
 #include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
 
+using engine::SceneObject;
 using engine::Vector2;
 
-engine::SceneObject& MenuWidgets::Element(engine::World& world, engine::SceneObject& parent,
-                                          const std::string& name, Vector2 size, Vector2 position,
-                                          Vector2 anchor) {
-    engine::SceneObject& object = world.CreateObject(name, &parent);
-    object.Add<engine::RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size, position);
+SceneObject& Widgets::Element(engine::World& world, SceneObject& parent, const std::string& name,
+                              const Box& box) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.Add<engine::RectTransform>(box.Rect());
     return object;
 }
 
-engine::SceneObject& MenuWidgets::Stretched(engine::World& world, engine::SceneObject& parent,
-                                            const std::string& name) {
-    engine::SceneObject& object = world.CreateObject(name, &parent);
-    object.Add<engine::RectTransform>().Stretch();
+SceneObject& Widgets::Stretched(engine::World& world, SceneObject& parent, const std::string& name,
+                                float inset) {
+    SceneObject& object = world.CreateObject(name, &parent);
+    object.Add<engine::RectTransform>(engine::RectTransformDef::Stretched(inset));
     return object;
 }
 
-engine::Image& MenuWidgets::Picture(engine::World& world, engine::SceneObject& parent,
-                                    const std::string& name, Vector2 size, Vector2 position,
-                                    const engine::Sprite& sprite, const engine::Color& color) {
-    return Element(world, parent, name, size, position).Add<engine::Image>(sprite, color);
+engine::Image& Widgets::Picture(engine::World& world, SceneObject& parent, const std::string& name,
+                                const Box& box, const engine::ImageDef& image) {
+    return Element(world, parent, name, box).Add<engine::Image>(image);
 }
 
-engine::RichText& MenuWidgets::Label(engine::World& world, engine::SceneObject& parent,
-                                     const std::string& name, Vector2 size, Vector2 position,
-                                     float fontSize, const engine::Color& color) {
-    auto& label = Element(world, parent, name, size, position).Add<engine::RichText>("", fontSize);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetColor(color);
+engine::RichText& Widgets::Label(engine::World& world, SceneObject& parent, const std::string& name,
+                                 const Box& box, const engine::RichTextDef& text) {
+    return AddLabel(Element(world, parent, name, box), text);
+}
+
+engine::RichText& Widgets::AddLabel(SceneObject& element, const engine::RichTextDef& text) {
+    engine::RichTextDef centred = text;
+    centred.horizontal = engine::HorizontalAlignment::Center;
+    centred.vertical = engine::VerticalAlignment::Middle;
+    auto& label = element.Add<engine::RichText>(centred);
     FitToBox(label);
     return label;
 }
 
-void MenuWidgets::FitToBox(engine::TextGraphic& label) {
+engine::RichText& Widgets::Caption(engine::World& world, SceneObject& parent,
+                                   const std::string& name, const Box& box, const std::string& key,
+                                   const engine::RichTextDef& text) {
+    engine::RichText& label = Label(world, parent, name, box, text);
+    Translate(label.Object(), key);
+    return label;
+}
+
+TextTranslator& Widgets::Translate(SceneObject& element, const std::string& key, bool uppercase) {
+    auto& translator = element.Add<TextTranslator>();
+    translator.key = key;
+    translator.uppercase = uppercase;
+    return translator;
+}
+
+void Widgets::FitToBox(engine::TextGraphic& label) {
     // Smaller than this a caption no longer reads on a phone, and it would look out of place
     // beside its neighbours; a text that needs more is cut with an ellipsis instead.
     constexpr float smallestShare = 0.6f;
@@ -54,33 +70,23 @@ void MenuWidgets::FitToBox(engine::TextGraphic& label) {
     label.SetShrinkToFit(true, std::max(smallestSize, label.FontSize() * smallestShare));
 }
 
-engine::RichText& MenuWidgets::Caption(engine::World& world, engine::SceneObject& parent,
-                                       const std::string& name, Vector2 size, Vector2 position,
-                                       const std::string& key, float fontSize,
-                                       const engine::Color& color) {
-    engine::RichText& label = Label(world, parent, name, size, position, fontSize, color);
-    label.Object().Add<TextTranslator>().key = key;
-    return label;
-}
-
-engine::Button& MenuWidgets::TextButton(engine::World& world, engine::SceneObject& parent,
-                                        const std::string& name, Vector2 size, Vector2 position,
-                                        const std::string& key, const engine::Color& fill,
-                                        std::function<void()> onClick) {
-    engine::SceneObject& object = Element(world, parent, name, size, position);
-    object.Add<engine::Image>(RoundedBox(size, 36.0f), fill);
+engine::Button& Widgets::TextButton(engine::World& world, SceneObject& parent,
+                                    const std::string& name, const Box& box,
+                                    const std::string& captionKey, const engine::Color& fill,
+                                    std::function<void()> onClick) {
+    SceneObject& object = Element(world, parent, name, box);
+    object.Add<engine::Image>(RoundedBox(box.size, 36.0f), fill);
     engine::Button& button = object.Add<engine::Button>();
     if (onClick)
         button.onClick.AddListener(std::move(onClick));
     // Clear of the rounded corners, so a long caption shrinks before it touches the edge.
     constexpr float inset = 24.0f;
-    engine::RichText& caption = Caption(world, object, "Caption", {size.x - 2.0f * inset, size.y},
-                                        {}, key, size.y * 0.4f, {1.0f, 1.0f, 1.0f, 1.0f});
-    caption.SetBold(true);
+    Caption(world, object, "Caption", {.size = {box.size.x - 2.0f * inset, box.size.y}}, captionKey,
+            {.fontSize = box.size.y * 0.4f, .bold = true});
     return button;
 }
 
-engine::Sprite MenuWidgets::RoundedBox(Vector2 size, float radius) {
+engine::Sprite Widgets::RoundedBox(Vector2 size, float radius) {
     // Cards as large as the screen are drawn at half their size: the window shows the canvas at
     // about half scale, and drawing them whole held the first frame back.
     const float scale = std::max(size.x, size.y) > 600.0f ? 0.5f : 1.0f;
@@ -99,17 +105,17 @@ engine::Sprite MenuWidgets::RoundedBox(Vector2 size, float radius) {
     return it->second;
 }
 
-const engine::Sprite& MenuWidgets::Disc() {
+const engine::Sprite& Widgets::Disc() {
     static const engine::Sprite disc = engine::SpriteArt::Circle(128);
     return disc;
 }
 
-const engine::Sprite& MenuWidgets::Ring() {
+const engine::Sprite& Widgets::Ring() {
     static const engine::Sprite ring = engine::SpriteArt::Ring(128, 10.0f);
     return ring;
 }
 
-const engine::Sprite& MenuWidgets::LoadingArc() {
+const engine::Sprite& Widgets::LoadingArc() {
     static const engine::Sprite arc = engine::Sprite::Deferred(
         128, 128,
         [] {

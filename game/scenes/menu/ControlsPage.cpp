@@ -5,14 +5,14 @@
 #include "game/core/SettingsKeys.h"
 #include "game/player/TiltCalibration.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/menu/SettingRows.h"
 
 namespace tiltstreak {
 
 using engine::Ref;
 using engine::SceneObject;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
@@ -56,15 +56,16 @@ ValueRowDef Sensitivity(const char* name, const char* prefName, const char* capt
 }  // namespace
 
 void BuildControlsContent(engine::World& world, SceneObject& panel) {
-    SceneObject& card = W::Element(world, panel, "ControlsCard", {1000, 1440}, {0, 50});
+    SceneObject& card =
+        W::Element(world, panel, "ControlsCard", {.size = {1000, 1440}, .position = {0, 50}});
     card.Add<engine::Image>(W::RoundedBox({1000, 1440}, 48), menucolors::card);
-    W::Caption(world, panel, "ControlsTitle", {900, 100}, {0, 700}, "menu_controls", 64,
-               menucolors::ink)
-        .SetBold(true);
+    W::Caption(world, panel, "ControlsTitle", {.size = {900, 100}, .position = {0, 700}},
+               "menu_controls", {.fontSize = 64, .color = menucolors::ink, .bold = true});
 
     TiltCalibration& calibration = panel.Add<TiltCalibration>();
-    W::TextButton(world, panel, "CalibrateButton", {600, 110}, {0, 580}, "calibrate",
-                  {0.27f, 0.62f, 0.55f, 1.0f}, [ref = Ref<TiltCalibration>(calibration)] {
+    W::TextButton(world, panel, "CalibrateButton", {.size = {600, 110}, .position = {0, 580}},
+                  "calibrate", {0.27f, 0.62f, 0.55f, 1.0f},
+                  [ref = Ref<TiltCalibration>(calibration)] {
                       if (ref)
                           ref->Calibrate();
                   });

@@ -7,7 +7,7 @@
 #include "game/ads/RewardedInterstitialManager.h"
 #include "game/effects/LoadingSpinner.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/tables/AdUnits.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/GiftTimer.h"
@@ -20,12 +20,12 @@ namespace tiltstreak {
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
-constexpr int LevelAmounts[] = {20, 35, 50, 75, 100};
-constexpr float LevelStep = 180.0f;
+constexpr int levelAmounts[] = {20, 35, 50, 75, 100};
+constexpr float levelStep = 180.0f;
 
 void ShowCaption(const engine::Ref<TextTranslator>& caption, const char* key) {
     if (!caption)
@@ -34,21 +34,26 @@ void ShowCaption(const engine::Ref<TextTranslator>& caption, const char* key) {
     caption->Apply();
 }
 // Five minutes between two gifts.
-constexpr float GiftWaitMs = 5.0f * 60.0f * 1000.0f;
+constexpr float giftWaitMs = 5.0f * 60.0f * 1000.0f;
 
 void AddLevelPanel(engine::World& world, SceneObject& levels, int amount, float x, bool last) {
-    SceneObject& ball =
-        W::Element(world, levels, "Level" + std::to_string(amount), {120, 120}, {x, 0});
+    SceneObject& ball = W::Element(world, levels, "Level" + std::to_string(amount),
+                                   {.size = {120, 120}, .position = {x, 0}});
     ball.Add<engine::Image>(W::Disc(), menucolors::soft);
     LevelPanel& panel = ball.Add<LevelPanel>();
     panel.amount = amount;
     // The connector runs from this ball's edge to the next one's.
-    panel.line = W::Picture(world, ball, "Line", {last ? 0.0f : LevelStep - 120.0f, 12},
-                            {LevelStep / 2.0f, 0}, engine::Sprite(), menucolors::soft);
-    panel.text = W::Label(world, ball, "Amount", {160, 60}, {0, -100}, 36, menucolors::soft);
-    panel.text->SetText("<b>" + std::to_string(amount) + "</b> G");
-    SceneObject& done = W::Element(world, ball, "Done", {120, 120}, {});
-    W::Label(world, done, "Check", {120, 120}, {0, 4}, 70, menucolors::white).SetText("\u2713");
+    panel.line = W::Picture(
+        world, ball, "Line",
+        {.size = {last ? 0.0f : levelStep - 120.0f, 12}, .position = {levelStep / 2.0f, 0}},
+        {.color = menucolors::soft});
+    panel.text = W::Label(world, ball, "Amount", {.size = {160, 60}, .position = {0, -100}},
+                          {.text = "<b>" + std::to_string(amount) + "</b> G",
+                           .fontSize = 36,
+                           .color = menucolors::soft});
+    SceneObject& done = W::Element(world, ball, "Done", {.size = {120, 120}});
+    W::Label(world, done, "Check", {.size = {120, 120}, .position = {0, 4}},
+             {.text = "\u2713", .fontSize = 70, .color = menucolors::white});
     done.SetActive(false);
     panel.done = done;
 }
@@ -108,21 +113,23 @@ GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
     constexpr float dimAlpha = 0.55f;
     content.Add<engine::Image>(engine::Sprite(), engine::Color{0.0f, 0.0f, 0.0f, dimAlpha});
     content.Add<engine::Button>();
-    SceneObject& card = W::Element(world, content, "Card", {760, 640}, {0, 60});
+    SceneObject& card =
+        W::Element(world, content, "Card", {.size = {760, 640}, .position = {0, 60}});
     card.Add<engine::Image>(W::RoundedBox({760, 640}, 56), menucolors::white);
-    W::Caption(world, card, "Title", {700, 90}, {0, 210}, "gift_received", 52, menucolors::ink)
-        .SetBold(true);
-    W::Picture(world, card, "Coin", {150, 150}, {0, 60}, W::Disc(), menucolors::gold);
+    W::Caption(world, card, "Title", {.size = {700, 90}, .position = {0, 210}}, "gift_received",
+               {.fontSize = 52, .color = menucolors::ink, .bold = true});
+    W::Picture(world, card, "Coin", {.size = {150, 150}, .position = {0, 60}},
+               {.sprite = W::Disc(), .color = menucolors::gold});
     engine::RichText& amount =
-        W::Label(world, card, "Amount", {700, 120}, {0, -90}, 96, menucolors::ink);
-    amount.SetBold(true);
+        W::Label(world, card, "Amount", {.size = {700, 120}, .position = {0, -90}},
+                 {.fontSize = 96, .color = menucolors::ink, .bold = true});
 
     root.Add<engine::Animator>(GiftPanelAnimation(dimAlpha));
 
     GiftPanel& gift = root.Add<GiftPanel>();
     gift.text = amount;
-    W::TextButton(world, card, "CollectButton", {420, 130}, {0, -230}, "gift_collect",
-                  {0.2f, 0.7f, 0.45f, 1.0f}, [ref = Ref<GiftPanel>(gift)] {
+    W::TextButton(world, card, "CollectButton", {.size = {420, 130}, .position = {0, -230}},
+                  "gift_collect", {0.2f, 0.7f, 0.45f, 1.0f}, [ref = Ref<GiftPanel>(gift)] {
                       if (ref)
                           ref->EndGiftPanel();
                   });
@@ -138,39 +145,44 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     rewardedAd.releaseId = AdUnits::rewardedInterstitial.releaseId;
     rewardedAd.testId = AdUnits::rewardedInterstitial.testId;
 
-    SceneObject& card = W::Element(world, panel, "Rewards", {1000, 620}, {0, -420});
+    SceneObject& card =
+        W::Element(world, panel, "Rewards", {.size = {1000, 620}, .position = {0, -420}});
     card.Add<engine::Image>(W::RoundedBox({1000, 620}, 48), menucolors::card);
     GiftTimer& timer = card.Add<GiftTimer>();
-    timer.msToWait = GiftWaitMs;
+    timer.msToWait = giftWaitMs;
     // The title says what the timer does: a gift every so many minutes.
     engine::RichText& title =
-        W::Caption(world, card, "Title", {900, 80}, {0, 250}, "gift_title", 50, menucolors::ink);
-    title.SetBold(true);
+        W::Caption(world, card, "Title", {.size = {900, 80}, .position = {0, 250}}, "gift_title",
+                   {.fontSize = 50, .color = menucolors::ink, .bold = true});
     title.Get<TextTranslator>()->fill = [](const std::string& text) {
-        return TextTranslator::FillNumber(text, static_cast<long long>(GiftWaitMs / 60000.0f));
+        return TextTranslator::FillNumber(text, static_cast<long long>(giftWaitMs / 60000.0f));
     };
 
-    SceneObject& levels = W::Element(world, card, "Levels", {1000, 200}, {0, 110});
+    SceneObject& levels =
+        W::Element(world, card, "Levels", {.size = {1000, 200}, .position = {0, 110}});
     LevelPanelManager& manager = levels.Add<LevelPanelManager>();
     manager.lockColor = menucolors::soft;
     manager.unlockColor = {0.2f, 0.7f, 0.45f, 1.0f};
     manager.giftPanel = giftPanel;
-    const int count = static_cast<int>(std::size(LevelAmounts));
-    const float first = -LevelStep * (count - 1) / 2.0f;
+    const int count = static_cast<int>(std::size(levelAmounts));
+    const float first = -levelStep * (count - 1) / 2.0f;
     for (int i = 0; i < count; ++i)
-        AddLevelPanel(world, levels, LevelAmounts[i], first + LevelStep * i, i == count - 1);
+        AddLevelPanel(world, levels, levelAmounts[i], first + levelStep * i, i == count - 1);
 
-    SceneObject& finished = W::Element(world, card, "Finished", {900, 50}, {0, -5});
-    W::Caption(world, finished, "Text", {900, 50}, {}, "gift_finished", 34,
-               {0.2f, 0.7f, 0.45f, 1.0f});
+    SceneObject& finished =
+        W::Element(world, card, "Finished", {.size = {900, 50}, .position = {0, -5}});
+    W::Caption(world, finished, "Text", {.size = {900, 50}}, "gift_finished",
+               {.fontSize = 34, .color = {0.2f, 0.7f, 0.45f, 1.0f}});
     finished.SetActive(false);
     manager.finished = finished;
 
     Ref<RewardedInterstitialManager> adRef(rewardedAd);
-    engine::Button& watch = W::TextButton(world, card, "WatchAdButton", {520, 130}, {0, -110},
-                                          "ad_offer_gift", {0.9f, 0.45f, 0.3f, 1.0f}, {});
+    engine::Button& watch =
+        W::TextButton(world, card, "WatchAdButton", {.size = {520, 130}, .position = {0, -110}},
+                      "ad_offer_gift", {0.9f, 0.45f, 0.3f, 1.0f});
     // Beside the button, in its colour: on the button it would cover the caption.
-    SceneObject& loading = W::Element(world, watch.Object(), "Loading", {70, 70}, {-315, 0});
+    SceneObject& loading =
+        W::Element(world, watch.Object(), "Loading", {.size = {70, 70}, .position = {-315, 0}});
     loading.Add<engine::Image>(W::LoadingArc(), engine::Color{0.9f, 0.45f, 0.3f, 1.0f});
     loading.Add<LoadingSpinner>();
     loading.SetActive(false);
@@ -193,9 +205,11 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
         if (loadingRef)
             loadingRef->SetActive(false);
     });
-    SceneObject& notice = W::Element(world, watch.Object(), "ReadyNotice", {56, 56}, {245, 50});
+    SceneObject& notice =
+        W::Element(world, watch.Object(), "ReadyNotice", {.size = {56, 56}, .position = {245, 50}});
     notice.Add<engine::Image>(W::Disc(), menucolors::red);
-    W::Label(world, notice, "Mark", {56, 56}, {0, 2}, 40, menucolors::white).SetText("!");
+    W::Label(world, notice, "Mark", {.size = {56, 56}, .position = {0, 2}},
+             {.text = "!", .fontSize = 40, .color = menucolors::white});
     notice.SetActive(false);
     watch.Object().Add<engine::Animator>(ReadyPulse());
 
@@ -203,8 +217,8 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     manager.watchAdLoading = loading.Get<engine::Image>();
     timer.ClickButton = watch;
     timer.readyNotice = notice;
-    timer.Time =
-        W::Caption(world, card, "Time", {900, 60}, {0, -230}, "gift_hint", 36, menucolors::soft);
+    timer.Time = W::Caption(world, card, "Time", {.size = {900, 60}, .position = {0, -230}},
+                            "gift_hint", {.fontSize = 36, .color = menucolors::soft});
 }
 
 }  // namespace tiltstreak

@@ -11,7 +11,7 @@
 #include "game/menus/ThemeManager.h"
 #include "game/menus/ValueSetting.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/menu/SettingRows.h"
 #include "game/scenes/tables/MenuThemes.h"
 
@@ -20,7 +20,7 @@ namespace tiltstreak {
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
@@ -48,9 +48,9 @@ ValueSetting& AddValueRow(engine::World& world, SceneObject& panel, const char* 
 }
 
 void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
-    W::Caption(world, panel, "ThemeCaption", {960, 70}, {0, y + 110}, "setting_theme", 46,
-               menucolors::ink);
-    SceneObject& row = W::Element(world, panel, "Themes", {960, 150}, {0, y});
+    W::Caption(world, panel, "ThemeCaption", {.size = {960, 70}, .position = {0, y + 110}},
+               "setting_theme", {.fontSize = 46, .color = menucolors::ink});
+    SceneObject& row = W::Element(world, panel, "Themes", {.size = {960, 150}, .position = {0, y}});
     ThemeManager& manager = row.Add<ThemeManager>();
     manager.selectedColor = menucolors::ink;
     manager.disabledColor = {0.86f, 0.86f, 0.9f, 1.0f};
@@ -58,14 +58,15 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
     const float step = 150.0f;
     const float first = -step * (static_cast<float>(MenuThemes.size()) - 1.0f) / 2.0f;
     for (size_t i = 0; i < MenuThemes.size(); ++i) {
-        SceneObject& swatch = W::Element(world, row, "Theme" + std::to_string(i), {130, 130},
-                                         {first + step * static_cast<float>(i), 0});
+        SceneObject& swatch =
+            W::Element(world, row, "Theme" + std::to_string(i),
+                       {.size = {130, 130}, .position = {first + step * static_cast<float>(i), 0}});
         Theme& theme = swatch.Add<Theme>();
         theme.hexCode = std::string(MenuThemes[i]);
-        theme.outline =
-            W::Picture(world, swatch, "Frame", {130, 130}, {}, W::Ring(), manager.disabledColor);
-        theme.color =
-            W::Picture(world, swatch, "Fill", {100, 100}, {}, W::Disc(), menucolors::white);
+        theme.outline = W::Picture(world, swatch, "Frame", {.size = {130, 130}},
+                                   {.sprite = W::Ring(), .color = manager.disabledColor});
+        theme.color = W::Picture(world, swatch, "Fill", {.size = {100, 100}},
+                                 {.sprite = W::Disc(), .color = menucolors::white});
         swatch.Add<engine::Button>().onClick.AddListener([themeRef = Ref<Theme>(theme)] {
             if (themeRef && ThemeManager::Instance)
                 ThemeManager::Instance->ChangeTheme(*themeRef);
@@ -77,11 +78,11 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
 }  // namespace
 
 void BuildSettingsContent(engine::World& world, SceneObject& panel, MenuManager& menu) {
-    SceneObject& card = W::Element(world, panel, "SettingsCard", {1000, 1300}, {0, -60});
+    SceneObject& card =
+        W::Element(world, panel, "SettingsCard", {.size = {1000, 1300}, .position = {0, -60}});
     card.Add<engine::Image>(W::RoundedBox({1000, 1300}, 48), menucolors::card);
-    W::Caption(world, panel, "SettingsTitle", {900, 100}, {0, 520}, "menu_settings", 64,
-               menucolors::ink)
-        .SetBold(true);
+    W::Caption(world, panel, "SettingsTitle", {.size = {900, 100}, .position = {0, 520}},
+               "menu_settings", {.fontSize = 64, .color = menucolors::ink, .bold = true});
     AddValueRow(world, panel, "AudioSetting", keys::audio, keys::audioDefault, "setting_audio", 370)
         .OnChange.AddListener([] {
             if (GameArchitecture::AudioManager::Instance)
@@ -95,23 +96,24 @@ void BuildSettingsContent(engine::World& world, SceneObject& panel, MenuManager&
     AddLanguageRow(world, panel, 70);
     AddThemePicker(world, panel, -160);
 
-    W::TextButton(world, panel, "RateButton", {420, 120}, {-230, -430}, "menu_rate",
-                  {0.95f, 0.6f, 0.2f, 1.0f}, [] {
+    W::TextButton(world, panel, "RateButton", {.size = {420, 120}, .position = {-230, -430}},
+                  "menu_rate", {0.95f, 0.6f, 0.2f, 1.0f}, [] {
                       if (MenuManager::instance)
                           MenuManager::instance->RateTheGame();
                   });
-    W::TextButton(world, panel, "PrivacyButton", {420, 120}, {230, -430}, "menu_privacy",
-                  {0.45f, 0.5f, 0.6f, 1.0f}, [] {
+    W::TextButton(world, panel, "PrivacyButton", {.size = {420, 120}, .position = {230, -430}},
+                  "menu_privacy", {0.45f, 0.5f, 0.6f, 1.0f}, [] {
                       if (MenuManager::instance)
                           MenuManager::instance->PrivacyPolicy();
                   });
-    SceneObject& problem = W::Caption(world, panel, "LinkProblem", {900, 50}, {0, -515},
-                                      "link_failed", 32, menucolors::red)
-                               .Object();
+    SceneObject& problem =
+        W::Caption(world, panel, "LinkProblem", {.size = {900, 50}, .position = {0, -515}},
+                   "link_failed", {.fontSize = 32, .color = menucolors::red})
+            .Object();
     problem.SetActive(false);
     menu.linkProblem = problem;
-    menu.versionText =
-        W::Label(world, panel, "Version", {900, 60}, {0, -580}, 34, menucolors::soft);
+    menu.versionText = W::Label(world, panel, "Version", {.size = {900, 60}, .position = {0, -580}},
+                                {.fontSize = 34, .color = menucolors::soft});
 }
 
 }  // namespace tiltstreak

@@ -8,7 +8,7 @@
 #include "game/content/ShopArt.h"
 #include "game/core/SettingsKeys.h"
 #include "game/scenes/MenuSceneParts.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
@@ -19,23 +19,24 @@ namespace tiltstreak {
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
-using W = MenuWidgets;
+using W = Widgets;
 
 namespace {
 
 // Six tiles and their gaps leave a margin inside the card as wide as a tile's outline and more.
-constexpr Vector2 TileSize{140, 200};
-constexpr float TileGap = 16.0f;
+constexpr Vector2 tileSize{140, 200};
+constexpr float tileGap = 16.0f;
 // A tile from the top: the "free"/"rare" tag, the picture, the state caption.
-constexpr Vector2 TagAt{0, 80};
-constexpr Vector2 PictureAt{0, 6};
-constexpr float PictureSide = 96.0f;
-constexpr Vector2 CaptionAt{0, -74};
+constexpr Vector2 tagAt{0, 80};
+constexpr Vector2 pictureAt{0, 6};
+constexpr float pictureSide = 96.0f;
+constexpr Vector2 captionAt{0, -74};
 
 void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, float x,
              bool onHead) {
-    SceneObject& tile = W::Element(world, container, item->name, TileSize, {x, 0});
-    tile.Add<engine::Image>(W::RoundedBox(TileSize, 28), menucolors::white);
+    SceneObject& tile =
+        W::Element(world, container, item->name, {.size = tileSize, .position = {x, 0}});
+    tile.Add<engine::Image>(W::RoundedBox(tileSize, 28), menucolors::white);
     tile.Add<engine::Button>();
     tile.Add<engine::CanvasGroup>();
     auto& outline = tile.Add<engine::Outline>();
@@ -44,43 +45,50 @@ void AddTile(engine::World& world, SceneObject& container, const ItemRef& item, 
     manager.item = item;
     // Faces and stylings are shown worn, on a bare head the size of the picture.
     if (onHead) {
-        W::Picture(world, tile, "Head", {PictureSide, PictureSide}, PictureAt, ShopArt::Mannequin(),
-                   menucolors::white);
+        W::Picture(world, tile, "Head", {.size = {pictureSide, pictureSide}, .position = pictureAt},
+                   {.sprite = ShopArt::Mannequin(), .color = menucolors::white});
     }
-    manager.itemImage = W::Picture(world, tile, "Picture", item->imageSize, PictureAt,
-                                   engine::Sprite(), menucolors::white);
+    manager.itemImage =
+        W::Picture(world, tile, "Picture", {.size = item->imageSize, .position = pictureAt},
+                   {.color = menucolors::white});
     // Clear of the tile's rounded frame.
-    const float textWidth = TileSize.x - 20.0f;
-    manager.text = W::Label(world, tile, "State", {textWidth, 44}, CaptionAt, 28, menucolors::ink);
+    const float textWidth = tileSize.x - 20.0f;
+    manager.text = W::Label(world, tile, "State", {.size = {textWidth, 44}, .position = captionAt},
+                            {.fontSize = 28, .color = menucolors::ink});
     manager.categoryText =
-        W::Label(world, tile, "Category", {textWidth, 30}, TagAt, 22, menucolors::soft);
+        W::Label(world, tile, "Category", {.size = {textWidth, 30}, .position = tagAt},
+                 {.fontSize = 22, .color = menucolors::soft});
 }
 
 ItemGroup& AddGroup(engine::World& world, SceneObject& panel, const char* name,
                     const char* prefName, const char* captionKey, const std::vector<ItemRef>& items,
                     float y, bool onHead) {
-    SceneObject& groupObject = W::Element(world, panel, name, {1040, 280}, {0, y});
+    SceneObject& groupObject =
+        W::Element(world, panel, name, {.size = {1040, 280}, .position = {0, y}});
     ItemGroup& group = groupObject.Add<ItemGroup>();
     group.prefName = prefName;
     group.unequippedColor = {0.75f, 0.76f, 0.8f, 1.0f};
     group.equippedColor = {0.2f, 0.75f, 0.45f, 1.0f};
     // The tiles' container must be the group's first child.
-    SceneObject& container = W::Element(world, groupObject, "Tiles", {1040, 210}, {0, -30});
-    const float step = TileSize.x + TileGap;
+    SceneObject& container =
+        W::Element(world, groupObject, "Tiles", {.size = {1040, 210}, .position = {0, -30}});
+    const float step = tileSize.x + tileGap;
     const float first = -step * (static_cast<float>(items.size()) - 1.0f) / 2.0f;
     for (size_t i = 0; i < items.size(); ++i)
         AddTile(world, container, items[i], first + step * static_cast<float>(i), onHead);
-    W::Caption(world, groupObject, "Caption", {1000, 60}, {0, 115}, captionKey, 40, menucolors::ink)
-        .SetBold(true);
+    W::Caption(world, groupObject, "Caption", {.size = {1000, 60}, .position = {0, 115}},
+               captionKey, {.fontSize = 40, .color = menucolors::ink, .bold = true});
     return group;
 }
 
 PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
-    SceneObject& rig = W::Element(world, panel, "PreviewRig", {300, 300}, {0, 560});
-    SceneObject& shadow = W::Element(world, rig, "PreviewShadow", {240, 240}, {});
-    auto& shadowImage = W::Picture(world, shadow, "ShadowPicture", {240, 240}, {14, -18}, W::Disc(),
-                                   {0.0f, 0.0f, 0.0f, 0.25f});
-    SceneObject& body = W::Element(world, rig, "Preview", {240, 240}, {});
+    SceneObject& rig =
+        W::Element(world, panel, "PreviewRig", {.size = {300, 300}, .position = {0, 560}});
+    SceneObject& shadow = W::Element(world, rig, "PreviewShadow", {.size = {240, 240}});
+    auto& shadowImage =
+        W::Picture(world, shadow, "ShadowPicture", {.size = {240, 240}, .position = {14, -18}},
+                   {.sprite = W::Disc(), .color = {0.0f, 0.0f, 0.0f, 0.25f}});
+    SceneObject& body = W::Element(world, rig, "Preview", {.size = {240, 240}});
     // The character starts in the stored colour: the first fade may be refused while the menu
     // background fades in.
     std::string stored =
@@ -88,9 +96,9 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     const engine::Color start = ShopColor(stored.empty() ? ShopColorNames().front() : stored);
     auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
     auto& faceImage =
-        W::Picture(world, body, "Face", {200, 200}, {0, 0}, engine::Sprite(), menucolors::white);
+        W::Picture(world, body, "Face", {.size = {200, 200}}, {.color = menucolors::white});
     auto& stylingImage =
-        W::Picture(world, body, "Styling", {240, 240}, {0, 0}, engine::Sprite(), menucolors::white);
+        W::Picture(world, body, "Styling", {.size = {240, 240}}, {.color = menucolors::white});
 
     // A slow bob, so the shadow visibly trails behind the character.
     engine::AnimationClip bob("bob");
@@ -113,7 +121,8 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
 }  // namespace
 
 void BuildShopContent(engine::World& world, SceneObject& panel) {
-    SceneObject& card = W::Element(world, panel, "ShopCard", {1040, 1180}, {0, -170});
+    SceneObject& card =
+        W::Element(world, panel, "ShopCard", {.size = {1040, 1180}, .position = {0, -170}});
     card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
     PreviewCr& preview = AddPreview(world, panel);
     const ShopCatalogue& shop = ShopItems();

@@ -9,7 +9,7 @@
 #include "engine/ui/UI.h"
 #include "game/player/Steering.h"
 #include "game/scenes/GameScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/common/Widgets.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
 #include "game/text/ShakeText.h"
@@ -22,6 +22,7 @@ namespace tiltstreak {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+using W = Widgets;
 
 namespace {
 
@@ -63,30 +64,19 @@ std::shared_ptr<const engine::AnimatorController> TimeOut() {
     return controller;
 }
 
-SceneObject& Element(engine::World& world, const std::string& name, SceneObject& parent,
-                     Vector2 anchor, Vector2 size, Vector2 position) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.Add<engine::RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size, position);
-    return object;
-}
-
 // A finger or mouse held on the field steers whatever the front end's own controls are.
 const char* SteerKey() {
     return Steering::Load().drag ? "tutorial_drag" : GameScene::steerKey;
 }
 
 SceneObject& Box(engine::World& world, SceneObject& root, int index) {
-    SceneObject& box =
-        Element(world, "Box" + std::to_string(index), root, {0.5f, 0.5f}, {920.0f, 300.0f}, {0, 0});
+    SceneObject& box = W::Element(world, root, "Box" + std::to_string(index), {.size = {920, 300}});
     box.Add<engine::Image>(engine::SpriteArt::RoundedBox(920, 300, 40), boxColor);
     box.Add<engine::Animator>(BoxAnimation());
 
     // Above the continue hint in the bottom corner, so a third line cannot run into it.
-    SceneObject& text = Element(world, "Text", box, {0.5f, 0.5f}, {840.0f, 190.0f}, {0, 31});
-    auto& label = text.Add<engine::RichText>("", 50.0f);
-    label.SetWordWrap(true);
-    MenuWidgets::FitToBox(label);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    SceneObject& text = W::Element(world, box, "Text", {.size = {840, 190}, .position = {0, 31}});
+    auto& label = W::AddLabel(text, {.fontSize = 50});
     // The wobble rebuilds the label's mesh each frame, so it goes first: the shake and jelly
     // then move fresh vertices instead of piling up.
     text.Add<WobblyText>();
@@ -95,13 +85,16 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     shake.cosTime = 25.0f;
     text.Add<JellyText>();
 
-    SceneObject& resume =
-        Element(world, "Resume", box, {1.0f, 0.0f}, {420.0f, 60.0f}, {-230.0f, 40.0f});
-    auto& hint = resume.Add<engine::RichText>("", 34.0f);
-    resume.Add<TextTranslator>().key = "tutorial_continue";
-    hint.SetColor(hintColor);
-    hint.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Middle);
-    MenuWidgets::FitToBox(hint);
+    SceneObject& resume = W::Element(world, box, "Resume",
+                                     {.size = {420, 60}, .position = {-230, 40}, .anchor = {1, 0}});
+    auto& hint = resume.Add<engine::RichText>(engine::RichTextDef{
+        .fontSize = 34,
+        .color = hintColor,
+        .horizontal = engine::HorizontalAlignment::Right,
+        .vertical = engine::VerticalAlignment::Middle,
+    });
+    W::FitToBox(hint);
+    W::Translate(resume, "tutorial_continue");
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();
@@ -129,8 +122,8 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
 SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
     // Low on the screen, below the platform the player starts on; nothing is launched while the
     // boxes are up, so no hazard comes from under it.
-    SceneObject& root =
-        Element(world, "Tutorial", hud, {0.5f, 0.0f}, {920.0f, 300.0f}, {0.0f, 250.0f});
+    SceneObject& root = W::Element(world, hud, "Tutorial",
+                                   {.size = {920, 300}, .position = {0, 250}, .anchor = W::bottom});
     auto& dialogue = root.Add<DialogueManager>();
     root.Add<engine::Animator>(TimeOut());
     const engine::Ref<DialogueManager> ref = dialogue;
