@@ -9,7 +9,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageBackend.h"
 #include "game/gameplay/PauseShortcut.h"
-#include "game/scenes/GameScene.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -79,8 +78,7 @@ bool HeadlessSession::Start(int& code) {
     def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
     engine = std::make_unique<GameEngine>(def);
     engine::World& world = engine->World();
-    GameScene::debugMode = options.debug;
-    RegisterGameScenes(world);
+    RegisterGameScenes(world, {.debugMode = options.debug});
     const std::optional<int> startScene =
         SampleRegistry::StartScene(world, options.scene, options.sample);
     if (!startScene)

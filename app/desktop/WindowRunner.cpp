@@ -18,7 +18,6 @@
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/PauseShortcut.h"
-#include "game/scenes/GameScene.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -143,10 +142,13 @@ int RunWindow(const Options& options) {
     WindowTarget target(*window, render);
 
     // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
-    GameScene::useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty();
-    GameScene::steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys";
-    GameScene::debugMode = options.debug;
-    RegisterGameScenes(world);
+    RegisterGameScenes(
+        world,
+        {
+            .useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty(),
+            .debugMode = options.debug,
+            .steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys",
+        });
     // Attract mode goes straight to a run.
     const std::optional<int> startScene =
         SampleRegistry::StartScene(world, options.bot.empty() ? options.scene : 1, options.sample);

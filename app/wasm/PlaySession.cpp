@@ -17,8 +17,8 @@
 
 namespace tiltstreak {
 
-PlaySession::PlaySession(const Options& options, int width, int height)
-    : options(options), width(width), height(height) {}
+PlaySession::PlaySession(const Options& options, const SceneOptions& scenes, int width, int height)
+    : options(options), scenes(scenes), width(width), height(height) {}
 
 PlaySession::~PlaySession() = default;
 
@@ -35,7 +35,7 @@ bool PlaySession::Start(int& exitCode) {
     def.audio = engine::AudioOutput::Device;
     engine = std::make_unique<GameEngine>(def, std::move(ownDisplay), std::move(ownInput));
     engine::World& world = engine->World();
-    RegisterGameScenes(world);
+    RegisterGameScenes(world, scenes);
     const std::optional<int> startScene =
         SampleRegistry::StartScene(world, options.scene, options.sample);
     if (!startScene) {
@@ -71,6 +71,12 @@ void PlaySession::Resize(int newWidth, int newHeight) {
     height = std::max(1, newHeight);
     if (display != nullptr)
         display->Resize(width, height);
+}
+
+void PlaySession::UseSceneOptions(const SceneOptions& options) {
+    scenes = options;
+    if (engine)
+        RegisterGameScenes(engine->World(), scenes);
 }
 
 void PlaySession::Focus(bool focused) {

@@ -5,6 +5,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Vector2.h"
+#include "game/scenes/SceneOptions.h"
 
 namespace engine {
 class HostInputSource;
@@ -19,8 +20,8 @@ class GameEngine;
 /// frame each time the page is about to repaint.
 class PlaySession {
 public:
-    /// `width` x `height`: the host's output in pixels.
-    PlaySession(const Options& options, int width, int height);
+    /// `width` x `height`: the host's output in pixels; `scenes` as the host steers so far.
+    PlaySession(const Options& options, const SceneOptions& scenes, int width, int height);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -31,6 +32,8 @@ public:
     void Frame(double nowSeconds);
 
     void Resize(int width, int height);
+    /// The scenes take these options from the next scene load on.
+    void UseSceneOptions(const SceneOptions& options);
     engine::HostInputSource& Input() const { return *input; }
     /// The page lost or regained the screen; a run under way pauses when it is lost.
     void Focus(bool focused);
@@ -42,6 +45,7 @@ public:
 
 private:
     Options options;
+    SceneOptions scenes;
     int width;
     int height;
     std::unique_ptr<GameEngine> engine;

@@ -22,7 +22,7 @@
 #include "engine/render/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/player/Steering.h"
-#include "game/scenes/GameScene.h"
+#include "game/scenes/SceneOptions.h"
 
 #define TILTSTREAK_EXPORT(name) __attribute__((export_name(name)))
 
@@ -33,6 +33,8 @@ namespace {
 struct Module {
     std::unique_ptr<HeadlessSession> headless;
     std::unique_ptr<PlaySession> play;
+    // How the host steers, told before or during play.
+    SceneOptions scenes;
     int width = 540;
     int height = 960;
     // Set once the run has ended (or could not start): what `finish` returns.
@@ -102,7 +104,8 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
             return Started(module, code);
         return -1;
     }
-    module.play = std::make_unique<PlaySession>(*options, module.width, module.height);
+    module.play =
+        std::make_unique<PlaySession>(*options, module.scenes, module.width, module.height);
     if (!module.play->Start(code))
         return Started(module, code);
     return -1;
@@ -172,9 +175,11 @@ TILTSTREAK_EXPORT("focus") void tiltstreak_focus(int32_t focused) {
 /// How this device steers, from the next scene on: 0 by tilt, 1 by keys (the development axes),
 /// 2 by dragging a finger (no tilt sensor answers).
 TILTSTREAK_EXPORT("steering") void tiltstreak_steering(int32_t mode) {
-    using tiltstreak::GameScene;
-    GameScene::useDevelopmentAxes = mode == 1;
-    GameScene::steerKey = mode == 1 ? "tutorial_tilt_keys" : "tutorial_tilt";
+    tiltstreak::Module& module = State();
+    module.scenes.useDevelopmentAxes = mode == 1;
+    module.scenes.steerKey = mode == 1 ? "tutorial_tilt_keys" : "tutorial_tilt";
+    if (module.play)
+        module.play->UseSceneOptions(module.scenes);
     tiltstreak::Steering::dragWithoutSensor = mode == 2;
 }
 

@@ -30,6 +30,7 @@
 #include "game/scenes/GameSceneHazards.h"
 #include "game/scenes/GameSceneShopAds.h"
 #include "game/scenes/GameSceneUi.h"
+#include "game/scenes/SceneOptions.h"
 #include "game/scenes/run/HazardTemplates.h"
 #include "game/scenes/tables/MusicTracks.h"
 #include "game/scenes/tables/NamedColors.h"
@@ -136,7 +137,7 @@ void AddSprite(World& world, SceneObject& parent, const char* name, const engine
     world.CreateObject(name, &parent).Add<engine::SpriteRenderer>(def);
 }
 
-SceneObject& BuildPlayer(World& world) {
+SceneObject& BuildPlayer(World& world, const SceneOptions& options) {
     SceneObject& player = world.CreateObject("Player");
     player.SetTag("Player");
     player.transform.SetPosition({0.0f, -1.5f, 0.0f});
@@ -180,7 +181,7 @@ SceneObject& BuildPlayer(World& world) {
     script.playerPS = PlayerBurst();
     script.moveSpeed = 4.0f;
     script.deadShakeTime = 0.5f;
-    script.inEditor = GameScene::useDevelopmentAxes;
+    script.inEditor = options.useDevelopmentAxes;
     player.Add<PlayerMovementScript>();
     player.Add<PlayerCollisionScript>();
     return player;
@@ -193,7 +194,7 @@ void GameScene::BuildServices(World& world) {
     tiltstreak::BuildServices(world);
 }
 
-void GameScene::Build(World& world) {
+void GameScene::Build(World& world, const SceneOptions& options) {
     GameArchitecture::GameManager& manager = tiltstreak::BuildServices(world);
     // A hit flashes the warning red of the stored theme. The game manager that survives scene
     // loads keeps the colours of the scene that made it, so it hears of the theme too.
@@ -206,9 +207,9 @@ void GameScene::Build(World& world) {
     SceneObject& camera = BuildCamera(world);
     SceneObject& field = world.CreateObject("Field");
     SceneObject& borders = BuildBorders(world, field);
-    SceneObject& player = BuildPlayer(world);
-    GameSceneUi::Parts ui = GameSceneUi::Build(world);
-    manager.debugMode = GameScene::debugMode;
+    SceneObject& player = BuildPlayer(world, options);
+    GameSceneUi::Parts ui = GameSceneUi::Build(world, options.steerKey);
+    manager.debugMode = options.debugMode;
     manager.debugPanel = ui.debugPanel;
 
     auto& health = world.CreateObject("HealthManager").Add<HealthManager>();

@@ -108,7 +108,8 @@ void Wire(PausePanelManager& manager, const GameSceneUi::Parts& parts, SceneObje
     }
 }
 
-void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
+void BuildHud(World& world, SceneObject& hud, const std::string& steerKey,
+              GameSceneUi::Parts& parts) {
     SceneObject& display = W::Element(
         world, hud, "ScoreDisplay", {.size = {600, 220}, .position = {0, -210}, .anchor = W::top});
     parts.scores = display.Add<engine::Animator>(GameSceneAnimations::ScoreDisplay(), true);
@@ -152,7 +153,7 @@ void BuildHud(World& world, SceneObject& hud, GameSceneUi::Parts& parts) {
     countdown.SetActive(false);
     parts.countdown = countdown;
 
-    parts.tutorial = TutorialDialogue::Build(world, hud);
+    parts.tutorial = TutorialDialogue::Build(world, hud, steerKey);
     parts.debugPanel = DebugPanel::Build(world, hud);
 }
 
@@ -238,14 +239,14 @@ void GameSceneUi::BuildTransition(World& world) {
     tiltstreak::BuildTransition(world);
 }
 
-GameSceneUi::Parts GameSceneUi::Build(World& world) {
+GameSceneUi::Parts GameSceneUi::Build(World& world, const std::string& steerKey) {
     Parts parts;
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.Add<engine::Canvas>();
     parts.canvasRoot = canvas;
     SceneObject& hud = W::Stretched(world, canvas, "HUD");
     parts.hudRoot = hud;
-    BuildHud(world, hud, parts);
+    BuildHud(world, hud, steerKey, parts);
     BuildPausePanel(world, canvas, parts);
     BuildDiePanel(world, canvas, parts);
     BuildTransition(world);

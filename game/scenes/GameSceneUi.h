@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Core.h"
 
 namespace engine {
@@ -38,7 +40,8 @@ public:
         engine::Ref<engine::SceneObject> reviveRewardButton;
     };
 
-    static Parts Build(engine::World& world);
+    /// `steerKey`: the tutorial's first sentence, which says how the front end steers.
+    static Parts Build(engine::World& world, const std::string& steerKey);
     /// The full-screen cover tagged "Transition" whose "end" trigger closes a scene.
     static void BuildTransition(engine::World& world);
 };

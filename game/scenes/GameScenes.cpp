@@ -6,9 +6,9 @@
 
 namespace tiltstreak {
 
-void RegisterGameScenes(engine::World& world) {
+void RegisterGameScenes(engine::World& world, const SceneOptions& options) {
     world.RegisterScene(0, &BuildMenuScene);
-    world.RegisterScene(1, &GameScene::Build);
+    world.RegisterScene(1, [options](engine::World& scene) { GameScene::Build(scene, options); });
 }
 
 }  // namespace tiltstreak

@@ -17,6 +17,10 @@ GameWorld::~GameWorld() {
     engine::Settings::Close();
 }
 
+void GameWorld::SetSceneOptions(const tiltstreak::SceneOptions& options) {
+    tiltstreak::RegisterGameScenes(engine.World(), options);
+}
+
 void GameWorld::Load(int buildIndex) {
     engine.World().LoadSceneNow(buildIndex);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameEngine.h"
 #include "engine/platform/Settings.h"
+#include "game/scenes/SceneOptions.h"
 #include "support/TempDir.h"
 
 namespace testing_support {
@@ -19,6 +20,8 @@ public:
     engine::Settings& Settings() { return engine::Settings::Current(); }
     const std::string& DataDir() const { return dir.Path(); }
 
+    /// The scenes load with these options from the next load on (they start with the defaults).
+    void SetSceneOptions(const tiltstreak::SceneOptions& options);
     /// Loads a scene at once (build index 0 menu, 1 game).
     void Load(int buildIndex);
     /// Runs `count` frames of `frameSeconds` real seconds each.

@@ -8,7 +8,6 @@
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UI.h"
 #include "game/player/Steering.h"
-#include "game/scenes/GameScene.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
@@ -65,11 +64,11 @@ std::shared_ptr<const engine::AnimatorController> TimeOut() {
 }
 
 // A finger or mouse held on the field steers whatever the front end's own controls are.
-const char* SteerKey() {
-    return Steering::Load().drag ? "tutorial_drag" : GameScene::steerKey;
+std::string SteerKey(const std::string& frontEndKey) {
+    return Steering::Load().drag ? "tutorial_drag" : frontEndKey;
 }
 
-SceneObject& Box(engine::World& world, SceneObject& root, int index) {
+SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::string& steerKey) {
     SceneObject& box = W::Element(world, root, "Box" + std::to_string(index), {.size = {920, 300}});
     box.Add<engine::Image>(engine::SpriteArt::RoundedBox(920, 300, 40), boxColor);
     box.Add<engine::Animator>(BoxAnimation());
@@ -98,7 +97,8 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();
-    writer.sentenceKeys = {index == 0 ? SteerKey() : sentenceKeys[static_cast<size_t>(index)]};
+    writer.sentenceKeys = {index == 0 ? SteerKey(steerKey)
+                                      : sentenceKeys[static_cast<size_t>(index)]};
     writer.waitBetweenLetters = 0.035f;
     writer.waitAtTheStart = boxAnimationSeconds;
     writer.soundName = "type";
@@ -119,7 +119,8 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index) {
 
 }  // namespace
 
-SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
+SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud,
+                                     const std::string& steerKey) {
     // Low on the screen, below the platform the player starts on; nothing is launched while the
     // boxes are up, so no hazard comes from under it.
     SceneObject& root = W::Element(world, hud, "Tutorial",
@@ -129,7 +130,7 @@ SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud) {
     const engine::Ref<DialogueManager> ref = dialogue;
     constexpr int last = static_cast<int>(sentenceKeys.size()) - 1;
     for (int i = 0; i <= last; ++i) {
-        Writer* writer = Box(world, root, i).Get<Writer>();
+        Writer* writer = Box(world, root, i, steerKey).Get<Writer>();
         writer->AfterEvent.AddListener([ref, i] {
             if (!ref)
                 return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class SceneObject;
 class World;
@@ -13,8 +15,10 @@ namespace tiltstreak {
 /// The whole tutorial also leaves by itself after a while, since a phone has no Space key.
 class TutorialDialogue {
 public:
-    /// Builds the tutorial under `hud` (a canvas element) and returns its root.
-    static engine::SceneObject& Build(engine::World& world, engine::SceneObject& hud);
+    /// Builds the tutorial under `hud` (a canvas element) and returns its root. `steerKey` is the
+    /// first sentence, which says how the front end steers.
+    static engine::SceneObject& Build(engine::World& world, engine::SceneObject& hud,
+                                      const std::string& steerKey);
 };
 
 }  // namespace tiltstreak

@@ -7,7 +7,6 @@
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerScript.h"
-#include "game/scenes/GameScene.h"
 #include "game/text/WobblyText.h"
 #include "support/GameWorld.h"
 
@@ -114,10 +113,9 @@ TEST(Tutorial, TheFirstSentenceNamesTheControlsInUse) {
         {"tutorial_tilt_keys", "drag", "Hold and drag on the field to steer."},
         {"tutorial_tilt", "drag", "Hold and drag on the field to steer."},
     };
-    const char* const saved = tiltstreak::GameScene::steerKey;
     for (const Case& c : cases) {
-        tiltstreak::GameScene::steerKey = c.frontEndKey;
         testing_support::GameWorld game;
+        game.SetSceneOptions({.steerKey = c.frontEndKey});
         game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
         game.Settings().SetString(tiltstreak::keys::steeringMode, c.steeringMode);
         game.Load(1);
@@ -126,7 +124,6 @@ TEST(Tutorial, TheFirstSentenceNamesTheControlsInUse) {
         EXPECT_EQ(box.FindChild("Text")->Get<RichText>()->GetText(), c.sentence)
             << c.frontEndKey << " " << c.steeringMode;
     }
-    tiltstreak::GameScene::steerKey = saved;
 }
 
 TEST(Tutorial, TheWobbleRangeOfTheFirstSentenceCoversItsTaggedWord) {
@@ -142,8 +139,8 @@ TEST(Tutorial, TheWobbleRangeOfTheFirstSentenceCoversItsTaggedWord) {
 
 TEST(DebugLabel, ShowsThePlayersTiltShakeOnlyInDebugMode) {
     for (bool debug : {false, true}) {
-        tiltstreak::GameScene::debugMode = debug;
         testing_support::GameWorld game;
+        game.SetSceneOptions({.debugMode = debug});
         game.Input().SetAttitude(Quaternion(0.5f, 0.1f, 0.0f, 0.86f));
         game.Load(1);
         game.Frames(3);
@@ -158,5 +155,4 @@ TEST(DebugLabel, ShowsThePlayersTiltShakeOnlyInDebugMode) {
             EXPECT_TRUE(shown.empty());
         }
     }
-    tiltstreak::GameScene::debugMode = false;
 }

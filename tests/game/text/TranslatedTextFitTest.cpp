@@ -12,7 +12,6 @@
 #include "game/core/SettingsKeys.h"
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerScript.h"
-#include "game/scenes/GameScene.h"
 #include "game/scenes/tables/ShopItems.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
@@ -198,12 +197,10 @@ const std::vector<Visit>& Visits() {
          }},
         {"tutorial, keys and mouse",
          [](GameWorld& game, const std::string& language) {
-             const char* steered = tiltstreak::GameScene::steerKey;
              for (const char* key : {"tutorial_tilt_keys", "tutorial_tilt_mouse"}) {
-                 tiltstreak::GameScene::steerKey = key;
+                 game.SetSceneOptions({.steerKey = key});
                  ReadTheTutorial(game, language, key);
              }
-             tiltstreak::GameScene::steerKey = steered;
          }},
         {"tutorial, dragging",
          [](GameWorld& game, const std::string& language) {
