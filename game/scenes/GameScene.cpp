@@ -53,11 +53,13 @@ constexpr float fieldPixelsPerUnit = 200.0f;
 const Color playerColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
 const Color outlineColor = Color::FromBytes(0x10, 0x12, 0x24);
 
-GameArchitecture::GameManager& BuildServices(World& world) {
+GameArchitecture::GameManager& BuildServices(World& world, const SceneOptions& options) {
     SceneObject& arch = world.CreateObject("GameManager");
     arch.Add<GameArchitecture::GameArch>();
     auto& manager = arch.Add<GameArchitecture::GameManager>();
     manager.DontDestroy = true;
+    // Whichever scene made the manager that lives on, a run asks it whether to debug.
+    manager.debugMode = options.debugMode;
     manager.colors = NamedColors::Table();
 
     auto& audio = world.CreateObject("AudioManager").Add<GameArchitecture::AudioManager>();
@@ -189,13 +191,13 @@ SceneObject& BuildPlayer(World& world, const SceneOptions& options) {
 
 }  // namespace
 
-void GameScene::BuildServices(World& world) {
+void GameScene::BuildServices(World& world, const SceneOptions& options) {
     // The scene-local builder above (found through the unnamed namespace).
-    tiltstreak::BuildServices(world);
+    tiltstreak::BuildServices(world, options);
 }
 
 void GameScene::Build(World& world, const SceneOptions& options) {
-    GameArchitecture::GameManager& manager = tiltstreak::BuildServices(world);
+    GameArchitecture::GameManager& manager = tiltstreak::BuildServices(world, options);
     // A hit flashes the warning red of the stored theme. The game manager that survives scene
     // loads keeps the colours of the scene that made it, so it hears of the theme too.
     const Color warning = ThemePalette::Stored().warning;
@@ -209,7 +211,6 @@ void GameScene::Build(World& world, const SceneOptions& options) {
     SceneObject& borders = BuildBorders(world, field);
     SceneObject& player = BuildPlayer(world, options);
     GameSceneUi::Parts ui = GameSceneUi::Build(world, options.steerKey);
-    manager.debugMode = options.debugMode;
     manager.debugPanel = ui.debugPanel;
 
     auto& health = world.CreateObject("HealthManager").Add<HealthManager>();

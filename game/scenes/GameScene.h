@@ -14,7 +14,7 @@ public:
     /// Builds the scene's objects into `world` (a scene builder).
     static void Build(engine::World& world, const SceneOptions& options);
     /// The services every scene carries: game manager, audio and music managers, language table.
-    static void BuildServices(engine::World& world);
+    static void BuildServices(engine::World& world, const SceneOptions& options);
 };
 
 }  // namespace tiltstreak

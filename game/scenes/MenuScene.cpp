@@ -78,8 +78,8 @@ MenuPanel& AddMenuPanel(engine::World& world, SceneObject& parent, const char* n
     return object.Add<MenuPanel>();
 }
 
-void BuildMenuScene(engine::World& world) {
-    GameScene::BuildServices(world);
+void BuildMenuScene(engine::World& world, const SceneOptions& options) {
+    GameScene::BuildServices(world, options);
 
     SceneObject& cameraObject = world.CreateObject("Main Camera");
     engine::CameraDef cameraDef;

@@ -59,8 +59,8 @@ TEST(Tutorial, TypesTheTranslatedSentencesBoxByBoxAndClosesAfterTheLast) {
 int Hazards(testing_support::GameWorld& game) {
     int count = 0;
     game.World().ForEachObject([&count](SceneObject& object) {
-        const bool hazard = object.Name() == "Blaster" || object.CompareTag("Enemy") ||
-                            object.CompareTag("Bait");
+        const bool hazard =
+            object.Name() == "Blaster" || object.CompareTag("Enemy") || object.CompareTag("Bait");
         count += hazard && !object.IsDestroying() ? 1 : 0;
     });
     return count;
@@ -138,16 +138,33 @@ TEST(Tutorial, TheWobbleRangeOfTheFirstSentenceCoversItsTaggedWord) {
 }
 
 TEST(DebugLabel, ShowsThePlayersTiltShakeOnlyInDebugMode) {
-    for (bool debug : {false, true}) {
+    struct Case {
+        bool debug;
+        // Through the menu's play button the game manager that lives on into the run is the
+        // menu's, not the run's own.
+        bool throughTheMenu;
+    };
+    for (const Case c :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.debug ? "debug" : "plain") +
+                     (c.throughTheMenu ? ", through the menu" : ", straight into a run"));
         testing_support::GameWorld game;
-        game.SetSceneOptions({.debugMode = debug});
+        game.SetSceneOptions({.debugMode = c.debug});
         game.Input().SetAttitude(Quaternion(0.5f, 0.1f, 0.0f, 0.86f));
-        game.Load(1);
+        if (c.throughTheMenu) {
+            game.Load(0);
+            game.Frames(3);
+            GameArchitecture::GameManager::Instance->LoadScene(1);
+            game.RunSeconds(1.0f);
+            ASSERT_NE(tiltstreak::Game::Instance, nullptr);
+        } else {
+            game.Load(1);
+        }
         game.Frames(3);
-        SceneObject& panel = *GameArchitecture::GameManager::Instance->debugPanel;
-        EXPECT_EQ(panel.ActiveSelf(), debug);
+        SceneObject& panel = *game.World().Find("HUD")->FindChild("DebugPanel");
+        EXPECT_EQ(panel.ActiveSelf(), c.debug);
         const std::string shown = panel.FindChild("DebugText")->Get<Text>()->GetText();
-        if (debug) {
+        if (c.debug) {
             // |x + y| x 30 / 1000 with x = 0.1 and y = 0.2 - 0.5, so 0.006.
             EXPECT_FALSE(shown.empty());
             EXPECT_NEAR(std::stof(shown), 0.006f, 1e-4f) << shown;
