@@ -49,6 +49,7 @@ TILTSTREAK_HOST_IMPORT("store_delete") void host_store_delete(const char* key, i
 /// Sampled linearly, clamped at the edges.
 TILTSTREAK_HOST_IMPORT("render_texture")
 void host_render_texture(int32_t id, int32_t width, int32_t height, const uint8_t* rgba);
+/// Nothing draws the texture again; called after the frame that last used it.
 TILTSTREAK_HOST_IMPORT("render_texture_free") void host_render_texture_free(int32_t id);
 /// One frame: clear the output to the colour (r, g, b, a), then draw `drawCount` runs of
 /// triangles in order. `vertices` holds `vertexCount` vertices of 8 floats: x, y in output pixels

@@ -35,8 +35,10 @@ TextureId HostRenderBackend::CreateTexture(int textureWidth, int textureHeight,
 }
 
 void HostRenderBackend::DestroyTexture(TextureId texture) {
+    // This frame's batch may still draw with it (a glyph atlas that grew mid-frame); the host
+    // frees it once the batch is drawn.
     if (texture != 0)
-        host_render_texture_free(static_cast<int32_t>(texture));
+        freed.push_back(static_cast<int32_t>(texture));
 }
 
 void HostRenderBackend::Clear(const Color& color) {
@@ -70,6 +72,9 @@ void HostRenderBackend::Present() {
                       static_cast<int32_t>(vertices.size()), indices.data(),
                       static_cast<int32_t>(indices.size()), draws.data(),
                       static_cast<int32_t>(draws.size() / 3));
+    for (const int32_t texture : freed)
+        host_render_texture_free(texture);
+    freed.clear();
 }
 
 }  // namespace engine

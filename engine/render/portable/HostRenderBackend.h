@@ -37,6 +37,8 @@ private:
     // Triples of texture, first index, index count.
     std::vector<int32_t> draws;
     std::vector<uint8_t> upload;
+    // Textures let go of since the last Present.
+    std::vector<int32_t> freed;
 };
 
 }  // namespace engine
