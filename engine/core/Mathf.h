@@ -37,6 +37,9 @@ constexpr double twoOverPi = 0.6366197723675814;
 constexpr double quarterPi = 0.7853981633974483;
 constexpr double halfPi = 1.5707963267948966;
 constexpr double pi = 3.141592653589793;
+// Below 2^-12 the nearest float of sin x is x and of cos x is 1, which is what the series give
+// too; bodies that never turn ask for exactly these, once per body per physics step.
+constexpr float tiny = 1.0f / 4096.0f;
 
 // sin and cos of |r| <= pi / 4 by their series, cut where the next term is below 1e-13.
 inline double SinKernel(double r) {
@@ -90,6 +93,8 @@ inline double AtanUnit(double t) {
 
 /// Sine of `radians`.
 inline float Sin(float radians) {
+    if (std::fabs(radians) < detail::tiny)
+        return radians;
     if (!std::isfinite(radians))
         return std::numeric_limits<float>::quiet_NaN();
     int quarter = 0;
@@ -100,6 +105,8 @@ inline float Sin(float radians) {
 
 /// Cosine of `radians`.
 inline float Cos(float radians) {
+    if (std::fabs(radians) < detail::tiny)
+        return 1.0f;
     if (!std::isfinite(radians))
         return std::numeric_limits<float>::quiet_NaN();
     int quarter = 0;
@@ -116,7 +123,9 @@ inline float Atan2(float y, float x) {
     const double ay = std::fabs(y);
     const double ax = std::fabs(x);
     double angle = 0.0;
-    if (std::isinf(ax) && std::isinf(ay)) {
+    if (ay == 0.0) {
+        // On the x axis: 0 or pi, by the signs below.
+    } else if (std::isinf(ax) && std::isinf(ay)) {
         angle = detail::quarterPi;
     } else if (ay > ax) {
         angle = detail::halfPi - detail::AtanUnit(ax / ay);

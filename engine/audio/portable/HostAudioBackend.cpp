@@ -1,5 +1,6 @@
 #include "engine/audio/portable/HostAudioBackend.h"
 
+#include "engine/platform/Log.h"
 #include "engine/platform/portable/HostImports.h"
 
 namespace engine {
@@ -7,6 +8,8 @@ namespace engine {
 std::unique_ptr<AudioBackend> AudioBackend::Open(const AudioSystemDef& def, AudioOutput& opened) {
     // The host mixes on its own; there is no loopback to render into memory.
     if (def.output != AudioOutput::Device) {
+        if (def.output == AudioOutput::Loopback)
+            Log::Error("Audio: this build has no mixer of its own; nothing is recorded");
         opened = AudioOutput::Silent;
         return nullptr;
     }
