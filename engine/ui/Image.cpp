@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/detail/UiPainter.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/detail/UiPainter.h"
 
 namespace engine {
 

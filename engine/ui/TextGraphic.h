@@ -8,7 +8,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/GlyphMesh.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/render/RenderLayer.h"
 #include "engine/ui/Affine2D.h"
-#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/detail/UiPainter.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/FontFiles.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/detail/GlyphAtlas.h"
 #include "engine/ui/detail/TrueTypeFace.h"
 
 using namespace engine;

@@ -8,6 +8,8 @@
 
 #include "UiTestScene.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/ui/detail/GlyphAtlas.h"
+#include "engine/ui/detail/TextMarkup.h"
 
 using namespace engine;
 using namespace std::string_literals;

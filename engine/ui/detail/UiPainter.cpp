@@ -1,7 +1,7 @@
-#include "engine/ui/UiPainter.h"
+#include "engine/ui/detail/UiPainter.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/detail/GlyphAtlas.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/TextMarkup.h"
+#include "engine/ui/detail/TextMarkup.h"
 
 #include <algorithm>
 #include <array>

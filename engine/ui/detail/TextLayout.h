@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/GlyphMesh.h"
-#include "engine/ui/TextMarkup.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/detail/TextMarkup.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/detail/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/detail/GlyphAtlas.h"
 
 namespace engine {
 
