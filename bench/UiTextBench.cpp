@@ -4,7 +4,7 @@
 
 #include "engine/render/NullBackend.h"
 #include "engine/ui/GlyphMesh.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 #include "ui/UiTestScene.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "engine/ui/TextLayout.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/ui/detail/TextLayout.h"
+#include "engine/ui/detail/TextMarkup.h"
 
 namespace {
 
