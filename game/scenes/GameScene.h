@@ -8,13 +8,11 @@ namespace tiltstreak {
 
 struct SceneOptions;
 
-/// The game scene (build index 1): one run with its player, screen, panels and services.
+/// The game scene (build index 1): one run with its field, player, screen, panels and services.
 class GameScene {
 public:
     /// Builds the scene's objects into `world` (a scene builder).
     static void Build(engine::World& world, const SceneOptions& options);
-    /// The services every scene carries: game manager, audio and music managers, language table.
-    static void BuildServices(engine::World& world, const SceneOptions& options);
 };
 
 }  // namespace tiltstreak

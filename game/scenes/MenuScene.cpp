@@ -8,9 +8,9 @@
 #include "game/menus/MenuManager.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/MenuPanelManager.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/GameSceneUi.h"
 #include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/common/Services.h"
+#include "game/scenes/common/Transition.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/shop/GText.h"
 #include "game/shop/GiftPanel.h"
@@ -79,7 +79,7 @@ MenuPanel& AddMenuPanel(engine::World& world, SceneObject& parent, const char* n
 }
 
 void BuildMenuScene(engine::World& world, const SceneOptions& options) {
-    GameScene::BuildServices(world, options);
+    Services::Build(world, options);
 
     SceneObject& cameraObject = world.CreateObject("Main Camera");
     engine::CameraDef cameraDef;
@@ -126,7 +126,7 @@ void BuildMenuScene(engine::World& world, const SceneOptions& options) {
     // The pop-up is the canvas's last child, so it draws above every page.
     GiftPanel& gift = BuildGiftPanel(world, canvas);
     BuildRewardsCard(world, mainPanel.Object(), gift);
-    GameSceneUi::BuildTransition(world);
+    Transition::Build(world);
 }
 
 }  // namespace tiltstreak

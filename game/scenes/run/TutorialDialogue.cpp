@@ -7,8 +7,10 @@
 #include "engine/anim/Anim.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/ui/UI.h"
+#include "game/gameplay/Game.h"
 #include "game/player/Steering.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/run/Hud.h"
 #include "game/text/DialogueManager.h"
 #include "game/text/JellyText.h"
 #include "game/text/ShakeText.h"
@@ -119,11 +121,11 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::
 
 }  // namespace
 
-SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud,
-                                     const std::string& steerKey) {
+void TutorialDialogue::Build(engine::World& world, const Hud& hud, Game& game,
+                             const std::string& steerKey) {
     // Low on the screen, below the platform the player starts on; nothing is launched while the
     // boxes are up, so no hazard comes from under it.
-    SceneObject& root = W::Element(world, hud, "Tutorial",
+    SceneObject& root = W::Element(world, *hud.root, "Tutorial",
                                    {.size = {920, 300}, .position = {0, 250}, .anchor = W::bottom});
     auto& dialogue = root.Add<DialogueManager>();
     root.Add<engine::Animator>(TimeOut());
@@ -140,7 +142,7 @@ SceneObject& TutorialDialogue::Build(engine::World& world, SceneObject& hud,
                 ref->Finish();
         });
     }
-    return root;
+    game.tutorial = root;
 }
 
 }  // namespace tiltstreak

@@ -1,72 +1,87 @@
-#include "game/scenes/GameSceneShopAds.h"
+#include "game/scenes/run/DeathPanel.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ads/AdsService.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/InterstitialManager.h"
 #include "game/ads/RewardButton.h"
 #include "game/ads/RewardedManager.h"
 #include "game/effects/LoadingSpinner.h"
+#include "game/gameplay/DiePanel.h"
 #include "game/gameplay/Game.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/PlayerShadow.h"
+#include "game/gameplay/PausePanelManager.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/run/Hud.h"
+#include "game/scenes/run/PanelParts.h"
 #include "game/scenes/tables/AdUnits.h"
-#include "game/scenes/tables/ShopItems.h"
 #include "game/scenes/tables/ThemePalette.h"
-#include "game/shop/ItemHolder.h"
-#include "game/shop/PlayerStyling.h"
 #include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
 
+using engine::Color;
 using engine::Ref;
 using engine::SceneObject;
+using engine::World;
+using P = PanelParts;
 using W = Widgets;
 
 namespace {
 
-void DressPlayer(engine::World& world, SceneObject& player) {
-    SceneObject& styling = world.CreateObject("Styling", &player);
-    engine::SpriteRendererDef look;
-    // Above the face (202) so hats and halos sit on top.
-    look.sortingOrder = 203;
-    auto& stylingRenderer = styling.Add<engine::SpriteRenderer>(look);
+const Color rewardColor = Color::FromBytes(0xFF, 0xD1, 0x66);
 
-    engine::TrailRendererDef trail;
-    trail.time = 0.3f;
-    trail.startWidth = 0.5f;
-    trail.endWidth = 0.0f;
-    trail.sortingOrder = 150;
-    player.Add<engine::TrailRenderer>(trail);
+// The rewarded buttons of the panel, whose rewards the ads wire.
+struct RewardButtons {
+    SceneObject* coin;
+    SceneObject* revive;
+};
 
-    PlayerStyling& dress = player.Add<PlayerStyling>();
-    dress.body = player.Get<engine::SpriteRenderer>();
-    if (SceneObject* face = player.FindChild("Face"))
-        dress.face = face->Get<engine::SpriteRenderer>();
-    dress.styling = stylingRenderer;
-    if (auto* script = player.Get<PlayerScript>(); script != nullptr && script->playerShadow)
-        dress.shadow = script->playerShadow->Get<engine::SpriteRenderer>();
+RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
+    const ThemePalette palette = ThemePalette::Stored();
+    SceneObject* card = nullptr;
+    SceneObject& panel = P::Frame(world, *hud.canvas, "DiePanel", "game_over", card);
+    auto& manager = panel.Add<PausePanelManager>();
+    panel.Add<DiePanel>().dieText = card->FindChild("Title")->Get<engine::RichText>();
 
-    auto& holder = world.CreateObject("ItemHolder").Add<ItemHolder>();
-    const ShopCatalogue& shop = ShopItems();
-    holder.items = shop.faces;
-    holder.items.insert(holder.items.end(), shop.stylings.begin(), shop.stylings.end());
+    SceneObject& high =
+        W::Element(world, *card, "HighScore", {.size = {760, 100}, .position = {0, 270}});
+    game.highScoreText =
+        W::AddLabel(high, {.fontSize = 60, .color = palette.highlight, .bold = true});
+    high.SetActive(false);
+    SceneObject& summary =
+        W::Element(world, *card, "RunSummary", {.size = {760, 70}, .position = {0, 205}});
+    game.summaryText = W::AddLabel(summary, {.fontSize = 40, .color = palette.ink});
+    SceneObject& doubled =
+        W::Element(world, *card, "DoubleCoinText", {.size = {760, 50}, .position = {0, 148}});
+    game.doubleCoinText = W::AddLabel(doubled, {.fontSize = 36, .color = palette.highlight});
+    W::Translate(doubled, "double_coin_taken");
+    doubled.SetActive(false);
+
+    SceneObject& coin = P::Button(world, *card, "CoinRewardButton", {0, 60}, {600, 130},
+                                  "double_coin", rewardColor, palette.ink);
+    SceneObject& revive = P::Button(world, *card, "ReviveRewardButton", {0, -100}, {600, 130},
+                                    "revive", rewardColor, palette.ink);
+    SceneObject& retry = P::Button(world, *card, "RetryButton", {-150, -290}, {280, 130}, "retry",
+                                   palette.ink, palette.cream);
+    SceneObject& menu = P::Button(world, *card, "MenuButton", {150, -290}, {280, 130}, "menu",
+                                  palette.ink, palette.cream);
+    P::Wire(manager, hud, retry, menu, {&coin, &revive, &retry, &menu});
+    game.diePanel = manager;
+    return {&coin, &revive};
 }
 
-// The reward button sits on the object that carries the death panel button's Button. Its caption
-// says what the ad gives, in mixed case so that it fits between the marks.
-RewardButton& AddRewardButton(engine::World& world, SceneObject& panelButton,
-                              const char* offerKey) {
+// The reward button sits on the object that carries the panel button's Button. Its caption says
+// what the ad gives, in mixed case so that it fits between the marks.
+RewardButton& AddRewardButton(World& world, SceneObject& panelButton, const char* offerKey) {
     SceneObject& object = panelButton.GetInChildren<engine::Button>()->Object();
     RewardButton& button = object.Add<RewardButton>();
     const engine::Vector2 size = panelButton.Get<engine::RectTransform>()->sizeDelta;
-    const engine::Color ink = ThemePalette::Stored().ink;
+    const Color ink = ThemePalette::Stored().ink;
     SceneObject& icon =
         W::Element(world, object, "Icon", {.size = {80, 80}, .position = {-size.x / 2 + 70, 0}});
     // Ink on the gold face, as the caption: white on gold hardly showed.
@@ -130,62 +145,62 @@ void FillScore(RewardButton& button, Ref<Game> game, int factor) {
     };
 }
 
-void AddAds(engine::World& world, const GameSceneHandles& handles, const GameSceneUi::Parts& ui) {
-    SceneObject& ads = world.CreateObject("Ads");
-    ads.Add<AdManager>();
-
+void BuildInterstitial(World& world, const Hud& hud, SceneObject& ads, Game& game) {
     auto& interstitial = ads.Add<InterstitialManager>();
     interstitial.adState =
         AdUnits::useTestAds ? IntersitialAdState::Test : IntersitialAdState::Release;
     interstitial.releaseId = AdUnits::interstitial.releaseId;
     interstitial.testId = AdUnits::interstitial.testId;
-    SceneObject& adPanel = W::Stretched(world, *handles.canvasRoot, "AdPanel");
-    adPanel.Add<engine::Image>(engine::Sprite(), engine::Color{0.05f, 0.06f, 0.1f, 0.85f});
+    SceneObject& adPanel = W::Stretched(world, *hud.canvas, "AdPanel");
+    adPanel.Add<engine::Image>(engine::Sprite(), Color{0.05f, 0.06f, 0.1f, 0.85f});
     // Keeps presses from the panels below while the ad loads.
     adPanel.Add<engine::Button>();
     W::Caption(world, adPanel, "Caption", {.size = {900, 120}}, "ad_loading", {.fontSize = 56});
     adPanel.SetActive(false);
     interstitial.adPanel = adPanel;
-    handles.game->interstitialManager = interstitial;
+    game.interstitialManager = interstitial;
+}
 
+void BuildRewardedAds(World& world, SceneObject& ads, const RewardButtons& buttons, Game& game) {
     auto& rewarded = ads.Add<RewardedManager>();
     rewarded.adState = AdUnits::useTestAds ? RewardedAdState::Test : RewardedAdState::Release;
     rewarded.releaseId = AdUnits::rewarded.releaseId;
     rewarded.testId = AdUnits::rewarded.testId;
-    RewardButton& coin = AddRewardButton(world, *ui.coinRewardButton, "ad_offer_coin");
-    RewardButton& revive = AddRewardButton(world, *ui.reviveRewardButton, "ad_offer_revive");
+    RewardButton& coin = AddRewardButton(world, *buttons.coin, "ad_offer_coin");
+    RewardButton& revive = AddRewardButton(world, *buttons.revive, "ad_offer_revive");
+    const Ref<Game> run = game;
     // The doubling pays the score twice more; a revive takes the death's payout back.
-    FillScore(coin, handles.game, 2);
-    FillScore(revive, handles.game, 1);
+    FillScore(coin, run, 2);
+    FillScore(revive, run, 1);
     rewarded.coinButton = coin;
     rewarded.reviveButton = revive;
 
-    Ref<RewardedManager> manager(rewarded);
-    Ref<Game> game = handles.game;
+    const Ref<RewardedManager> manager(rewarded);
     for (auto [object, type] :
-         {std::pair{ui.coinRewardButton, "coin"}, std::pair{ui.reviveRewardButton, "revive"}}) {
-        object->GetInChildren<engine::Button>()->onClick.AddListener(
-            [manager, type = std::string(type)] {
-                if (manager)
-                    manager->RequestAds(type);
-            });
+         {std::pair{buttons.coin, "coin"}, std::pair{buttons.revive, "revive"}}) {
+        W::OnClick(*object, [manager, type = std::string(type)] {
+            if (manager)
+                manager->RequestAds(type);
+        });
     }
-    coin.rewardedEvent.AddListener([game] {
-        if (game)
-            game->StartRoutine(AfterTheAd(game, &Game::DoubleCoin));
+    coin.rewardedEvent.AddListener([run] {
+        if (run)
+            run->StartRoutine(AfterTheAd(run, &Game::DoubleCoin));
     });
-    revive.rewardedEvent.AddListener([game] {
-        if (game)
-            game->StartRoutine(AfterTheAd(game, &Game::Revive));
+    revive.rewardedEvent.AddListener([run] {
+        if (run)
+            run->StartRoutine(AfterTheAd(run, &Game::Revive));
     });
 }
 
 }  // namespace
 
-void GameSceneShopAds::Add(engine::World& world, const GameSceneHandles& handles,
-                           const GameSceneUi::Parts& ui) {
-    DressPlayer(world, *handles.player);
-    AddAds(world, handles, ui);
+void DeathPanel::Build(World& world, const Hud& hud, Game& game) {
+    const RewardButtons buttons = BuildPanel(world, hud, game);
+    SceneObject& ads = world.CreateObject("Ads");
+    ads.Add<AdManager>();
+    BuildInterstitial(world, hud, ads, game);
+    BuildRewardedAds(world, ads, buttons, game);
 }
 
 }  // namespace tiltstreak
