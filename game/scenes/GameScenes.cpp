@@ -7,7 +7,7 @@
 namespace tiltstreak {
 
 void RegisterGameScenes(engine::World& world, const SceneOptions& options) {
-    world.RegisterScene(0, [options](engine::World& scene) { BuildMenuScene(scene, options); });
+    world.RegisterScene(0, [options](engine::World& scene) { MenuScene::Build(scene, options); });
     world.RegisterScene(1, [options](engine::World& scene) { GameScene::Build(scene, options); });
 }
 

@@ -1,12 +1,16 @@
+#include "game/scenes/menu/ControlsPage.h"
+
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/UI.h"
 #include "game/core/SettingsKeys.h"
+#include "game/menus/MenuPanel.h"
 #include "game/player/TiltCalibration.h"
-#include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/menu/SettingRows.h"
+#include "game/scenes/tables/MenuColors.h"
 
 namespace tiltstreak {
 
@@ -55,7 +59,8 @@ ValueRowDef Sensitivity(const char* name, const char* prefName, const char* capt
 
 }  // namespace
 
-void BuildControlsContent(engine::World& world, SceneObject& panel) {
+void ControlsPage::Build(engine::World& world, const MenuPages& pages) {
+    SceneObject& panel = pages.controls->Object();
     SceneObject& card =
         W::Element(world, panel, "ControlsCard", {.size = {1000, 1440}, .position = {0, 50}});
     card.Add<engine::Image>(W::RoundedBox({1000, 1440}, 48), menucolors::card);
@@ -98,6 +103,7 @@ void BuildControlsContent(engine::World& world, SceneObject& panel) {
     SettingRows::Choice(
         world, panel,
         OnOff("HapticsSetting", keys::hitHaptics, "setting_haptics", keys::hitHapticsDefault, 8));
+    pages.AddBackButton(world, pages.controls, "ControlsBackButton", pages.settings);
 }
 
 }  // namespace tiltstreak

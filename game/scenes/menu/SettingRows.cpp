@@ -4,8 +4,8 @@
 #include "engine/ui/UI.h"
 #include "game/menus/OptionSetting.h"
 #include "game/menus/ValueSetting.h"
-#include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/tables/MenuColors.h"
 
 namespace tiltstreak {
 

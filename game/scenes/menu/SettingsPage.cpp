@@ -1,3 +1,5 @@
+#include "game/scenes/menu/SettingsPage.h"
+
 #include <string>
 
 #include "engine/core/World.h"
@@ -6,13 +8,15 @@
 #include "game/audio/MusicManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuPanel.h"
 #include "game/menus/OptionSetting.h"
 #include "game/menus/Theme.h"
 #include "game/menus/ThemeManager.h"
 #include "game/menus/ValueSetting.h"
-#include "game/scenes/MenuSceneParts.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/menu/SettingRows.h"
+#include "game/scenes/tables/MenuColors.h"
 #include "game/scenes/tables/MenuThemes.h"
 
 namespace tiltstreak {
@@ -77,7 +81,8 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
 
 }  // namespace
 
-void BuildSettingsContent(engine::World& world, SceneObject& panel, MenuManager& menu) {
+void SettingsPage::Build(engine::World& world, const MenuPages& pages, MenuManager& menu) {
+    SceneObject& panel = pages.settings->Object();
     SceneObject& card =
         W::Element(world, panel, "SettingsCard", {.size = {1000, 1300}, .position = {0, -60}});
     card.Add<engine::Image>(W::RoundedBox({1000, 1300}, 48), menucolors::card);
@@ -114,6 +119,9 @@ void BuildSettingsContent(engine::World& world, SceneObject& panel, MenuManager&
     menu.linkProblem = problem;
     menu.versionText = W::Label(world, panel, "Version", {.size = {900, 60}, .position = {0, -580}},
                                 {.fontSize = 34, .color = menucolors::soft});
+    pages.AddBackButton(world, pages.settings, "SettingsBackButton", pages.main);
+    W::TextButton(world, panel, "ControlsButton", {.size = {600, 110}, .position = {0, -300}},
+                  "menu_controls", {0.27f, 0.62f, 0.55f, 1.0f}, pages.Show(pages.controls));
 }
 
 }  // namespace tiltstreak

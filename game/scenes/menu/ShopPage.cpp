@@ -1,3 +1,5 @@
+#include "game/scenes/menu/ShopPage.h"
+
 #include <string>
 #include <vector>
 
@@ -7,8 +9,10 @@
 #include "engine/ui/UI.h"
 #include "game/content/ShopArt.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/MenuSceneParts.h"
+#include "game/menus/MenuPanel.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/menu/MenuPages.h"
+#include "game/scenes/tables/MenuColors.h"
 #include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
@@ -120,7 +124,8 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
 
 }  // namespace
 
-void BuildShopContent(engine::World& world, SceneObject& panel) {
+void ShopPage::Build(engine::World& world, const MenuPages& pages) {
+    SceneObject& panel = pages.shop->Object();
     SceneObject& card =
         W::Element(world, panel, "ShopCard", {.size = {1040, 1180}, .position = {0, -170}});
     card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
@@ -148,6 +153,7 @@ void BuildShopContent(engine::World& world, SceneObject& panel) {
         if (ref)
             ref->ChangeStylingSprite();
     });
+    pages.AddBackButton(world, pages.shop, "ShopBackButton", pages.main);
 }
 
 }  // namespace tiltstreak

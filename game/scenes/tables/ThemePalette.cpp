@@ -2,7 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
-#include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/tables/MenuColors.h"
 
 namespace tiltstreak {
 

@@ -1,3 +1,5 @@
+#include "game/scenes/menu/LevelRewards.h"
+
 #include <string>
 
 #include "engine/anim/Anim.h"
@@ -6,9 +8,11 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/RewardedInterstitialManager.h"
 #include "game/effects/LoadingSpinner.h"
-#include "game/scenes/MenuSceneParts.h"
+#include "game/menus/MenuPanel.h"
 #include "game/scenes/common/Widgets.h"
+#include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/tables/AdUnits.h"
+#include "game/scenes/tables/MenuColors.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/GiftTimer.h"
 #include "game/shop/LevelPanel.h"
@@ -104,8 +108,7 @@ std::shared_ptr<const engine::AnimatorController> GiftPanelAnimation(float dimAl
     return b.Build();
 }
 
-}  // namespace
-
+// The pop-up that announces a level reward, hidden until its "gain" bool is set.
 GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
     SceneObject& root = W::Stretched(world, canvas, "GiftPanel");
     SceneObject& content = W::Stretched(world, root, "Content");
@@ -136,6 +139,7 @@ GiftPanel& BuildGiftPanel(engine::World& world, SceneObject& canvas) {
     return gift;
 }
 
+// The level-reward card of the main page.
 void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPanel>& giftPanel) {
     SceneObject& ads = world.CreateObject("Ads", &panel);
     ads.Add<AdManager>();
@@ -219,6 +223,14 @@ void BuildRewardsCard(engine::World& world, SceneObject& panel, const Ref<GiftPa
     timer.readyNotice = notice;
     timer.Time = W::Caption(world, card, "Time", {.size = {900, 60}, .position = {0, -230}},
                             "gift_hint", {.fontSize = 36, .color = menucolors::soft});
+}
+
+}  // namespace
+
+void LevelRewards::Build(engine::World& world, SceneObject& canvas, const MenuPages& pages) {
+    // The pop-up is the canvas's last child, so it draws above every page.
+    GiftPanel& gift = BuildGiftPanel(world, canvas);
+    BuildRewardsCard(world, pages.main->Object(), gift);
 }
 
 }  // namespace tiltstreak
