@@ -57,6 +57,9 @@ bool IsPortableSide(const std::string& file) {
     return Has(file, "/portable/") || Starts(file, "app/wasm/");
 }
 
+// Includes SDL for the backends, which reach SDL through it.
+const std::string sdlLoader = "engine/platform/desktop/SdlLibrary.h";
+
 }  // namespace
 
 TEST(Layering, PlatformLibrariesStayInTheirBackendsAndEachBuildUsesOnlyItsOwn) {
@@ -76,11 +79,16 @@ TEST(Layering, PlatformLibrariesStayInTheirBackendsAndEachBuildUsesOnlyItsOwn) {
              return Starts(i.header, "box2d/") &&
                     !(Starts(i.file, "engine/physics/") && i.file.ends_with(".cpp"));
          }},
-        {"no header includes a platform library",
+        {"no header includes a platform library, but for the loader of SDL's functions",
          [](const Include& i) {
-             return i.file.ends_with(".h") &&
+             return i.file.ends_with(".h") && i.file != sdlLoader &&
                     (Starts(i.header, "SDL") || Starts(i.header, "AL/") ||
                      Starts(i.header, "sqlite3") || Starts(i.header, "box2d/"));
+         }},
+        {"the loader of SDL's functions only in desktop backend sources",
+         [](const Include& i) {
+             return i.header == sdlLoader && !(Starts(i.file, "engine/") && IsDesktopSide(i.file) &&
+                                               i.file.ends_with(".cpp"));
          }},
         {"the game, the samples and the shared programs see no engine internals or backends",
          [](const Include& i) {

@@ -1,7 +1,5 @@
 #include "engine/input/desktop/SdlInputSource.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "engine/input/Tilt.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/desktop/SdlLibrary.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -83,18 +82,19 @@ std::optional<Key> KeyFor(SDL_GameControllerButton button) {
 // Window coordinates (origin top-left, y down) to Screen pixels (origin bottom-left, y up). The
 // window may be scaled against the drawable size, so go through the window's own size.
 Vector2 WindowToScreen(Uint32 windowId, int x, int y) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     int w = Screen::Width();
     int h = Screen::Height();
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    SDL_Window* window = sdl.GetWindowFromID(windowId);
     if (window != nullptr) {
         int lw = 0, lh = 0;
-        if (SDL_Renderer* renderer = SDL_GetRenderer(window))
-            SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+        if (SDL_Renderer* renderer = sdl.GetRenderer(window))
+            sdl.RenderGetLogicalSize(renderer, &lw, &lh);
         // A renderer with a logical size (the letterboxed game area) has already mapped the event
         // into the area's pixels.
         if (lw > 0 && lh > 0)
             return {static_cast<float>(x), static_cast<float>(Screen::Height() - y)};
-        SDL_GetWindowSize(window, &w, &h);
+        sdl.GetWindowSize(window, &w, &h);
     }
     const float sx = w > 0 ? static_cast<float>(Screen::Width()) / w : 1.0f;
     const float sy = h > 0 ? static_cast<float>(Screen::Height()) / h : 1.0f;
@@ -138,28 +138,31 @@ SDL_Keycode KeycodeFor(Key key) {
 }
 
 Uint32 FocusWindowId() {
-    SDL_Window* window = SDL_GetKeyboardFocus();
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    SDL_Window* window = sdl.GetKeyboardFocus();
     if (window == nullptr)
-        window = SDL_GetMouseFocus();
+        window = sdl.GetMouseFocus();
     if (window == nullptr)
-        window = SDL_GetWindowFromID(1);
-    return window != nullptr ? SDL_GetWindowID(window) : 0;
+        window = sdl.GetWindowFromID(1);
+    return window != nullptr ? sdl.GetWindowID(window) : 0;
 }
 
 void Push(SDL_Event& e) {
-    if (SDL_PushEvent(&e) < 0)
-        Log::Error(std::string("Input: event not queued: ") + SDL_GetError());
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    if (sdl.PushEvent(&e) < 0)
+        Log::Error(std::string("Input: event not queued: ") + sdl.GetError());
 }
 
 }  // namespace
 
 void SdlInputSource::PushKey(Key key, bool down) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.windowID = FocusWindowId();
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = KeycodeFor(key);
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    e.key.keysym.scancode = sdl.GetScancodeFromKey(e.key.keysym.sym);
     Push(e);
 }
 
@@ -217,63 +220,70 @@ Quaternion SdlInputSource::MouseTilt(float dx, float dy, const SdlInputSourceDef
 }
 
 void SdlInputSource::CloseController::operator()(_SDL_GameController* c) const {
-    SDL_GameControllerClose(c);
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    sdl.GameControllerClose(c);
 }
 
 void SdlInputSource::CloseSensor::operator()(_SDL_Sensor* s) const {
-    SDL_SensorClose(s);
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    sdl.SensorClose(s);
 }
 
 void SdlInputSource::CloseHaptic::operator()(_SDL_Haptic* h) const {
-    SDL_HapticClose(h);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    sdl.HapticClose(h);
+    sdl.QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlInputSource::OpenHaptic() {
     if (hapticTried)
         return;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     hapticTried = true;
     // Started only now: most desktops have no haptic device and never need the subsystem.
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
+    if (sdl.InitSubSystem(SDL_INIT_HAPTIC) != 0)
         return;
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-        SDL_Haptic* device = SDL_HapticOpen(i);
+    for (int i = 0; i < sdl.NumHaptics(); ++i) {
+        SDL_Haptic* device = sdl.HapticOpen(i);
         if (device == nullptr)
             continue;
-        if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+        if (sdl.HapticRumbleSupported(device) == SDL_TRUE && sdl.HapticRumbleInit(device) == 0) {
             haptic.reset(device);
             return;
         }
-        SDL_HapticClose(device);
+        sdl.HapticClose(device);
     }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    sdl.QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlInputSource::Rumble(float strength, float realSeconds) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     const auto ms = static_cast<Uint32>(std::lround(std::max(0.0f, realSeconds) * 1000.0f));
     const float level = std::clamp(strength, 0.0f, 1.0f);
     if (controller) {
         const auto motor = static_cast<Uint16>(std::lround(level * 65535.0f));
-        if (SDL_GameControllerRumble(controller.get(), motor, motor, ms) == 0)
+        if (sdl.GameControllerRumble(controller.get(), motor, motor, ms) == 0)
             return;
     }
     OpenHaptic();
     if (haptic)
-        SDL_HapticRumblePlay(haptic.get(), level, ms);
+        sdl.HapticRumblePlay(haptic.get(), level, ms);
 }
 
 SdlInputSource::SdlInputSource(const SdlInputSourceDef& def) : def(def) {
-    if (SDL_InitSubSystem(Subsystems) != 0) {
-        Log::Error(std::string("Input: SDL input could not start: ") + SDL_GetError());
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    if (sdl.InitSubSystem(Subsystems) != 0) {
+        Log::Error(std::string("Input: SDL input could not start: ") + sdl.GetError());
     }
     OpenController();
 }
 
 SdlInputSource::~SdlInputSource() {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     controller.reset();
     sensor.reset();
     haptic.reset();
-    SDL_QuitSubSystem(Subsystems);
+    sdl.QuitSubSystem(Subsystems);
 }
 
 void SdlInputSource::Report(AppEvent event) {
@@ -286,10 +296,11 @@ void SdlInputSource::Report(AppEvent event) {
 void SdlInputSource::OpenController() {
     if (controller)
         return;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SDL_IsGameController(i))
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    for (int i = 0; i < sdl.NumJoysticks(); ++i) {
+        if (!sdl.IsGameController(i))
             continue;
-        controller.reset(SDL_GameControllerOpen(i));
+        controller.reset(sdl.GameControllerOpen(i));
         if (controller)
             return;
     }
@@ -298,10 +309,11 @@ void SdlInputSource::OpenController() {
 void SdlInputSource::OpenSensor() {
     if (sensor)
         return;
-    for (int i = 0; i < SDL_NumSensors(); ++i) {
-        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL)
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    for (int i = 0; i < sdl.NumSensors(); ++i) {
+        if (sdl.SensorGetDeviceType(i) != SDL_SENSOR_ACCEL)
             continue;
-        sensor.reset(SDL_SensorOpen(i));
+        sensor.reset(sdl.SensorOpen(i));
         if (sensor)
             return;
     }
@@ -318,6 +330,7 @@ void SdlInputSource::SetGyroEnabled(bool enabled) {
 }
 
 void SdlInputSource::Poll(InputSnapshot& snapshot) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     snapshot.pressed.reset();
     snapshot.released.reset();
     snapshot.pointerPressed = false;
@@ -334,7 +347,7 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
     };
 
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl.PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -424,7 +437,7 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
                 OpenController();
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
-                if (controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
+                if (controller && sdl.JoystickInstanceID(sdl.GameControllerGetJoystick(
                                       controller.get())) == e.cdevice.which) {
                     controller.reset();
                     for (size_t i = 0; i < KeyCount; ++i) {
@@ -457,10 +470,10 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
     snapshot.stick = {};
     if (controller) {
         const float x =
-            SDL_GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+            sdl.GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
         // SDL's stick y grows downward; the game's axes grow upward.
         const float y =
-            -SDL_GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+            -sdl.GameControllerGetAxis(controller.get(), SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
         const float travel = std::sqrt(x * x + y * y);
         if (travel > def.stickDeadZone) {
             // Rescale so that the stick reads from 0 just outside the dead zone up to 1.
@@ -474,16 +487,16 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
     snapshot.attitude = Quaternion::Identity();
     if (def.tilt == TiltMode::Mouse) {
         int mx = 0, my = 0, w = 0, h = 0;
-        SDL_GetMouseState(&mx, &my);
-        if (SDL_Window* window = SDL_GetMouseFocus())
-            SDL_GetWindowSize(window, &w, &h);
+        sdl.GetMouseState(&mx, &my);
+        if (SDL_Window* window = sdl.GetMouseFocus())
+            sdl.GetWindowSize(window, &w, &h);
         if (w > 0 && h > 0) {
             snapshot.attitude =
                 MouseTilt((mx - w * 0.5f) / (w * 0.5f), (h * 0.5f - my) / (h * 0.5f), def);
         }
     } else if (gyroOn && sensor) {
         float data[3] = {0.0f, 0.0f, 0.0f};
-        if (SDL_SensorGetData(sensor.get(), data, 3) == 0) {
+        if (sdl.SensorGetData(sensor.get(), data, 3) == 0) {
             // A light low-pass: the raw accelerometer jitters by a few percent.
             constexpr float follow = 0.25f;
             for (int i = 0; i < 3; ++i) {

@@ -1,12 +1,11 @@
 #include "engine/render/desktop/SdlRendererBackend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/desktop/SdlLibrary.h"
 #include "engine/render/desktop/TextureVariants.h"
 #include "engine/render/detail/MappedPicture.h"
 #include "engine/render/detail/PixelBlend.h"
@@ -58,16 +57,16 @@ MappedPicture::Mapping MapOnto(const QuadFit& fit, float left, float across, flo
 }  // namespace
 
 void SdlFree::operator()(SDL_Renderer* renderer) const {
-    SDL_DestroyRenderer(renderer);
+    SdlLibrary::Opened().DestroyRenderer(renderer);
 }
 void SdlFree::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
+    SdlLibrary::Opened().FreeSurface(surface);
 }
 void SdlFree::operator()(SDL_Texture* texture) const {
-    SDL_DestroyTexture(texture);
+    SdlLibrary::Opened().DestroyTexture(texture);
 }
 void SdlFree::operator()(SDL_Window* window) const {
-    SDL_DestroyWindow(window);
+    SdlLibrary::Opened().DestroyWindow(window);
 }
 
 SdlRendererBackend::SdlRendererBackend() = default;
@@ -77,10 +76,11 @@ SdlRendererBackend::~SdlRendererBackend() {
 }
 
 void SdlRendererBackend::Adopt(SDL_Renderer* created, SDL_Surface* drawnOn) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     renderer.reset(created);
     SDL_RendererInfo info{};
     software =
-        SDL_GetRendererInfo(created, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        sdl.GetRendererInfo(created, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software)
         variants = std::make_unique<TextureVariants>();
     if (software && drawnOn != nullptr && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888 &&
@@ -88,7 +88,7 @@ void SdlRendererBackend::Adopt(SDL_Renderer* created, SDL_Surface* drawnOn) {
         surface = drawnOn;
     }
     // Straight alpha: out = src * a + dst * (1 - a).
-    SDL_SetRenderDrawBlendMode(created, SDL_BLENDMODE_BLEND);
+    sdl.SetRenderDrawBlendMode(created, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRendererBackend::ReleaseRenderer() {
@@ -101,23 +101,24 @@ void SdlRendererBackend::ReleaseRenderer() {
 TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_t* rgba) {
     if (!renderer)
         return 0;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     // Sprites keep packed 0xRRGGBBAA words (RGBA8888); textures are ARGB8888, the format SDL's
     // software blitters copy fastest and the one GPU renderers take as it is.
     // The software renderer's variants read the texels back, which a streaming texture allows.
-    SDL_Texture* texture = SDL_CreateTexture(
+    SDL_Texture* texture = sdl.CreateTexture(
         renderer.get(), SDL_PIXELFORMAT_ARGB8888,
         software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
-        Log::Error(std::string("Render: cannot create a texture: ") + SDL_GetError());
+        Log::Error(std::string("Render: cannot create a texture: ") + sdl.GetError());
         return 0;
     }
     const auto toArgb = [](uint32_t p) { return (p >> 8) | (p << 24); };
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    sdl.SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    sdl.SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}});
     void* texels = nullptr;
     int pitch = 0;
-    if (software && SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+    if (software && sdl.LockTexture(texture, nullptr, &texels, &pitch) == 0) {
         // Converted straight into the texture: no second copy of a large picture, even for a
         // moment.
         for (int y = 0; y < height; ++y) {
@@ -132,11 +133,11 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
             textures.back().runs = PixelBlend::Runs::Find(read);
             textures.back().repeats = MappedPicture::Repeats::Find(read);
         }
-        SDL_UnlockTexture(texture);
+        sdl.UnlockTexture(texture);
     } else {
         std::vector<uint32_t> upload(static_cast<size_t>(width) * static_cast<size_t>(height));
         std::transform(rgba, rgba + upload.size(), upload.begin(), toArgb);
-        SDL_UpdateTexture(texture, nullptr, upload.data(), width * 4);
+        sdl.UpdateTexture(texture, nullptr, upload.data(), width * 4);
     }
     return static_cast<TextureId>(textures.size());
 }
@@ -150,6 +151,7 @@ void SdlRendererBackend::DestroyTexture(TextureId texture) {
 void SdlRendererBackend::Clear(const Color& color) {
     if (!renderer)
         return;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     const SDL_Color c = ToSdl(color);
     if (surface != nullptr) {
         // SDL's clear of a software surface goes pixel by pixel; a row fill runs at memory speed.
@@ -162,13 +164,14 @@ void SdlRendererBackend::Clear(const Color& color) {
         }
         return;
     }
-    SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer.get());
+    sdl.SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
+    sdl.RenderClear(renderer.get());
 }
 
 PixelBlend::Image SdlRendererBackend::SurfaceImage() {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     // What SDL still holds back must land first, so that the order of what overlaps holds.
-    SDL_RenderFlush(renderer.get());
+    sdl.RenderFlush(renderer.get());
     return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
 }
 
@@ -208,6 +211,7 @@ void SdlRendererBackend::DrawGeometry(TextureId texture, const RenderVertex* ver
 }
 
 bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_Renderer* target = renderer.get();
     const SDL_Color c = ToSdl(fit.color);
     if (c.a == 0)
@@ -240,13 +244,13 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         }
         if (fit.Turned())
             return false;
-        SDL_SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
+        sdl.SetRenderDrawColor(target, c.r, c.g, c.b, c.a);
         // An opaque fill blends to its own colour; unblended, SDL fills whole rows at once.
         if (c.a == 255)
-            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(target, &dst);
+            sdl.SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        sdl.RenderFillRectF(target, &dst);
         if (c.a == 255)
-            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+            sdl.SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         return true;
     }
     // Copies take whole texels: a quad showing part of one is left to the triangles.
@@ -312,36 +316,38 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         BlendIntoSurface(drawn, src, dst)) {
         return true;
     }
-    SDL_SetTextureColorMod(drawn, modulation.r, modulation.g, modulation.b);
-    SDL_SetTextureAlphaMod(drawn, modulation.a);
+    sdl.SetTextureColorMod(drawn, modulation.r, modulation.g, modulation.b);
+    sdl.SetTextureAlphaMod(drawn, modulation.a);
     const int result = fit.Turned() || flip != SDL_FLIP_NONE
-                           ? SDL_RenderCopyExF(target, drawn, &src, &dst, fit.degrees, nullptr,
+                           ? sdl.RenderCopyExF(target, drawn, &src, &dst, fit.degrees, nullptr,
                                                static_cast<SDL_RendererFlip>(flip))
-                           : SDL_RenderCopyF(target, drawn, &src, &dst);
+                           : sdl.RenderCopyF(target, drawn, &src, &dst);
     if (result != 0)
-        Log::Error(std::string("Render: rectangle not drawn: ") + SDL_GetError());
+        Log::Error(std::string("Render: rectangle not drawn: ") + sdl.GetError());
     return true;
 }
 
 bool SdlRendererBackend::BlendIntoSurface(SDL_Texture* texture, const SDL_Rect& src,
                                           const SDL_FRect& dst) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     void* texels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, &src, &texels, &pitch) != 0)
+    if (sdl.LockTexture(texture, &src, &texels, &pitch) != 0)
         return false;
     const PixelBlend::Image image = SurfaceImage();
     PixelBlend::Over(static_cast<const uint32_t*>(texels), pitch, src.w, src.h, image,
                      static_cast<int>(dst.x), static_cast<int>(dst.y));
-    SDL_UnlockTexture(texture);
+    sdl.UnlockTexture(texture);
     return true;
 }
 
 bool SdlRendererBackend::BlendScaledIntoSurface(const Texture& texture, const SDL_Rect& src,
                                                 const SDL_FRect& dst,
                                                 const PixelBlend::Look& look) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     void* texels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
+    if (sdl.LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
         return false;
     const PixelBlend::Image image = SurfaceImage();
     const bool haveRuns = static_cast<int>(texture.runs.rowStart.size()) == texture.height + 1;
@@ -349,26 +355,28 @@ bool SdlRendererBackend::BlendScaledIntoSurface(const Texture& texture, const SD
         {static_cast<const uint32_t*>(texels), texture.width, texture.height, pitch},
         haveRuns ? &texture.runs : nullptr, src.x, src.y, src.w, src.h, static_cast<int>(dst.w),
         static_cast<int>(dst.h), look, image, static_cast<int>(dst.x), static_cast<int>(dst.y));
-    SDL_UnlockTexture(texture.native.get());
+    sdl.UnlockTexture(texture.native.get());
     return true;
 }
 
 bool SdlRendererBackend::BlendMappedIntoSurface(const Texture& texture, const SDL_Rect& src,
                                                 const MappedPicture::Mapping& map,
                                                 const PixelBlend::Look& look) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     void* texels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
+    if (sdl.LockTexture(texture.native.get(), nullptr, &texels, &pitch) != 0)
         return false;
     MappedPicture::Over(
         {static_cast<const uint32_t*>(texels), texture.width, texture.height, pitch},
         &texture.repeats, src.x, src.y, src.w, src.h, map, look, SurfaceImage());
-    SDL_UnlockTexture(texture.native.get());
+    sdl.UnlockTexture(texture.native.get());
     return true;
 }
 
 void SdlRendererBackend::DrawTriangles(SDL_Texture* texture, const RenderVertex* vertices,
                                        int vertexCount, const int* indices, int indexCount) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     const float width = static_cast<float>(Width());
     const float height = static_cast<float>(Height());
     const SDL_Vertex* drawn = nullptr;
@@ -398,16 +406,17 @@ void SdlRendererBackend::DrawTriangles(SDL_Texture* texture, const RenderVertex*
         indices = clipper.Indices().data();
         indexCount = static_cast<int>(clipper.Indices().size());
     }
-    if (SDL_RenderGeometry(renderer.get(), texture, drawn, drawnCount, indices, indexCount) != 0)
-        Log::Error(std::string("Render: geometry not drawn: ") + SDL_GetError());
+    if (sdl.RenderGeometry(renderer.get(), texture, drawn, drawnCount, indices, indexCount) != 0)
+        Log::Error(std::string("Render: geometry not drawn: ") + sdl.GetError());
 }
 
 void SdlRendererBackend::Present() {
     if (!renderer)
         return;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     if (variants)
         variants->EndFrame();
-    SDL_RenderPresent(renderer.get());
+    sdl.RenderPresent(renderer.get());
 }
 
 }  // namespace engine

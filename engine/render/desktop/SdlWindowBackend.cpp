@@ -1,7 +1,5 @@
 #include "engine/render/desktop/SdlWindowBackend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,32 +7,40 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/desktop/SdlLibrary.h"
 #include "engine/render/detail/PngWriter.h"
 
 namespace engine {
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SdlWindowDef& def,
                                                          std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+    const char* notOpened = nullptr;
+    const SdlLibrary* opened = SdlLibrary::Open(notOpened);
+    if (opened == nullptr) {
+        error = notOpened;
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const SdlLibrary& sdl = *opened;
+    if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = sdl.GetError();
+        return nullptr;
+    }
+    sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<SDL_Window, SdlFree> window(
-        SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        sdl.CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          def.width, def.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_Renderer* created = nullptr;
     if (window) {
         const Uint32 flags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        created = SDL_CreateRenderer(window.get(), -1, flags);
+        created = sdl.CreateRenderer(window.get(), -1, flags);
         // A machine without a GPU driver still gets a picture.
         if (created == nullptr)
-            created = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+            created = sdl.CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (created == nullptr) {
-        error = SDL_GetError();
+        error = sdl.GetError();
         window.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::unique_ptr<SdlWindowBackend>(
@@ -48,14 +54,16 @@ SdlWindowBackend::SdlWindowBackend(float aspect, std::unique_ptr<SDL_Window, Sdl
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     ReleaseRenderer();
     window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl.QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SdlWindowBackend::Area SdlWindowBackend::GameArea() const {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(Native(), &w, &h);
+    sdl.GetRendererOutputSize(Native(), &w, &h);
     Area area{0, 0, w, h};
     if (aspect <= 0.0f || w <= 0 || h <= 0)
         return area;
@@ -79,44 +87,47 @@ int SdlWindowBackend::Height() const {
 }
 
 void SdlWindowBackend::Clear(const Color& color) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_Renderer* renderer = Native();
     const Area area = GameArea();
     if (aspect > 0.0f && area.w > 0 && area.h > 0) {
         int lw = 0, lh = 0;
-        SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+        sdl.RenderGetLogicalSize(renderer, &lw, &lh);
         // The logical size centres the area, maps mouse and touch events into it and keeps the
         // drawing at one pixel per game pixel.
         if (lw != area.w || lh != area.h)
-            SDL_RenderSetLogicalSize(renderer, area.w, area.h);
+            sdl.RenderSetLogicalSize(renderer, area.w, area.h);
     }
     // The bars: the game's background, darker, so the field reads as a lit phone screen.
     SdlRendererBackend::Clear({color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, 1.0f});
     const auto byte = [](float v) {
         return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    SDL_SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
+    sdl.SetRenderDrawColor(renderer, byte(color.r), byte(color.g), byte(color.b), 255);
     // Fills the viewport, which is the game area.
-    SDL_RenderFillRect(renderer, nullptr);
+    sdl.RenderFillRect(renderer, nullptr);
 }
 
 bool SdlWindowBackend::Managed() const {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     // Other platforms take full screen themselves; on X11 a window manager frames its windows.
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl.GetCurrentVideoDriver();
     if (driver == nullptr || std::string_view(driver) != "x11")
         return true;
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0)
+    if (sdl.GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0)
         return true;
     return top != 0 || left != 0 || bottom != 0 || right != 0;
 }
 
 void SdlWindowBackend::SetFullscreen(bool on) {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_Window* w = window.get();
     if (coversDisplay && !on) {
         coversDisplay = false;
-        SDL_SetWindowBordered(w, SDL_TRUE);
-        SDL_SetWindowSize(w, windowedWidth, windowedHeight);
-        SDL_SetWindowPosition(w, windowedX, windowedY);
+        sdl.SetWindowBordered(w, SDL_TRUE);
+        sdl.SetWindowSize(w, windowedWidth, windowedHeight);
+        sdl.SetWindowPosition(w, windowedX, windowedY);
         return;
     }
     // With nothing to hear a full-screen request, SDL would still take the display's size for the
@@ -124,43 +135,48 @@ void SdlWindowBackend::SetFullscreen(bool on) {
     // A borderless window over the display is what the request would have given.
     SDL_Rect bounds{};
     if (on && !IsFullscreen() && !Managed() &&
-        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) == 0) {
-        SDL_GetWindowPosition(w, &windowedX, &windowedY);
-        SDL_GetWindowSize(w, &windowedWidth, &windowedHeight);
+        sdl.GetDisplayBounds(sdl.GetWindowDisplayIndex(w), &bounds) == 0) {
+        sdl.GetWindowPosition(w, &windowedX, &windowedY);
+        sdl.GetWindowSize(w, &windowedWidth, &windowedHeight);
         coversDisplay = true;
-        SDL_SetWindowBordered(w, SDL_FALSE);
-        SDL_SetWindowPosition(w, bounds.x, bounds.y);
-        SDL_SetWindowSize(w, bounds.w, bounds.h);
+        sdl.SetWindowBordered(w, SDL_FALSE);
+        sdl.SetWindowPosition(w, bounds.x, bounds.y);
+        sdl.SetWindowSize(w, bounds.w, bounds.h);
         return;
     }
-    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Error(std::string("Render: fullscreen not switched: ") + SDL_GetError());
+    if (sdl.SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Error(std::string("Render: fullscreen not switched: ") + sdl.GetError());
 }
 
 bool SdlWindowBackend::IsFullscreen() const {
-    return coversDisplay || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    return coversDisplay || (sdl.GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindowBackend::Resize(int widthPoints, int heightPoints) {
-    SDL_SetWindowSize(window.get(), widthPoints, heightPoints);
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    sdl.SetWindowSize(window.get(), widthPoints, heightPoints);
 }
 
 int SdlWindowBackend::RefreshRate() const {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(window.get());
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    const int display = sdl.GetWindowDisplayIndex(window.get());
+    if (display >= 0 && sdl.GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         return mode.refresh_rate;
     return 60;
 }
 
 bool SdlWindowBackend::VsyncActive() const {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(Native(), &info) == 0 &&
+    return sdl.GetRendererInfo(Native(), &info) == 0 &&
            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void SdlWindowBackend::GameToWindowPoint(float x, float y, int& windowX, int& windowY) const {
-    SDL_RenderLogicalToWindow(Native(), x, static_cast<float>(Height()) - y, &windowX, &windowY);
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    sdl.RenderLogicalToWindow(Native(), x, static_cast<float>(Height()) - y, &windowX, &windowY);
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {
@@ -169,11 +185,12 @@ bool SdlWindowBackend::SavePng(const std::string& path) {
 }
 
 void SdlWindowBackend::Present() {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     if (!pendingCapture.empty()) {
         const int w = Width(), h = Height();
         std::vector<uint8_t> pixels(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0) * 4);
         const bool read = w > 0 && h > 0 &&
-                          SDL_RenderReadPixels(Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                          sdl.RenderReadPixels(Native(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                                pixels.data(), w * 4) == 0;
         if (!read || !WritePng(pendingCapture, w, h, pixels.data(), w * 4)) {
             Log::Error("Render: screenshot not written: " + pendingCapture);
@@ -184,14 +201,16 @@ void SdlWindowBackend::Present() {
 }
 
 float SdlWindowBackend::PixelDensity() const {
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     int points = 0, unused = 0, pixels = 0;
-    SDL_GetWindowSize(window.get(), &points, &unused);
-    SDL_GetRendererOutputSize(Native(), &pixels, &unused);
+    sdl.GetWindowSize(window.get(), &points, &unused);
+    sdl.GetRendererOutputSize(Native(), &pixels, &unused);
     return points > 0 ? static_cast<float>(pixels) / points : 1.0f;
 }
 
 uint32_t SdlWindowBackend::WindowId() const {
-    return SDL_GetWindowID(window.get());
+    const SdlLibrary& sdl = SdlLibrary::Opened();
+    return sdl.GetWindowID(window.get());
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/render/desktop/TextureVariants.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/platform/desktop/SdlLibrary.h"
 
 namespace engine {
 
@@ -17,6 +17,7 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
                                   bool now) {
     if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > maxVariantPixels)
         return nullptr;
+    const SdlLibrary& sdl = SdlLibrary::Opened();
     // A mirrored variant is keyed by a negative size.
     const Key key{sourceId,
                   src.x,
@@ -43,36 +44,36 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
 
     void* sourcePixels = nullptr;
     int sourcePitch = 0;
-    if (SDL_LockTexture(source, nullptr, &sourcePixels, &sourcePitch) != 0)
+    if (sdl.LockTexture(source, nullptr, &sourcePixels, &sourcePitch) != 0)
         return nullptr;
     int sourceWidth = 0, sourceHeight = 0;
-    SDL_QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
-    std::unique_ptr<SDL_Texture, SdlFree> made(SDL_CreateTexture(
+    sdl.QueryTexture(source, nullptr, nullptr, &sourceWidth, &sourceHeight);
+    std::unique_ptr<SDL_Texture, SdlFree> made(sdl.CreateTexture(
         renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* pixels = nullptr;
     int pitch = 0;
-    bool drawn = made != nullptr && SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) == 0;
+    bool drawn = made != nullptr && sdl.LockTexture(made.get(), nullptr, &pixels, &pitch) == 0;
     if (drawn) {
-        std::unique_ptr<SDL_Surface, SdlFree> from(SDL_CreateRGBSurfaceWithFormatFrom(
+        std::unique_ptr<SDL_Surface, SdlFree> from(sdl.CreateRGBSurfaceWithFormatFrom(
             sourcePixels, sourceWidth, sourceHeight, 32, sourcePitch, SDL_PIXELFORMAT_ARGB8888));
-        std::unique_ptr<SDL_Surface, SdlFree> to(SDL_CreateRGBSurfaceWithFormatFrom(
+        std::unique_ptr<SDL_Surface, SdlFree> to(sdl.CreateRGBSurfaceWithFormatFrom(
             pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
         SDL_Rect fromRect = src;
         // A raw copy of the texels: blending belongs to the draw, not to the variant.
         if (from)
-            SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+            sdl.SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
         drawn = from && to &&
                 (src.w == width && src.h == height
-                     ? SDL_BlitSurface(from.get(), &fromRect, to.get(), nullptr) == 0
-                     : SDL_SoftStretchLinear(from.get(), &fromRect, to.get(), nullptr) == 0);
-        SDL_UnlockTexture(made.get());
+                     ? sdl.UpperBlit(from.get(), &fromRect, to.get(), nullptr) == 0
+                     : sdl.SoftStretchLinear(from.get(), &fromRect, to.get(), nullptr) == 0);
+        sdl.UnlockTexture(made.get());
     }
-    SDL_UnlockTexture(source);
+    sdl.UnlockTexture(source);
     if (!drawn)
         return nullptr;
     // Blits between surfaces of one format copy the bytes as they are; the tint and the
     // mirroring follow in place.
-    SDL_LockTexture(made.get(), nullptr, &pixels, &pitch);
+    sdl.LockTexture(made.get(), nullptr, &pixels, &pitch);
     const bool tinted = look.r != 255 || look.g != 255 || look.b != 255 || look.a != 255;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
@@ -90,8 +91,8 @@ SDL_Texture* TextureVariants::Get(SDL_Renderer* renderer, SDL_Texture* source, u
             std::swap_ranges(top, top + width * 4, bottom);
         }
     }
-    SDL_UnlockTexture(made.get());
-    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    sdl.UnlockTexture(made.get());
+    sdl.SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* result = made.get();
     variants[key] = Variant{std::move(made), true};
     return result;
