@@ -31,8 +31,8 @@ struct AtlasRegistry {
     const detail::TrueTypeFace& Face(FontFace which) {
         auto& face = faces[which == FontFace::Bold ? 1 : 0];
         if (!face) {
-            std::vector<uint8_t> file = FontFiles::Read(which);
-            const bool read = !file.empty();
+            FontBytes file = FontFiles::Read(which);
+            const bool read = !file.Empty();
             face = std::make_unique<detail::TrueTypeFace>(std::move(file));
             // A file that could not be read was reported by the reader.
             if (read && !face->IsLoaded())

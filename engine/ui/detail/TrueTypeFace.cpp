@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 // The library's own code trips -Wextra; its warnings are not ours to fix. Its functions stay
 // private to this file.
@@ -41,19 +42,20 @@ uint32_t ReadU32(const uint8_t* p) {
 // The parser trusts the file's table directory; a truncated or foreign file must not send it
 // reading past the bytes. True when the directory at `offset` and every table it lists lie
 // inside the file.
-bool TablesInside(const std::vector<uint8_t>& file, int offset) {
+bool TablesInside(const FontBytes& file, int offset) {
+    const uint8_t* bytes = file.Data();
     const size_t start = static_cast<size_t>(offset);
-    if (start + MinFontBytes > file.size())
+    if (start + MinFontBytes > file.Size())
         return false;
-    const size_t tables = (size_t{file[start + 4]} << 8) | file[start + 5];
+    const size_t tables = (size_t{bytes[start + 4]} << 8) | bytes[start + 5];
     constexpr size_t recordBytes = 16;
-    if (start + MinFontBytes + tables * recordBytes > file.size())
+    if (start + MinFontBytes + tables * recordBytes > file.Size())
         return false;
     for (size_t t = 0; t < tables; ++t) {
-        const uint8_t* record = file.data() + start + MinFontBytes + t * recordBytes;
+        const uint8_t* record = bytes + start + MinFontBytes + t * recordBytes;
         const uint64_t tableOffset = ReadU32(record + 8);
         const uint64_t tableLength = ReadU32(record + 12);
-        if (tableOffset + tableLength > file.size())
+        if (tableOffset + tableLength > file.Size())
             return false;
     }
     return true;
@@ -66,13 +68,13 @@ short ClampToShort(float value) {
 
 }  // namespace
 
-TrueTypeFace::TrueTypeFace(std::vector<uint8_t> fontFile) : bytes(std::move(fontFile)) {
-    if (bytes.size() < MinCollectionBytes)
+TrueTypeFace::TrueTypeFace(FontBytes fontFile) : bytes(std::move(fontFile)) {
+    if (bytes.Size() < MinCollectionBytes)
         return;
-    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.Data(), 0);
     auto face = std::make_unique<Parsed>();
     if (offset < 0 || !TablesInside(bytes, offset) ||
-        stbtt_InitFont(&face->info, bytes.data(), offset) == 0)
+        stbtt_InitFont(&face->info, bytes.Data(), offset) == 0)
         return;
     stbtt_GetFontVMetrics(&face->info, &face->ascender, &face->descender, &face->lineGap);
     parsed = std::move(face);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/FontFiles.h"
+
 namespace engine::detail {
 
 /// Vertical metrics of a face at one pixel size, in whole pixels as lines are laid out.
@@ -34,7 +36,7 @@ struct GlyphBitmap {
 class TrueTypeFace {
 public:
     /// Parses `fontFile`; IsLoaded() is false when the bytes hold no usable font.
-    explicit TrueTypeFace(std::vector<uint8_t> fontFile);
+    explicit TrueTypeFace(FontBytes fontFile);
     ~TrueTypeFace();
     TrueTypeFace(const TrueTypeFace&) = delete;
     TrueTypeFace& operator=(const TrueTypeFace&) = delete;
@@ -54,7 +56,7 @@ private:
     struct Parsed;
     int GlyphIndex(char32_t code) const;
     int AdvanceOfGlyph(int glyph, float scale) const;
-    std::vector<uint8_t> bytes;
+    FontBytes bytes;
     std::unique_ptr<Parsed> parsed;
 };
 

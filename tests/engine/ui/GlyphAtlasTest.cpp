@@ -96,10 +96,11 @@ TEST(GlyphAtlas, BoldIsHeavierAndItalicLeansRight) {
 }
 
 TEST(TrueTypeFace, BytesThatHoldNoWholeFontAreRefusedWithoutReadingPastThem) {
-    const std::vector<uint8_t> font = FontFiles::Read(FontFace::Regular);
+    const FontBytes file = FontFiles::Read(FontFace::Regular);
+    const std::vector<uint8_t> font(file.Data(), file.Data() + file.Size());
     ASSERT_GT(font.size(), 100000u);
     {
-        detail::TrueTypeFace face(font);
+        detail::TrueTypeFace face(file);
         ASSERT_TRUE(face.IsLoaded());
         detail::GlyphBitmap glyph;
         ASSERT_TRUE(face.Rasterise(U'A', Size, 0.0f, glyph));
@@ -126,7 +127,7 @@ TEST(TrueTypeFace, BytesThatHoldNoWholeFontAreRefusedWithoutReadingPastThem) {
         {"a collection header only", {'t', 't', 'c', 'f', 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 16}},
     };
     for (const auto& c : cases) {
-        detail::TrueTypeFace face(c.bytes);
+        detail::TrueTypeFace face{FontBytes(c.bytes)};
         EXPECT_FALSE(face.IsLoaded()) << c.name;
         detail::GlyphBitmap glyph;
         EXPECT_FALSE(face.Rasterise(U'A', Size, 0.0f, glyph)) << c.name;

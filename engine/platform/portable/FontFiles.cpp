@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -22,7 +24,7 @@ const char* FontFiles::Path(FontFace face) {
     return face == FontFace::Bold ? TILTSTREAK_FONT_BOLD : TILTSTREAK_FONT;
 }
 
-std::vector<uint8_t> FontFiles::Read(FontFace face) {
+FontBytes FontFiles::Read(FontFace face) {
     const char* path = Path(face);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
     if (!file) {
@@ -44,7 +46,7 @@ std::vector<uint8_t> FontFiles::Read(FontFace face) {
         Log::Error(std::string("Cannot read font ") + path);
         return {};
     }
-    return bytes;
+    return FontBytes(std::move(bytes));
 }
 
 }  // namespace engine
