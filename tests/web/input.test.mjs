@@ -1,4 +1,4 @@
-// The page's input and lifecycle in chromium: the DevTools tilt override reaches the attitude,
+// The page's input and lifecycle in chromium: the DevTools tilt override reaches the game's tilt,
 // keys and the pointer arrive as the game names them, and leaving the page is reported once.
 import assert from 'node:assert/strict';
 import { copyFileSync, cpSync } from 'node:fs';
@@ -33,17 +33,17 @@ async function open() {
   return page;
 }
 
-test('the tilt override reaches the attitude; with no sensor the wait says so', async () => {
+test('the tilt override reaches the game as beta and gamma; with no sensor the wait says so', async () => {
   const page = await open();
   assert.equal(await page.evaluate(() => window.probe.sensorAnswers(300)), false);
   const cdp = await page.createCDPSession();
   await cdp.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: 23.07, gamma: 20 });
   assert.equal(await page.evaluate(() => window.probe.sensorAnswers(3000)), true);
-  const q = await page.evaluate(() => window.attitude);
-  // Tipped toward the player as usual, right edge down: x = 0.2 and y to the right.
-  assert.ok(Math.abs(q.x - 0.2) < 0.02 && q.y > 0.15, JSON.stringify(q));
+  const tilt = await page.evaluate(() => window.tilt);
+  // Chromium rounds the angles it hands out to a tenth of a degree.
+  assert.ok(Math.abs(tilt.beta - 23.07) < 0.06 && Math.abs(tilt.gamma - 20) < 0.01, JSON.stringify(tilt));
   await cdp.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: 23.07, gamma: -20 });
-  await page.waitForFunction(() => window.attitude.y < -0.15, { timeout: 3000 });
+  await page.waitForFunction(() => Math.abs(window.tilt.gamma + 20) < 0.01, { timeout: 3000 });
   await page.close();
 });
 

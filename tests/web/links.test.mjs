@@ -1,14 +1,23 @@
-// The rate and privacy links leave the page only as web addresses in a new tab: a stored or
-// translated text that is not one never runs in the page.
+// The game's links leave the page only as web addresses or as the game's own bundled pages, in
+// a new tab with no way back into the game; the game hears whether the browser took each one.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { openLink } from '../../web/host/game.js';
 
-test('only http and https links open (relative ones inside the bundle), each in a new tab without a way back to the game', () => {
+test('web links and bundled pages open in a new tab; anything else is refused', () => {
   const opened = [];
-  globalThis.window = { open: (...args) => opened.push(args) };
+  let blocked = false;
+  globalThis.window = {
+    open: (...args) => {
+      if (blocked) return null;
+      const tab = { opener: 'the game' };
+      opened.push({ args, tab });
+      return tab;
+    },
+  };
   globalThis.location = { href: 'https://game.example/play/index.html' };
+  const bundled = (path) => (path === 'Assets/Privacy/privacy.html' ? 'files/Assets/Privacy/privacy.html' : null);
   const warnings = [];
   const warn = console.warn;
   console.warn = (line) => warnings.push(line);
@@ -16,19 +25,25 @@ test('only http and https links open (relative ones inside the bundle), each in 
     const cases = [
       ['https://example.org/privacy', 'https://example.org/privacy'],
       ['http://example.org/rate?id=1', 'http://example.org/rate?id=1'],
+      ['file:///Assets/Privacy/privacy.html', 'files/Assets/Privacy/privacy.html'],
+      ['file:///Assets/Privacy/other.html', null],
+      ['file://elsewhere/Assets/Privacy/privacy.html', null],
       ['javascript:alert(1)', null],
       ['data:text/html,<script>1</script>', null],
-      ['file:///etc/passwd', null],
       ['privacy.html', 'https://game.example/play/privacy.html'],
       ['  ', null],
       ['', null],
     ];
     for (const [url, expected] of cases) {
       opened.length = 0;
-      openLink(url);
-      assert.deepEqual(opened, expected ? [[expected, '_blank', 'noopener,noreferrer']] : [], url);
+      assert.equal(openLink(url, bundled), expected !== null, url);
+      assert.deepEqual(opened.map((o) => o.args), expected ? [[expected, '_blank']] : [], url);
+      if (expected) assert.equal(opened[0].tab.opener, null, `${url}: the tab can reach the game`);
     }
-    assert.equal(warnings.length, 5);
+    assert.equal(warnings.length, 6);
+    // A tab the browser's popup blocker stopped is a refusal the game must hear of.
+    blocked = true;
+    assert.equal(openLink('https://example.org/privacy', bundled), false);
   } finally {
     console.warn = warn;
     delete globalThis.window;

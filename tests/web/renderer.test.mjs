@@ -1,6 +1,7 @@
 // The WebGL2 renderer in chromium, checked by its pixels: the 9:16 field letterboxed at the
 // screen's real pixel size in any shape, straight-alpha textures blended as the desktop blends
-// them, draw order kept across texture changes, and the pointer mapped into the field.
+// them, draw order kept across texture changes, a freed texture drawing nothing, and the
+// pointer mapped into the field.
 import assert from 'node:assert/strict';
 import { copyFileSync, cpSync } from 'node:fs';
 import path from 'node:path';
@@ -81,6 +82,7 @@ test('textures blend by their straight alpha, and later draws cover earlier ones
   close(at(w * 0.75, h * 0.125), [255, 207, 172], 'half-transparent texel');
   close(at(w * 0.125, h * 0.625), [0, 255, 0], 'untextured triangles');
   close(at(w * 0.375, h * 0.625), [0, 0, 255], 'a textured draw after an untextured one');
+  close(at(w * 0.75, h * 0.875), [255, 159, 90], 'a freed texture draws nothing');
 });
 
 test('page points map to field pixels through the letterbox and the pixel ratio', async () => {

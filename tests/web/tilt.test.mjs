@@ -1,44 +1,43 @@
-// Phone poses to the attitude the player's steering reads: flat is neutral, the usual hold
-// tipped toward the player reads x = 0.2, and a tilt to one side steers to that side of the
-// screen however the screen is turned.
+// The tilt as the page hands it to the game: deviceorientation's beta and gamma turned to the
+// screen's axes, so that whichever way the screen is turned, lowering its right edge reads as
+// the right edge lowered; and nothing lost on the way for poses past upright or face down.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { attitudeFromGravity, toScreenAxes, upFromOrientation } from '../../web/host/input.js';
+import { orientationFromUp, screenOrientation, upFromOrientation } from '../../web/host/input.js';
 
-const attitude = (beta, gamma, angle = 0) =>
-  attitudeFromGravity(toScreenAxes(upFromOrientation(beta, gamma), angle));
+const near = (actual, expected, what) =>
+  assert.ok(Math.abs(actual - expected) < 1e-6, `${what}: ${actual} against ${expected}`);
 
-test('poses read as the attitude the steering expects', () => {
-  const near = (actual, expected, what) =>
-    assert.ok(Math.abs(actual - expected) < 1e-3, `${what}: ${actual} against ${expected}`);
+test('a turned screen hears the tilt by its own edges', () => {
   const cases = [
-    // beta, gamma, screen angle -> quaternion x, y
-    { pose: 'flat on the table', beta: 0, gamma: 0, angle: 0, x: 0, y: 0 },
-    { pose: 'held tipped 23 degrees toward the player', beta: 23.07, gamma: 0, angle: 0, x: 0.2, y: 0 },
-    { pose: 'right edge down 20 degrees', beta: 0, gamma: 20, angle: 0, x: 0, y: Math.sin(10 * Math.PI / 180) },
-    { pose: 'left edge down 20 degrees', beta: 0, gamma: -20, angle: 0, x: 0, y: -Math.sin(10 * Math.PI / 180) },
-    // Turned to landscape (top edge to the left), the screen's right edge is the device's
-    // bottom edge: raising the device's top edge lowers the screen's right edge.
-    { pose: 'landscape, screen right edge down', beta: 20, gamma: 0, angle: 90, x: 0, y: Math.sin(10 * Math.PI / 180) },
-    { pose: 'landscape the other way, screen right edge down', beta: -20, gamma: 0, angle: 270, x: 0, y: Math.sin(10 * Math.PI / 180) },
-    { pose: 'upside down portrait, screen top raised', beta: -23.07, gamma: 0, angle: 180, x: 0.2, y: 0 },
+    // device beta, gamma, screen angle -> the beta, gamma a portrait screen would read
+    { pose: 'portrait, tipped toward the player', beta: 23.07, gamma: 0, angle: 0, expected: [23.07, 0] },
+    { pose: 'portrait, right edge down', beta: 10, gamma: 20, angle: 0, expected: [10, 20] },
+    // Top edge to the left: the screen's right edge is the device's bottom edge, so raising the
+    // device's top edge lowers the screen's right edge.
+    { pose: 'landscape, top edge left, device top raised', beta: 20, gamma: 0, angle: 90, expected: [0, 20] },
+    { pose: 'landscape, top edge right, device top lowered', beta: -20, gamma: 0, angle: 270, expected: [0, 20] },
+    { pose: 'landscape, top edge left, device right edge down', beta: 0, gamma: 20, angle: 90, expected: [-20, 0] },
+    { pose: 'upside down, device top lowered', beta: -23.07, gamma: 0, angle: 180, expected: [23.07, 0] },
   ];
-  for (const { pose, beta, gamma, angle, x, y } of cases) {
-    const q = attitude(beta, gamma, angle);
-    near(q.x, x, `${pose} x`);
-    near(q.y, y, `${pose} y`);
-    near(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1, `${pose} unit length`);
+  for (const { pose, beta, gamma, angle, expected } of cases) {
+    const heard = screenOrientation(upFromOrientation(beta, gamma), angle);
+    near(heard.beta, expected[0], `${pose}: beta`);
+    near(heard.gamma, expected[1], `${pose}: gamma`);
   }
 });
 
-test('gravity readings of any size, and the degenerate ones', () => {
-  // Signed zeros read as zeros.
-  const same = (q, expected) => assert.deepEqual(Object.values(q).map((v) => v + 0), expected);
-  same(attitudeFromGravity([0, 0, 9.81]), [0, 0, 0, 1]);
-  same(attitudeFromGravity([0, 0, 0]), [0, 0, 0, 1]);
-  same(attitudeFromGravity([0, 0, -9.81]), [1, 0, 0, 0]);
-  const small = attitudeFromGravity([0, 0.39, 0.92]);
-  const large = attitudeFromGravity([0, 3.9, 9.2]);
-  assert.ok(Math.abs(small.x - large.x) < 1e-6 && small.x > 0.19 && small.x < 0.21);
+test('poses past upright and face down keep their "up"', () => {
+  const poses = [[0, 0], [89, 10], [120, 0], [-150, 30], [180, 0], [45, -89], [-179, -60]];
+  for (const [beta, gamma] of poses) {
+    const up = upFromOrientation(beta, gamma);
+    const heard = orientationFromUp(up);
+    assert.ok(heard.beta >= -90 && heard.beta <= 90, `${beta}, ${gamma}: beta ${heard.beta}`);
+    upFromOrientation(heard.beta, heard.gamma).forEach((c, i) => near(c, up[i], `${beta}, ${gamma}: up ${i}`));
+  }
+  // A reading of any size (devicemotion's gravity, in m/s2) and a zero one.
+  const fromGravity = orientationFromUp([0, 3.9, 9.2]);
+  near(fromGravity.beta, orientationFromUp([0, 0.39, 0.92]).beta, 'gravity of any size');
+  assert.deepEqual(orientationFromUp([0, 0, 0]), { beta: 0, gamma: 0 });
 });

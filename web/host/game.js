@@ -1,25 +1,31 @@
 // Binds the game's wasm to the page: the host imports hand rendering, sound, storage and links
 // to the page's modules, and the loop feeds input and time to the game once per animation frame.
-// The import and export names follow the host-interface document beside this folder.
+// The import and export names are those of web/host-interface.md in the source tree.
 import { WasiShim } from './wasi.js';
 
 // The game's key codes, in the engine's order of keys.
 const keyCodes = ['Space', 'C', 'W', 'A', 'S', 'D', 'Up', 'Down', 'Left', 'Right', 'Escape', 'Back', 'Return', 'F11'];
 /// Where the steering comes from, as the game numbers them.
 export const steeringSource = { tilt: 0, keys: 1, drag: 2 };
+/// How many of the latest frames `frameStats` summarises.
+export const measuredFrames = 600;
 
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 
 export class Game {
-  /// `host` holds the page's modules: renderer, audio, storage, lifecycle.
-  constructor(module, files, host) {
+  /// `files` maps the bundle's paths inside the game's folder to their bytes; `host` holds the
+  /// page's modules (renderer, audio, storage, lifecycle) and `bundled(path)`, the page address
+  /// of a bundled file or null. `onFailure(error)` hears of a game that stopped.
+  constructor(module, files, host, { args = [], onFailure = () => {} } = {}) {
     this.module = module;
     this.host = host;
-    this.shim = new WasiShim({ files, preopen: '/', onLine: (fd, text) => logLine(fd, text) });
+    this.onFailure = onFailure;
+    this.shim = new WasiShim({ args: ['tiltstreak', ...args], files, preopen: '/', onLine: consoleLine });
     this.instance = null;
-    this.frameCosts = new Float64Array(600);
+    this.frameCosts = new Float64Array(measuredFrames);
     this.frames = 0;
+    this.stopped = false;
   }
 
   memory() {
@@ -31,59 +37,59 @@ export class Game {
   }
 
   imports() {
-    const { renderer, audio, storage, lifecycle } = this.host;
-    const floats = (ptr, count) => new Float32Array(this.memory(), ptr, count);
+    const { renderer, audio, storage, lifecycle, bundled } = this.host;
+    const view = (Type, ptr, count) => new Type(this.memory(), ptr, count);
     return {
       ...this.shim.imports,
       tiltstreak: {
-        texture_create: (w, h, ptr) => renderer.createTexture(w, h, new Uint8Array(this.memory(), ptr, w * h * 4)),
-        texture_destroy: (id) => renderer.destroyTexture(id),
-        clear: (r, g, b, a) => renderer.clear(r, g, b, a),
-        geometry: (texture, vertices, vertexCount, indices, indexCount) => renderer.drawGeometry(
-          texture, floats(vertices, vertexCount * 8), new Uint32Array(this.memory(), indices, indexCount)),
-        present: () => renderer.present(),
+        log_line: (level, ptr, len) => gameLine(level, this.text(ptr, len)),
+        link_open: (ptr, len) => (openLink(this.text(ptr, len), bundled) ? 1 : 0),
+        utc_offset: (unixSeconds) => -new Date(unixSeconds * 1000).getTimezoneOffset() * 60,
+        run_active: (playing) => lifecycle.keepAwake(playing !== 0),
+        vibrate: (strength, seconds) => vibrate(strength, seconds),
 
-        clip_create: (ptr, count, rate) => audio.createClip(floats(ptr, count), 1, rate),
-        clip_destroy: (id) => audio.destroyClip(id),
-        voice_create: () => audio.createVoice(),
-        voice_destroy: (voice) => audio.destroyVoice(voice),
-        voice_set_clip: (voice, clip) => audio.setClip(voice, clip),
-        voice_set_gain: (voice, gain) => audio.setGain(voice, gain),
-        voice_set_pitch: (voice, pitch) => audio.setPitch(voice, pitch),
-        voice_set_loop: (voice, loop) => audio.setLoop(voice, loop !== 0),
-        voice_play: (voice) => audio.play(voice),
-        voice_stop: (voice) => audio.stop(voice),
-        voice_playing: (voice) => (audio.isPlaying(voice) ? 1 : 0),
-        voice_set_send: (voice, slot) => audio.setSend(voice, slot),
-        reverb_create: () => audio.createReverb(),
-        reverb_destroy: (slot) => audio.destroyReverb(slot),
-        listener_gain: (gain) => audio.setListenerGain(gain),
-
-        store_get: (keyPtr, keyLen, buf, cap) => {
+        store_get: (keyPtr, keyLen, out, capacity) => {
           const value = storage.get(this.text(keyPtr, keyLen));
           if (value === null) return -1;
           const bytes = encoder.encode(value);
-          if (bytes.length <= cap) new Uint8Array(this.memory(), buf, bytes.length).set(bytes);
+          if (bytes.length <= capacity) view(Uint8Array, out, bytes.length).set(bytes);
           return bytes.length;
         },
         store_set: (keyPtr, keyLen, valuePtr, valueLen) =>
           (storage.set(this.text(keyPtr, keyLen), this.text(valuePtr, valueLen)) ? 1 : 0),
         store_delete: (keyPtr, keyLen) => storage.delete(this.text(keyPtr, keyLen)),
 
-        open_link: (ptr, len) => openLink(this.text(ptr, len)),
-        run_active: (on) => lifecycle.keepAwake(on !== 0),
+        render_texture: (id, width, height, rgba) =>
+          renderer.setTexture(id, width, height, view(Uint8Array, rgba, width * height * 4)),
+        render_texture_free: (id) => renderer.freeTexture(id),
+        render_frame: (r, g, b, a, vertices, vertexCount, indices, indexCount, draws, drawCount) =>
+          renderer.drawFrame([r, g, b, a], view(Float32Array, vertices, vertexCount * 8),
+            view(Int32Array, indices, indexCount), view(Int32Array, draws, drawCount * 3)),
+
+        audio_clip: (id, samples, count, sampleRate) =>
+          audio.setClip(id, view(Float32Array, samples, count), sampleRate),
+        audio_clip_free: (id) => audio.freeClip(id),
+        audio_play: (voice, clip, gain, pitch, loop, reverb) =>
+          audio.play(voice, clip, gain, pitch, loop !== 0, reverb !== 0),
+        audio_set: (voice, gain, pitch, loop, reverb) => audio.set(voice, gain, pitch, loop !== 0, reverb !== 0),
+        audio_stop: (voice) => audio.stop(voice),
+        audio_master: (gain) => audio.setMaster(gain),
       },
     };
   }
 
-  /// Instantiates the module and starts the game at the renderer's size.
+  /// Instantiates the module, starts the game at the renderer's size and runs its frames.
   async start() {
     this.instance = await WebAssembly.instantiate(this.module, this.imports());
     this.shim.initialize(this.instance);
+    const exports = this.instance.exports;
     const { renderer } = this.host;
-    this.instance.exports.start(renderer.width, renderer.height);
-    this.last = performance.now();
+    exports.resize(renderer.width, renderer.height);
+    const code = exports.start();
+    this.shim.flush();
+    if (code >= 0) throw new Error(`the game ended as it started (exit code ${code})`);
     const loop = (now) => {
+      if (this.stopped) return;
       requestAnimationFrame(loop);
       this.frame(now);
     };
@@ -91,12 +97,17 @@ export class Game {
   }
 
   frame(now) {
-    const exports = this.instance.exports;
     const started = performance.now();
-    exports.frame((now - this.last) / 1000);
-    this.last = now;
+    try {
+      this.instance.exports.frame(now / 1000);
+    } catch (error) {
+      // A trap leaves the module's state undefined: stop rather than run on in it.
+      this.stopped = true;
+      this.onFailure(error);
+      return;
+    }
     // The wasm frame with its WebGL calls, as the page pays for it.
-    this.frameCosts[this.frames % this.frameCosts.length] = performance.now() - started;
+    this.frameCosts[this.frames % measuredFrames] = performance.now() - started;
     this.frames++;
   }
 
@@ -113,8 +124,8 @@ export class Game {
     if (code >= 0) this.instance?.exports.key(code, down ? 1 : 0);
   }
 
-  attitude({ x, y, z, w }) {
-    this.instance?.exports.attitude(x, y, z, w);
+  orientation({ beta, gamma }) {
+    this.instance?.exports.orientation(beta, gamma);
   }
 
   focus(has) {
@@ -125,9 +136,32 @@ export class Game {
     this.instance?.exports.steering(source);
   }
 
-  /// Milliseconds a frame cost over the last (up to) 600 frames: { count, mean, p50, p99, max }.
+  /// Where the active object `name` is, in page (CSS) pixels, or null: for tests and tools.
+  find(name) {
+    const exports = this.instance.exports;
+    const bytes = encoder.encode(name);
+    const buffer = exports.alloc(bytes.length + 8);
+    try {
+      new Uint8Array(this.memory(), buffer, bytes.length).set(bytes);
+      const out = buffer + Math.ceil(bytes.length / 4) * 4;
+      if (exports.find(buffer, bytes.length, out) !== 1) return null;
+      const [x, y] = new Float32Array(this.memory(), out, 2);
+      return this.host.renderer.toPage(x, y);
+    } finally {
+      exports.free(buffer);
+    }
+  }
+
+  /// The game manager's state (0 playing, 1 paused, -1 none yet) and whether a run is played.
+  state() {
+    const exports = this.instance.exports;
+    return { gameState: exports.game_state(), runActive: exports.run_active() === 1 };
+  }
+
+  /// Milliseconds a frame cost over the latest (up to) `measuredFrames` frames:
+  /// { count, mean, p50, p99, max }.
   frameStats() {
-    const count = Math.min(this.frames, this.frameCosts.length);
+    const count = Math.min(this.frames, measuredFrames);
     const costs = Array.from(this.frameCosts.subarray(0, count)).sort((a, b) => a - b);
     const at = (q) => costs[Math.min(count - 1, Math.floor(q * count))];
     return {
@@ -140,26 +174,56 @@ export class Game {
   }
 }
 
-// The game's log: its error lines as console errors, the rest as plain lines.
-function logLine(fd, text) {
-  if (text.startsWith('ERROR')) console.error(text);
+// The game's log: errors as console errors, debug lines (--debug-log only) as debug lines.
+function gameLine(level, text) {
+  if (level === 1) console.error(text);
+  else if (level === 2) console.debug(text);
   else console.log(text);
 }
 
-/// Opens the rate and privacy pages in a new tab; only web addresses, so a stored or translated
-/// text can never run script in the page. A relative one is a page of the bundle.
-export function openLink(url) {
+// What the module writes to its standard streams (usage texts, a C library's complaints).
+function consoleLine(fd, text) {
+  if (fd === 2) console.warn(text);
+  else console.log(text);
+}
+
+function vibrate(strength, seconds) {
+  // A phone's vibrator has one strength; a weak buzz is better left out than given in full.
+  if (strength < 0.1 || typeof navigator.vibrate !== 'function') return;
+  try {
+    navigator.vibrate(Math.round(Math.min(seconds, 1) * 1000));
+  } catch {
+    // some browsers allow it only after a tap
+  }
+}
+
+/// Opens a link of the game in a new tab and says whether the browser took it. Only web
+/// addresses leave the page, so a stored or translated text can never run script in it; a
+/// file:// link names a file of the bundle (the privacy page), which `bundled(path)` turns into
+/// its page address.
+export function openLink(url, bundled = () => null) {
   let parsed;
   try {
     if (url.trim() === '') throw new Error('empty');
     parsed = new URL(url, globalThis.location?.href);
   } catch {
     console.warn(`not a link: ${url}`);
-    return;
+    return false;
   }
-  if (parsed.protocol !== 'https:' && parsed.protocol !== 'http:') {
-    console.warn(`only web links open: ${url}`);
-    return;
+  let address = null;
+  if (parsed.protocol === 'https:' || parsed.protocol === 'http:') {
+    address = parsed.href;
+  } else if (parsed.protocol === 'file:' && parsed.host === '') {
+    address = bundled(decodeURIComponent(parsed.pathname).replace(/^\/+/, ''));
   }
-  window.open(parsed.href, '_blank', 'noopener,noreferrer');
+  if (!address) {
+    console.warn(`only web links and the game's own pages open: ${url}`);
+    return false;
+  }
+  // Without "noopener" the browser says whether it opened the tab; the tab then gets no way
+  // back into the game.
+  const opened = window.open(address, '_blank');
+  if (!opened) return false;
+  opened.opener = null;
+  return true;
 }

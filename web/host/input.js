@@ -1,23 +1,10 @@
 // Input for the game from the page: the phone's tilt (deviceorientation, or devicemotion's
 // gravity where orientation gives nothing), touch and mouse as the pointer, and the keyboard as
-// in the window program. The tilt becomes the same attitude the desktop derives from an
-// accelerometer: the shortest turn that brings the measured "up" onto the screen's z axis, so a
-// flat phone reads identity and one tipped toward the player by 23 degrees reads x = 0.2.
+// in the window program. The game takes the tilt as deviceorientation's beta and gamma and turns
+// them into the attitude itself; the page first turns them to the screen's axes, so that a
+// phone held in landscape steers by the screen's edges, not the device's.
 
 const degrees = Math.PI / 180;
-
-/// The attitude for `up` (the reaction to gravity in screen axes: x right, y to the top edge,
-/// z out of the screen; any length), as { x, y, z, w }.
-export function attitudeFromGravity([ux, uy, uz]) {
-  const length = Math.hypot(ux, uy, uz);
-  if (length < 1e-6) return { x: 0, y: 0, z: 0, w: 1 };
-  const [ax, ay, az] = [ux / length, uy / length, uz / length];
-  const w = 1 + az;
-  // Face down: half a turn about x.
-  if (w < 1e-5) return { x: 1, y: 0, z: 0, w: 0 };
-  const n = Math.hypot(ay, ax, w);
-  return { x: ay / n, y: -ax / n, z: 0, w: w / n };
-}
 
 /// Device axes -> screen axes for a screen turned `angle` degrees counter-clockwise from the
 /// device's natural orientation (screen.orientation.angle).
@@ -35,6 +22,22 @@ export function upFromOrientation(beta, gamma) {
   return [-Math.cos(b) * Math.sin(g), Math.sin(b), Math.cos(b) * Math.cos(g)];
 }
 
+/// The beta and gamma (degrees) that give `up` (any length): the inverse of upFromOrientation,
+/// with beta kept within -90..90.
+export function orientationFromUp([x, y, z]) {
+  const length = Math.hypot(x, y, z);
+  if (length < 1e-9) return { beta: 0, gamma: 0 };
+  return {
+    beta: Math.asin(Math.max(-1, Math.min(1, y / length))) / degrees,
+    gamma: Math.atan2(-x, z) / degrees,
+  };
+}
+
+/// The tilt as the game should hear it for a screen turned `angle` degrees.
+export function screenOrientation(up, angle) {
+  return orientationFromUp(toScreenAxes(up, angle));
+}
+
 function screenAngle() {
   const angle = screen.orientation?.angle ?? window.orientation ?? 0;
   return Number(angle) || 0;
@@ -47,10 +50,11 @@ export const keyNames = {
   Escape: 'Escape', Enter: 'Return', NumpadEnter: 'Return',
 };
 
-/// Reads the tilt sensors and reports each new attitude to `onAttitude`.
+/// Reads the tilt sensors and reports each reading, in the screen's axes, to
+/// `onTilt({ beta, gamma })`.
 export class TiltSensor {
-  constructor(onAttitude) {
-    this.onAttitude = onAttitude;
+  constructor(onTilt) {
+    this.onTilt = onTilt;
     this.answered = false;
     this.waiters = [];
     this.fromOrientation = false;
@@ -68,7 +72,7 @@ export class TiltSensor {
   }
 
   report(up) {
-    this.onAttitude(attitudeFromGravity(toScreenAxes(up, screenAngle())));
+    this.onTilt(screenOrientation(up, screenAngle()));
     if (!this.answered) {
       this.answered = true;
       for (const resolve of this.waiters.splice(0)) resolve(true);

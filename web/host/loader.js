@@ -51,8 +51,9 @@ async function fetchBytes(url, onBytes) {
   return new Uint8Array(await new Response(counted(response, onBytes)).arrayBuffer());
 }
 
-/// Loads everything `list` names: resolves with `{ module, files }` where `files` maps each
-/// file's path inside the game's folder to its bytes. `onProgress(fraction)` runs as bytes come.
+/// Loads everything `list` names: resolves with `{ module, files, paths }` where `files` maps
+/// each file's path inside the game's folder to its bytes and `paths` to its page address.
+/// `onProgress(fraction)` runs as bytes come.
 export async function loadBundle(list, onProgress = () => {}, base = '') {
   const total = list.wasm.size + list.files.reduce((sum, file) => sum + file.size, 0);
   let loaded = 0;
@@ -65,9 +66,11 @@ export async function loadBundle(list, onProgress = () => {}, base = '') {
     ...list.files.map((file) => fetchBytes(`${base}${file.path}`, onBytes)),
   ]);
   const files = {};
+  const paths = new Map();
   list.files.forEach((file, i) => {
     files[file.mount] = contents[i];
+    paths.set(file.mount, `${base}${file.path}`);
   });
   onProgress(1);
-  return { module, files };
+  return { module, files, paths };
 }

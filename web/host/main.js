@@ -69,6 +69,12 @@ async function runProgram(bundle) {
   if (status !== 0) console.info(`the module ended with status ${status}`);
 }
 
+// The game's command line from the page address: `?seed=N` plays the same rhythms every visit.
+function gameArguments() {
+  const seed = new URLSearchParams(location.search).get('seed');
+  return seed !== null && /^\d{1,9}$/.test(seed) ? ['--seed', seed] : [];
+}
+
 // Everything here runs inside the start tap, before its first await, where the browser still
 // counts it as the player's gesture.
 async function runGame(bundle) {
@@ -81,7 +87,7 @@ async function runGame(bundle) {
   const canvas = document.getElementById('game');
   let game = null;
   const renderer = new Renderer(canvas, { onResize: (w, h) => game?.resize(w, h) });
-  const sensor = new TiltSensor((attitude) => game?.attitude(attitude));
+  const sensor = new TiltSensor((tilt) => game?.orientation(tilt));
   const lifecycle = new Lifecycle({
     onLeave: () => {
       game?.focus(false);
@@ -92,27 +98,49 @@ async function runGame(bundle) {
       game?.focus(true);
     },
   });
-  game = new Game(bundle.module, bundle.files, { renderer, audio, storage: new BrowserStorage(), lifecycle });
+  const host = {
+    renderer, audio, lifecycle, storage: new BrowserStorage(),
+    bundled: (path) => bundle.paths.get(path) ?? null,
+  };
+  game = new Game(bundle.module, bundle.files, host, {
+    args: gameArguments(),
+    onFailure: (error) => {
+      console.error(`the game stopped: ${error.stack ?? error}`);
+      fail(`The game stopped: ${error.message}`);
+    },
+  });
   new PointerAndKeys(canvas, (x, y) => renderer.toField(x, y), {
     onKey: (name, down) => game.key(name, down),
     onPointer: (x, y, held) => game.pointer(x, y, held),
   });
   // A tap also wakes sound a phone suspended while the page was away.
   canvas.addEventListener('pointerdown', () => audio.resume());
+  // Until a sensor answers, a touch screen is taken to have one and a desktop to steer by keys.
+  const touch = matchMedia('(pointer: coarse)').matches;
+  let steering = touch ? steeringSource.tilt : steeringSource.keys;
+  game.steering(steering);
   await game.start();
   screens.start.hidden = true;
-  window.tiltstreak = { frameStats: () => game.frameStats() };
+  // For tests and the curious: the game's objects by name, its state and its frame costs.
+  window.tiltstreak = {
+    find: (name) => game.find(name),
+    state: () => game.state(),
+    frameStats: () => game.frameStats(),
+    steering: () => steering,
+  };
 
   const allowed = await permission;
   if (allowed && await sensor.answers(sensorWaitMs)) {
-    game.steering(steeringSource.tilt);
-  } else if (matchMedia('(pointer: coarse)').matches) {
-    game.steering(steeringSource.drag);
+    steering = steeringSource.tilt;
+  } else if (touch) {
+    steering = steeringSource.drag;
     notice('No tilt sensor answered: drag a finger on the field to steer.');
   } else {
-    game.steering(steeringSource.keys);
+    steering = steeringSource.keys;
     notice('No tilt sensor here: steer with the arrow keys or WASD.');
   }
+  game.steering(steering);
+  window.tiltstreak.steeringDecided = true;
 }
 
 async function boot() {

@@ -1,7 +1,8 @@
 // Draws the game's triangles with WebGL2. Textures go up once, when the game makes them; each
-// frame's draw calls are gathered into one vertex and one index buffer, streamed in one upload,
-// and drawn a texture run at a time. The game's 9:16 field sits letterboxed in the canvas at its
-// real pixel size, so nothing is scaled after the game has drawn it.
+// frame arrives as one batch (a vertex buffer, an index buffer and a list of texture runs),
+// streamed straight from the game's memory in one upload per buffer and drawn a run at a time.
+// The game's 9:16 field sits letterboxed in the canvas at its real pixel size, so nothing is
+// scaled after the game has drawn it.
 
 const vertexShader = `#version 300 es
 in vec2 position;
@@ -19,7 +20,9 @@ void main() {
 }`;
 
 const fragmentShader = `#version 300 es
-precision mediump float;
+// highp: a phone's mediump is half precision, too coarse to address the texels of a large
+// glyph atlas.
+precision highp float;
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D image;
@@ -71,37 +74,13 @@ function compile(gl, type, source) {
   return shader;
 }
 
-// A growable typed array that keeps its contents when it grows.
-class GrowingArray {
-  constructor(Type, length) {
-    this.Type = Type;
-    this.data = new Type(length);
-    this.length = 0;
-  }
-  append(values) {
-    if (this.length + values.length > this.data.length) {
-      const bigger = new this.Type(Math.max(this.data.length * 2, this.length + values.length));
-      bigger.set(this.data.subarray(0, this.length));
-      this.data = bigger;
-    }
-    this.data.set(values, this.length);
-    this.length += values.length;
-  }
-}
-
 export class Renderer {
   /// Draws into `canvas`; `onResize(width, height)` hears the field's new pixel size.
   constructor(canvas, { onResize = () => {} } = {}) {
     this.canvas = canvas;
     this.onResize = onResize;
-    // Textures by the id the game holds, with their pixels kept for a lost context.
+    // Textures by the id the game gave them, with their pixels kept for a lost context.
     this.textures = new Map();
-    this.nextTexture = 1;
-    this.vertices = new GrowingArray(Float32Array, 8192 * vertexFloats);
-    this.indices = new GrowingArray(Uint32Array, 16384);
-    // Draw runs of this frame: texture id, first vertex, first index, index count.
-    this.runs = [];
-    this.clearColor = [0, 0, 0, 1];
     this.field = letterbox(1, 1);
     this.lost = false;
     canvas.addEventListener('webglcontextlost', (event) => {
@@ -139,9 +118,15 @@ export class Renderer {
     gl.bindVertexArray(gl.createVertexArray());
     gl.bindBuffer(gl.ARRAY_BUFFER, this.vertexBuffer);
     gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.indexBuffer);
+    // Indices count from the batch's first vertex, so the layout is set once.
+    const [position, color, uv] = this.attributes;
+    gl.vertexAttribPointer(position, 2, gl.FLOAT, false, vertexBytes, 0);
+    gl.vertexAttribPointer(color, 4, gl.FLOAT, false, vertexBytes, 8);
+    gl.vertexAttribPointer(uv, 2, gl.FLOAT, false, vertexBytes, 24);
     for (const location of this.attributes) gl.enableVertexAttribArray(location);
     gl.enable(gl.BLEND);
-    // Colours leave the shader premultiplied, and so do the textures.
+    // Colours leave the shader premultiplied, and so do the textures: the same "over" as straight
+    // alpha blending, without dark fringes where linear filtering meets clear texels.
     gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
     gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
     // Untextured triangles sample one white texel, so one program draws everything.
@@ -221,49 +206,33 @@ export class Renderer {
     };
   }
 
-  /// Takes straight RGBA pixels (rows from the top); returns the game's id for them.
-  createTexture(width, height, rgba) {
-    // Premultiplied texels keep the edges of drawings clean under linear filtering.
-    const pixels = premultiplied(rgba);
-    const id = this.nextTexture++;
-    this.textures.set(id, { width, height, pixels, handle: this.lost ? null : this.upload(width, height, pixels) });
-    return id;
+  /// A field pixel in page (CSS) pixels from the viewport's top left: toField undone.
+  toPage(x, y) {
+    const rect = this.canvas.getBoundingClientRect();
+    const scaleX = this.canvas.width / Math.max(1, rect.width);
+    const scaleY = this.canvas.height / Math.max(1, rect.height);
+    return { x: rect.left + (x + this.field.x) / scaleX, y: rect.top + (y + this.field.y) / scaleY };
   }
 
-  destroyTexture(id) {
+  /// Texture `id` from straight RGBA pixels (rows from the top), replacing one of that id.
+  setTexture(id, width, height, rgba) {
+    this.freeTexture(id);
+    // Premultiplied texels keep the edges of drawings clean under linear filtering.
+    const pixels = premultiplied(rgba);
+    this.textures.set(id, { width, height, pixels, handle: this.lost ? null : this.upload(width, height, pixels) });
+  }
+
+  freeTexture(id) {
     const texture = this.textures.get(id);
     if (!texture) return;
     if (texture.handle && !this.lost) this.gl.deleteTexture(texture.handle);
     this.textures.delete(id);
   }
 
-  clear(r, g, b, a) {
-    this.clearColor = [r, g, b, a];
-    this.vertices.length = 0;
-    this.indices.length = 0;
-    this.runs.length = 0;
-  }
-
-  /// Adds triangles: `vertices` as `vertexFloats` floats each, `indices` into them.
-  drawGeometry(texture, vertices, indices) {
-    const firstVertex = this.vertices.length / vertexFloats;
-    const last = this.runs[this.runs.length - 1];
-    this.vertices.append(vertices);
-    const firstIndex = this.indices.length;
-    this.indices.append(indices);
-    // Consecutive calls with one texture share a draw when their indices can be shifted.
-    if (last && last.texture === texture) {
-      const shift = firstVertex - last.firstVertex;
-      const data = this.indices.data;
-      for (let i = firstIndex; i < this.indices.length; i++) data[i] += shift;
-      last.count += indices.length;
-      return;
-    }
-    this.runs.push({ texture, firstVertex, firstIndex, count: indices.length });
-  }
-
-  /// Sends the frame to the screen.
-  present() {
+  /// Shows one frame: the field cleared to `clear` ([r, g, b, a]), then the triangles of
+  /// `indices` into `vertices` (`vertexFloats` floats each), run by run; `draws` holds
+  /// (texture id, first index, index count) triples, texture 0 meaning untextured.
+  drawFrame(clear, vertices, indices, draws) {
     if (this.lost) return;
     const gl = this.gl;
     const { width, height } = this.canvas;
@@ -277,22 +246,25 @@ export class Renderer {
     gl.viewport(field.x, bottom, field.width, field.height);
     gl.scissor(field.x, bottom, field.width, field.height);
     gl.enable(gl.SCISSOR_TEST);
-    const [r, g, b] = this.clearColor;
-    gl.clearColor(r, g, b, 1);
+    gl.clearColor(clear[0], clear[1], clear[2], 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.uniform2f(this.fieldSizeUniform, field.width, field.height);
-    if (this.runs.length === 0) return;
+    if (draws.length < 3 || indices.length === 0) return;
 
-    gl.bufferData(gl.ARRAY_BUFFER, this.vertices.data.subarray(0, this.vertices.length), gl.STREAM_DRAW);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, this.indices.data.subarray(0, this.indices.length), gl.STREAM_DRAW);
-    const [position, color, uv] = this.attributes;
-    for (const run of this.runs) {
-      const base = run.firstVertex * vertexBytes;
-      gl.vertexAttribPointer(position, 2, gl.FLOAT, false, vertexBytes, base);
-      gl.vertexAttribPointer(color, 4, gl.FLOAT, false, vertexBytes, base + 8);
-      gl.vertexAttribPointer(uv, 2, gl.FLOAT, false, vertexBytes, base + 24);
-      gl.bindTexture(gl.TEXTURE_2D, this.textures.get(run.texture)?.handle ?? this.white);
-      gl.drawElements(gl.TRIANGLES, run.count, gl.UNSIGNED_INT, run.firstIndex * 4);
+    gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
+    let bound = null;
+    for (let i = 0; i + 2 < draws.length; i += 3) {
+      const [texture, first, count] = [draws[i], draws[i + 1], draws[i + 2]];
+      if (count <= 0 || first < 0 || first + count > indices.length) continue;
+      // A texture the game has already freed draws nothing rather than a white patch.
+      const handle = texture === 0 ? this.white : this.textures.get(texture)?.handle;
+      if (!handle) continue;
+      if (handle !== bound) {
+        gl.bindTexture(gl.TEXTURE_2D, handle);
+        bound = handle;
+      }
+      gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Puts the web bundle together in one folder: the page and its modules, the icons, the game's
 // wasm and the read-only files it opens, plus bundle.json listing them with their sizes (for
-// the progress bar and the service worker) and a version taken from their contents.
+// the progress bar and the service worker) and a version taken from their contents. A phone on a
+// slow line downloads all of it before the first tap, so its compressed size has a ceiling.
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -10,6 +11,8 @@ import { gzipSync } from 'node:zlib';
 import { drawIcon } from './icon.mjs';
 
 const hostDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'host');
+/// The most the whole bundle may weigh, compressed file by file with gzip as a server sends it.
+export const gzipLimitBytes = 3_000_000;
 
 function filesUnder(dir, prefix = '') {
   const found = [];
@@ -21,8 +24,10 @@ function filesUnder(dir, prefix = '') {
   return found.sort();
 }
 
-// Mount paths live inside the game's folder: no leading slash, no way out of it.
-function checkMount(mount) {
+// Mount paths live inside the game's folder: no leading slash, no way out of it. "." puts a
+// folder's files at the top of the game's folder.
+function checkMount(mount, isFolder) {
+  if (mount === '.' && isFolder) return;
   const parts = mount.split('/');
   if (mount.startsWith('/') || parts.some((p) => p === '' || p === '.' || p === '..')) {
     throw new Error(`"${mount}" is not a plain relative path`);
@@ -31,7 +36,7 @@ function checkMount(mount) {
 
 /// Builds the bundle in `out`. `data` lists `{ source, mount }`: a file, or a folder whose
 /// files all go under `mount`. Returns bundle.json's content plus `gzipBytes`, the size of the
-/// whole bundle compressed file by file.
+/// whole bundle compressed file by file, and `largest`, its heaviest files by that measure.
 export function buildBundle({ out, wasm, data = [] }) {
   if (existsSync(out)) {
     if (readdirSync(out).length > 0 && !existsSync(path.join(out, 'bundle.json'))) {
@@ -63,9 +68,10 @@ export function buildBundle({ out, wasm, data = [] }) {
 
   const files = [];
   for (const { source, mount } of data) {
-    checkMount(mount);
-    const entries = statSync(source).isDirectory()
-      ? filesUnder(source).map((rel) => ({ from: path.join(source, rel), to: `${mount}/${rel}` }))
+    const isFolder = statSync(source).isDirectory();
+    checkMount(mount, isFolder);
+    const entries = isFolder
+      ? filesUnder(source).map((rel) => ({ from: path.join(source, rel), to: mount === '.' ? rel : `${mount}/${rel}` }))
       : [{ from: source, to: mount }];
     for (const { from, to } of entries) {
       const bytes = readFileSync(from);
@@ -92,17 +98,23 @@ export function buildBundle({ out, wasm, data = [] }) {
 
   let rawBytes = 0;
   let gzipBytes = 0;
-  for (const bytes of written.values()) {
+  const weights = [];
+  for (const [rel, bytes] of written) {
+    const zipped = gzipSync(bytes, { level: 9 }).length;
     rawBytes += bytes.length;
-    gzipBytes += gzipSync(bytes, { level: 9 }).length;
+    gzipBytes += zipped;
+    weights.push({ path: rel, gzipBytes: zipped });
   }
-  return { ...list, fileCount: written.size, rawBytes, gzipBytes };
+  const largest = weights.sort((a, b) => b.gzipBytes - a.gzipBytes).slice(0, 4);
+  return { ...list, fileCount: written.size, rawBytes, gzipBytes, largest };
 }
 
 const usage = `usage: bundle.mjs --out DIR --wasm FILE [--data SOURCE=MOUNT]...
   --out DIR            the bundle folder (made anew; refused if it holds something else)
   --wasm FILE          the game's module
-  --data SOURCE=MOUNT  a file or folder the game opens, at MOUNT inside its folder`;
+  --data SOURCE=MOUNT  a file or folder the game opens, at MOUNT inside its folder (a folder
+                       at "." puts its files at the top)
+Fails when the bundle weighs more than ${gzipLimitBytes / 1e6} MB with gzip.`;
 
 function parseArgs(argv) {
   const options = { out: null, wasm: null, data: [] };
@@ -123,8 +135,14 @@ if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
   try {
     const result = buildBundle(parseArgs(process.argv.slice(2)));
     const mb = (bytes) => (bytes / 1e6).toFixed(2);
+    const heaviest = result.largest.map((file) => `${file.path} ${mb(file.gzipBytes)}`).join(', ');
     console.log(`bundle ${result.version}: ${result.fileCount} files, ` +
-      `${mb(result.rawBytes)} MB, ${mb(result.gzipBytes)} MB with gzip`);
+      `${mb(result.rawBytes)} MB, ${mb(result.gzipBytes)} MB with gzip ` +
+      `(limit ${mb(gzipLimitBytes)}; heaviest: ${heaviest})`);
+    if (result.gzipBytes > gzipLimitBytes) {
+      console.error(`bundle: ${mb(result.gzipBytes)} MB with gzip is over the ${mb(gzipLimitBytes)} MB limit`);
+      process.exit(1);
+    }
   } catch (error) {
     console.error(`bundle: ${error.message}\n${usage}`);
     process.exit(1);
