@@ -111,6 +111,11 @@ export class Game {
     this.frames++;
   }
 
+  /// One frame now, outside the animation frames.
+  step() {
+    if (this.instance && !this.stopped) this.frame(performance.now());
+  }
+
   resize(width, height) {
     this.instance?.exports.resize(width, height);
   }

@@ -90,7 +90,10 @@ async function runGame(bundle) {
   const sensor = new TiltSensor((tilt) => game?.orientation(tilt));
   const lifecycle = new Lifecycle({
     onLeave: () => {
+      // The pause takes effect in the game's next frame; the browser runs none while the page is
+      // hidden, and the first one back would first play out the time it was away.
       game?.focus(false);
+      game?.step();
       audio.suspend();
     },
     onReturn: () => {
@@ -126,6 +129,7 @@ async function runGame(bundle) {
     find: (name) => game.find(name),
     state: () => game.state(),
     frameStats: () => game.frameStats(),
+    clearColour: () => renderer.clearColour,
     steering: () => steering,
   };
 

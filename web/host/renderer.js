@@ -233,6 +233,7 @@ export class Renderer {
   /// `indices` into `vertices` (`vertexFloats` floats each), run by run; `draws` holds
   /// (texture id, first index, index count) triples, texture 0 meaning untextured.
   drawFrame(clear, vertices, indices, draws) {
+    this.clearColour = clear;
     if (this.lost) return;
     const gl = this.gl;
     const { width, height } = this.canvas;
