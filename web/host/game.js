@@ -164,12 +164,13 @@ export class Game {
   }
 
   /// Milliseconds a frame cost over the latest (up to) `measuredFrames` frames:
-  /// { count, mean, p50, p99, max }.
+  /// { count, mean, p50, p99, max }, and `total`, the frames run so far.
   frameStats() {
     const count = Math.min(this.frames, measuredFrames);
     const costs = Array.from(this.frameCosts.subarray(0, count)).sort((a, b) => a - b);
     const at = (q) => costs[Math.min(count - 1, Math.floor(q * count))];
     return {
+      total: this.frames,
       count,
       mean: costs.reduce((sum, c) => sum + c, 0) / Math.max(1, count),
       p50: at(0.5),

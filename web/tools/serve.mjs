@@ -70,6 +70,10 @@ async function respond(root, request, response) {
     'Content-Length': info.size,
     'Cache-Control': 'no-cache',
     'Last-Modified': info.mtime.toUTCString(),
+    // Cross-origin isolation: the bundle loads nothing from elsewhere, and an isolated page gets
+    // a finer performance.now() (5 us instead of 100 us) for timing its frames.
+    'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp',
   });
   if (request.method === 'HEAD') {
     response.end();

@@ -1,0 +1,66 @@
+// The menu's ways out of the game in the page: the privacy page opens from the bundle in a tab of
+// its own, and the built-in ad shows its card over the game and pays its gift once watched.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { launchBrowser } from './browser.mjs';
+import { serve } from './fixtures.mjs';
+import { buildGameBundle, press, sleep, startGame, stored } from './game.mjs';
+import { decodePng } from './png.mjs';
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serve(buildGameBundle());
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test('the privacy button opens the bundled privacy page in a new tab', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await startGame(context, site.url);
+  await press(page, 'SettingsButton');
+  const opened = new Promise((resolve) => context.once('targetcreated', resolve));
+  await press(page, 'PrivacyButton');
+  const tab = await (await opened).page();
+  await tab.waitForFunction(() => document.readyState === 'complete');
+  assert.equal(tab.url(), `${site.url}files/Assets/Privacy/privacy.html`);
+  assert.match(await tab.evaluate(() => document.body.innerText), /privacy/i);
+  // The tab cannot reach back into the game.
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the gift ad shows its card over the game, and watched to its end pays the first gift', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await startGame(context, site.url);
+  const pixel = async (x, y) => {
+    const shot = decodePng(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));
+    return [...shot.rgba.subarray(0, 3)];
+  };
+  const { width, height } = page.viewport();
+  await press(page, 'WatchAdButton');
+  await sleep(1000);
+  // A dimmed screen with the advert's card in the middle, in its purple to teal gradient.
+  const corner = await pixel(5, height - 5);
+  const card = await pixel(width / 2, height * 0.3);
+  assert.ok(corner.every((c) => c < 40), `the screen behind the card is ${corner}`);
+  assert.ok(card[2] > 120 && card[2] > card[1], `the card is ${card}`);
+
+  // The close button sits at the top right; it closes the card once the countdown is over.
+  const size = Math.max(44, 0.09 * Math.min(width, height));
+  const close = { x: width - 1.4 * size + size / 2, y: 0.4 * size + size / 2 };
+  await sleep(5000);
+  await page.mouse.click(close.x, close.y, { delay: 50 });
+  await sleep(500);
+  assert.ok((await pixel(5, height - 5)).some((c) => c > 100), 'the card closed');
+  assert.equal((await stored(page))['settings:gCoin'], 'i:20');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
