@@ -24,6 +24,9 @@ export class Game {
     this.shim = new WasiShim({ args: ['tiltstreak', ...args], files, preopen: '/', onLine: consoleLine });
     this.instance = null;
     this.frameCosts = new Float64Array(measuredFrames);
+    // The part of each frame spent handing its batch to WebGL.
+    this.submitCosts = new Float64Array(measuredFrames);
+    this.submitCost = 0;
     this.frames = 0;
     this.stopped = false;
   }
@@ -62,9 +65,12 @@ export class Game {
         render_texture: (id, width, height, rgba) =>
           renderer.setTexture(id, width, height, view(Uint8Array, rgba, width * height * 4)),
         render_texture_free: (id) => renderer.freeTexture(id),
-        render_frame: (r, g, b, a, vertices, vertexCount, indices, indexCount, draws, drawCount) =>
+        render_frame: (r, g, b, a, vertices, vertexCount, indices, indexCount, draws, drawCount) => {
+          const started = performance.now();
           renderer.drawFrame([r, g, b, a], view(Float32Array, vertices, vertexCount * 8),
-            view(Int32Array, indices, indexCount), view(Int32Array, draws, drawCount * 3)),
+            view(Int32Array, indices, indexCount), view(Int32Array, draws, drawCount * 3));
+          this.submitCost += performance.now() - started;
+        },
 
         audio_clip: (id, samples, count, sampleRate) =>
           audio.setClip(id, view(Float32Array, samples, count), sampleRate),
@@ -98,6 +104,7 @@ export class Game {
 
   frame(now) {
     const started = performance.now();
+    this.submitCost = 0;
     try {
       this.instance.exports.frame(now / 1000);
     } catch (error) {
@@ -108,6 +115,7 @@ export class Game {
     }
     // The wasm frame with its WebGL calls, as the page pays for it.
     this.frameCosts[this.frames % measuredFrames] = performance.now() - started;
+    this.submitCosts[this.frames % measuredFrames] = this.submitCost;
     this.frames++;
   }
 
@@ -163,20 +171,22 @@ export class Game {
     return { gameState: exports.game_state(), runActive: exports.run_active() === 1 };
   }
 
-  /// Milliseconds a frame cost over the latest (up to) `measuredFrames` frames:
-  /// { count, mean, p50, p99, max }, and `total`, the frames run so far.
+  /// Milliseconds a frame cost over the latest (up to) `measuredFrames` frames, in all and in
+  /// its WebGL submit: { total, count, mean, p50, p99, max, submit: { mean, p50, p99, max } };
+  /// `total` counts the frames run so far.
   frameStats() {
     const count = Math.min(this.frames, measuredFrames);
-    const costs = Array.from(this.frameCosts.subarray(0, count)).sort((a, b) => a - b);
-    const at = (q) => costs[Math.min(count - 1, Math.floor(q * count))];
-    return {
-      total: this.frames,
-      count,
-      mean: costs.reduce((sum, c) => sum + c, 0) / Math.max(1, count),
-      p50: at(0.5),
-      p99: at(0.99),
-      max: costs[count - 1],
+    const summary = (values) => {
+      const sorted = Array.from(values.subarray(0, count)).sort((a, b) => a - b);
+      const at = (q) => sorted[Math.min(count - 1, Math.floor(q * count))];
+      return {
+        mean: sorted.reduce((sum, c) => sum + c, 0) / Math.max(1, count),
+        p50: at(0.5),
+        p99: at(0.99),
+        max: sorted[count - 1],
+      };
     };
+    return { total: this.frames, count, ...summary(this.frameCosts), submit: summary(this.submitCosts) };
   }
 }
 

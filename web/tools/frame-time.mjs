@@ -89,7 +89,9 @@ try {
   const ms = (value) => value.toFixed(3);
   console.log(`frame in page (wasm + WebGL submit), last ${stats.count} of ${frames} frames of a run ` +
     `at ${options.width}x${options.height}: mean ${ms(stats.mean)} ms, p50 ${ms(stats.p50)}, ` +
-    `p99 ${ms(stats.p99)}, max ${ms(stats.max)}; ${(frames / seconds).toFixed(1)} frames/s; ` +
+    `p99 ${ms(stats.p99)}, max ${ms(stats.max)}; of which the WebGL submit: mean ` +
+    `${ms(stats.submit.mean)} ms, p50 ${ms(stats.submit.p50)}, p99 ${ms(stats.submit.p99)}, ` +
+    `max ${ms(stats.submit.max)}; ${(frames / seconds).toFixed(1)} frames/s; ` +
     `run still on: ${state.runActive}; ${version}, ${renderer}`);
 } catch (error) {
   console.error(`frame-time: ${error.message}`);
