@@ -1,28 +1,15 @@
 // The menu's ways out of the game in the page: the privacy page opens from the bundle in a tab of
 // its own, and the built-in ad shows its card over the game and pays its gift once watched.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { serve } from './fixtures.mjs';
-import { buildGameBundle, press, sleep, startGame, stored } from './game.mjs';
+import { gameSite, press, sleep, startGame, stored } from './game.mjs';
 import { decodePng } from './png.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serve(buildGameBundle());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const site = gameSite();
 
 test('the privacy button opens the bundled privacy page in a new tab', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await startGame(context, site.url);
   await press(page, 'SettingsButton');
   const opened = new Promise((resolve) => context.once('targetcreated', resolve));
@@ -38,7 +25,7 @@ test('the privacy button opens the bundled privacy page in a new tab', async () 
 });
 
 test('the gift ad shows its card over the game, and watched to its end pays the first gift', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await startGame(context, site.url);
   const pixel = async (x, y) => {
     const shot = decodePng(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }));

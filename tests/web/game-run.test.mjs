@@ -3,31 +3,18 @@
 // hold the neutral one, leaving the page pauses the run until the player continues, and a
 // screenshot of the run shows the field as the game draws it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { serve } from './fixtures.mjs';
-import { buildGameBundle, find, press, sleep, startGame, state, tilt, waitFor, waitForState } from './game.mjs';
+import { find, gameSite, press, sleep, startGame, state, tilt, waitFor, waitForState } from './game.mjs';
 import { decodePng } from './png.mjs';
 
 // The usual hold, tipped toward the player: what the stored neutral expects.
 const usualHold = [23.07, 0];
-let site;
-let browser;
-
-before(async () => {
-  site = await serve(buildGameBundle());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const site = gameSite();
 
 // Each test plays in a browser context of its own: a fresh store, as on a first visit.
 async function freshGame(options) {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await startGame(context, `${site.url}?seed=7`, options);
   page.closeAll = () => context.close();
   return page;
@@ -94,13 +81,19 @@ test('calibrating makes the way the phone is held the neutral tilt', async () =>
 
 test('hiding the page pauses the run, and it stays paused until the player continues', async () => {
   const page = await freshGame({ pose: usualHold });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.grantPermissions', { origin: new URL(site.url).origin, permissions: ['wakeLockScreen'] });
+  assert.equal(await page.evaluate(() => window.tiltstreak.keptAwake()), false, 'awake in the menu');
   await playRun(page);
+  // The screen stays on while a run is played, and may sleep while it is paused.
+  await page.waitForFunction(() => window.tiltstreak.keptAwake(), { timeout: 5000 });
   const other = await page.browserContext().newPage();
   await other.bringToFront();
   await page.waitForFunction(() => document.visibilityState === 'hidden');
   await page.bringToFront();
   await page.waitForFunction(() => document.visibilityState === 'visible');
   assert.deepEqual(await state(page), { gameState: 1, runActive: false });
+  assert.equal(await page.evaluate(() => window.tiltstreak.keptAwake()), false, 'awake while paused');
 
   // Paused, the tilt moves nothing and time stands still.
   await tilt(page, 23.07, 30);

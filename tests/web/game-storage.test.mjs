@@ -1,25 +1,12 @@
 // What the player keeps in the browser's storage across a reload of the page: the coin balance,
 // an item bought in the shop (owned and worn), and the language chosen in the settings.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser } from './browser.mjs';
-import { serve } from './fixtures.mjs';
-import { buildGameBundle, press, sleep, startGame, stored, waitFor } from './game.mjs';
+import { gameSite, press, sleep, startGame, stored, waitFor } from './game.mjs';
 import { decodePng } from './png.mjs';
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serve(buildGameBundle());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+const site = gameSite();
 
 // The PLAY button's pixels, to tell its English caption from its German one.
 async function playButtonPixels(page) {
@@ -40,8 +27,8 @@ function differingPixels(a, b) {
 const linesSince = (page, from) => page.lines.slice(from);
 
 test('coins, a bought item and the language survive a reload of the page', async () => {
-  const context = await browser.createBrowserContext();
-  let page = await startGame(context, site.url);
+  const context = await site.browser.createBrowserContext();
+  const page = await startGame(context, site.url);
   const english = await playButtonPixels(page);
   // A player who has saved up 200 coins (as the game stores a balance), seen from the next scene.
   await page.evaluate(() => localStorage.setItem('tiltstreak:settings:gCoin', 'i:200'));

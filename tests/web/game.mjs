@@ -6,9 +6,11 @@ import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { after, before } from 'node:test';
+
 import { buildBundle } from '../../web/tools/bundle.mjs';
-import { openPage } from './browser.mjs';
-import { tempDir } from './fixtures.mjs';
+import { launchBrowser, openPage } from './browser.mjs';
+import { serve, tempDir } from './fixtures.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 
@@ -21,6 +23,23 @@ export function buildGameBundle() {
   const out = path.join(tempDir('game-bundle'), 'bundle');
   buildBundle({ out, wasm, data: [{ source: files, mount: '.' }] });
   return out;
+}
+
+/// For the tests of one file: the game's bundle served on loopback and a browser, both there from
+/// the first test to the last. Returns `{ url, browser }`, filled in before the first test.
+export function gameSite() {
+  const site = { url: null, browser: null, server: null };
+  before(async () => {
+    const served = await serve(buildGameBundle());
+    site.url = served.url;
+    site.server = served.server;
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+  });
+  return site;
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

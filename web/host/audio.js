@@ -14,7 +14,7 @@ export class AudioOutput {
     this.context = null;
     // id -> { samples, sampleRate, buffer }; samples are dropped once the buffer exists.
     this.clips = new Map();
-    // id -> { gain, pitch, loop, reverb, node, source }
+    // id -> { gain, pitch, loop, node, source, sent: whether it feeds the reverb }
     this.voices = new Map();
     this.masterGain = 1;
     this.reverbInput = null;
@@ -78,7 +78,7 @@ export class AudioOutput {
   voice(id) {
     let voice = this.voices.get(id);
     if (!voice) {
-      voice = { gain: 1, pitch: 1, loop: false, reverb: false, node: null, source: null, sent: false };
+      voice = { gain: 1, pitch: 1, loop: false, node: null, source: null, sent: false };
       this.voices.set(id, voice);
     }
     if (this.context && !voice.node) {
@@ -118,7 +118,6 @@ export class AudioOutput {
     voice.gain = gain;
     voice.pitch = pitch;
     voice.loop = loop;
-    voice.reverb = reverb;
     if (voice.node) voice.node.gain.value = gain;
     if (voice.source) {
       voice.source.playbackRate.value = pitch;

@@ -131,6 +131,7 @@ async function runGame(bundle) {
     frameStats: () => game.frameStats(),
     clearColour: () => renderer.clearColour,
     steering: () => steering,
+    keptAwake: () => lifecycle.wakeLock !== null,
   };
 
   const allowed = await permission;
