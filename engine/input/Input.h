@@ -44,7 +44,9 @@ public:
     static bool GetPointerUp();
     /// Pointer position in Screen pixels, origin bottom-left, y up.
     static Vector2 PointerPosition();
-    /// Hides the pointer from every later reader in this frame (an overlay took the press).
+    /// Hides the pointer from every later reader in this frame: the UI took the press (an
+    /// overlay that covers the screen, or a button). The one way the game learns that a press
+    /// was not meant for it.
     static void ConsumePointer();
 
     // Rumble.

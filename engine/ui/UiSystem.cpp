@@ -72,10 +72,6 @@ Button* UiSystem::PointerPressed(Vector2 screenPixels) {
     return button;
 }
 
-Button* UiSystem::PressedButton() const {
-    return pressed.get();
-}
-
 void UiSystem::PointerReleased() {
     if (Button* button = pressed.get())
         button->pressed = false;
@@ -84,7 +80,10 @@ void UiSystem::PointerReleased() {
 
 void UiSystem::BeginFrame() {
     if (Input::GetPointerDown()) {
-        PointerPressed(Input::PointerPosition());
+        // A press a button took is the UI's: the game's own pointer readers (a drag that steers)
+        // never see it, as with an overlay's.
+        if (PointerPressed(Input::PointerPosition()) != nullptr)
+            Input::ConsumePointer();
     } else if (pressed && !Input::GetPointer()) {
         PointerReleased();
     }

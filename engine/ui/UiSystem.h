@@ -36,11 +36,9 @@ public:
     void PointerReleased();
     /// The button a press at `screenPixels` (origin bottom-left, y up) would click, or nullptr.
     Button* ButtonAt(Vector2 screenPixels);
-    /// The button that the pointer pressed and still holds down, or nullptr (so field controls
-    /// can leave presses on buttons alone).
-    Button* PressedButton() const;
 
-    /// Reads this frame's pointer input.
+    /// Reads this frame's pointer input; a press that clicks a button is consumed
+    /// (Input::ConsumePointer), so the game's frame hooks do not see it.
     void BeginFrame() override;
     void SceneUnloading() override;
 

@@ -2,28 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UiSystem.h"
 
 namespace tiltstreak {
 
-namespace {
-
-// The UI has taken this frame's press before the frame hooks run.
-bool OnButton() {
-    engine::World* world = engine::World::Current();
-    engine::UiSystem* ui = world ? world->GetSystem<engine::UiSystem>() : nullptr;
-    return ui != nullptr && ui->PressedButton() != nullptr;
-}
-
-}  // namespace
-
 engine::Vector2 DragInput::Update() {
     const engine::Vector2 position = engine::Input::PointerPosition();
+    // A press on a button or an overlay is the UI's, and never reaches here.
     if (engine::Input::GetPointerDown()) {
-        held = !OnButton();
+        held = true;
         origin = position;
     } else if (!engine::Input::GetPointer()) {
         held = false;

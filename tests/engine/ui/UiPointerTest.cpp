@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiTestScene.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 using uitest::UiScene;
@@ -105,6 +106,7 @@ TEST(UiPointer, PressesComeFromTheFramesPointerInput) {
     s.Scripted().TapPointer(UiScene::Screen({150, 150}));
     s.world.Frame(1.0f / 60.0f);
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Input::GetPointerDown()) << "the game does not see a press a button took";
     s.world.Frame(1.0f / 60.0f);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button.IsPressed());
@@ -122,4 +124,5 @@ TEST(UiPointer, PressesComeFromTheFramesPointerInput) {
     s.Scripted().TapPointer(UiScene::Screen({350, 350}));
     s.world.Frame(1.0f / 60.0f);
     EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(Input::GetPointerDown()) << "a press beside every button is the game's";
 }
