@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/Bots.h"
 #include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/HeadlessRunner.h"
+#include "devtools/Bots.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageBackend.h"
 #include "game/gameplay/PauseShortcut.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/FrameTimes.h"
-#include "app/InputScript.h"
 #include "app/Options.h"
+#include "devtools/InputScript.h"
 
 namespace tiltstreak {
 

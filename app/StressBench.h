@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "app/StressScene.h"
+#include "bench/stress/StressScene.h"
 
 namespace tiltstreak {
 

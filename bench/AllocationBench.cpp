@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "AllocationCounter.h"
-#include "app/StressScene.h"
+#include "bench/stress/StressScene.h"
 #include "engine/core/Core.h"
 
 using namespace engine;

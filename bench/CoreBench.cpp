@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/StressScene.h"
+#include "bench/stress/StressScene.h"
 #include "engine/core/Core.h"
 
 using namespace engine;

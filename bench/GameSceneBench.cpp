@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/Bots.h"
 #include "app/GameEngine.h"
+#include "devtools/Bots.h"
 #include "engine/platform/Random.h"
 #include "engine/render/CameraShake.h"
 #include "game/scenes/run/HazardTemplates.h"

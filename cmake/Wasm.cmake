@@ -5,7 +5,7 @@
 add_executable(tiltstreak ${APP_SOURCES})
 set_target_properties(tiltstreak PROPERTIES SUFFIX .wasm)
 target_compile_options(tiltstreak PRIVATE ${TILTSTREAK_NO_EXCEPTIONS})
-target_link_libraries(tiltstreak PRIVATE game)
+target_link_libraries(tiltstreak PRIVATE devtools stress)
 target_link_options(tiltstreak PRIVATE
   # A reactor: _initialize runs the constructors, then the host drives the exports.
   -mexec-model=reactor

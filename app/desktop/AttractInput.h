@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/desktop/SdlInputSource.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Bots.h"
 #include "app/GameEngine.h"
+#include "devtools/Bots.h"
 
 namespace tiltstreak {
 

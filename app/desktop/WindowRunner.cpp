@@ -6,12 +6,12 @@
 #include <optional>
 #include <thread>
 
-#include "app/Bots.h"
 #include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
-#include "app/InputScript.h"
 #include "app/desktop/ArtWarmup.h"
 #include "app/desktop/AttractInput.h"
+#include "devtools/Bots.h"
+#include "devtools/InputScript.h"
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/desktop/SdlWindowBackend.h"

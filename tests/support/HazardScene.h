@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Random.h"
 #include "game/gameplay/Game.h"

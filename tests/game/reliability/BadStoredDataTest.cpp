@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 #include "engine/platform/LogCapture.h"
 #include "game/core/GameManager.h"
 #include "support/GameWorld.h"

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/SessionBot.h"
+#include "devtools/SessionBot.h"
 #include "engine/platform/Settings.h"
 #include "game/persistence/SaveSystem.h"
 #include "support/TempDir.h"

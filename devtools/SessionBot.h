@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 
 namespace tiltstreak {
 

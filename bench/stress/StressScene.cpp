@@ -1,4 +1,4 @@
-#include "app/StressScene.h"
+#include "bench/stress/StressScene.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/SessionBot.h"
+#include "devtools/SessionBot.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "app/SessionBot.h"
+#include "devtools/SessionBot.h"
 #include "engine/core/Core.h"
 #include "engine/core/Mathf.h"
 #include "engine/input/ScriptedInput.h"

@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "devtools/InputScript.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "app/InputScript.h"
+#include "devtools/InputScript.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/Bots.h"
+#include "devtools/Bots.h"
 
 #include <gtest/gtest.h>
 
