@@ -15,8 +15,6 @@
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/desktop/SdlWindowBackend.h"
-#include "game/core/GameManager.h"
-#include "game/gameplay/Game.h"
 #include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -51,27 +49,6 @@ private:
     int frames = 0;
     double total = 0.0;
     double worst = 0.0;
-};
-
-// Attract mode: a run that ended starts again once its death panel has been on show a while.
-class AttractLoop {
-public:
-    void AfterFrame(double now) {
-        const Game* game = Game::Instance.get();
-        if (game == nullptr || !game->isDead || !GameArchitecture::GameManager::Instance) {
-            deadSince = -1.0;
-            return;
-        }
-        if (deadSince < 0.0)
-            deadSince = now;
-        if (now - deadSince > 7.0) {
-            deadSince = -1.0;
-            GameArchitecture::GameManager::Instance->LoadScene(-1);
-        }
-    }
-
-private:
-    double deadSince = -1.0;
 };
 
 // Script steps become real window events, queued as the device would send them.
@@ -148,6 +125,7 @@ int RunWindow(const Options& options) {
             .useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty(),
             .debugMode = options.debug,
             .steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys",
+            .attractMode = !options.bot.empty(),
         });
     // Attract mode goes straight to a run.
     const std::optional<int> startScene =
@@ -157,7 +135,6 @@ int RunWindow(const Options& options) {
     world.LoadSceneNow(*startScene);
     const double sceneSeconds = SecondsSince(start) - engineSeconds;
 
-    AttractLoop attract;
     FrameStats stats;
     ArtWarmup warmup;
     int exitCode = 0;
@@ -196,8 +173,6 @@ int RunWindow(const Options& options) {
         }
         if (engine::Input::GetKeyDown(engine::Key::F11))
             window->SetFullscreen(!window->IsFullscreen());
-        if (!options.bot.empty())
-            attract.AfterFrame(SecondsSince(start));
 
         // Presenting waits for the display where vsync works; elsewhere (virtual displays,
         // a minimised window) hold the display's rate here.

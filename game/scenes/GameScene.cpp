@@ -1,6 +1,7 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/core/World.h"
+#include "game/gameplay/AttractMode.h"
 #include "game/gameplay/Game.h"
 #include "game/scenes/SceneOptions.h"
 #include "game/scenes/common/Services.h"
@@ -21,6 +22,8 @@ void GameScene::Build(engine::World& world, const SceneOptions& options) {
     GameArchitecture::GameManager& manager = Services::Build(world, options);
     CameraEffects::Build(world, manager);
     Game& game = world.CreateObject("Game").Add<Game>();
+    if (options.attractMode)
+        game.Object().Add<AttractMode>();
     engine::SceneObject& field = Field::Build(world, game);
     engine::SceneObject& player = Player::Build(world, field, options);
     const Hud hud = Hud::Build(world, game, manager);

@@ -13,6 +13,8 @@ struct SceneOptions {
     bool debugMode = false;
     /// Language key of the tutorial's first sentence, which says how this front end steers.
     std::string steerKey = "tutorial_tilt";
+    /// A bot plays in the window (attract mode): a run that ended starts again by itself.
+    bool attractMode = false;
 };
 
 }  // namespace tiltstreak
