@@ -8,7 +8,6 @@
 #include "devtools/Bots.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageBackend.h"
-#include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -17,7 +16,7 @@ namespace tiltstreak {
 // Script steps act on the scripted input; shots are taken right after the next frame.
 class HeadlessSession::Target : public InputScript::Target {
 public:
-    explicit Target(engine::ScriptedInput& input) : input(input) {}
+    Target(engine::ScriptedInput& input, FrameStep& step) : input(input), step(step) {}
     void Pointer(engine::Vector2 screenPixels, bool down) override {
         if (down) {
             input.PressPointer(screenPixels);
@@ -32,15 +31,18 @@ public:
             input.Release(key);
         }
     }
-    void App(engine::AppEvent event) override { appEvents.push_back(event); }
+    void App(engine::AppEvent event) override {
+        if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
+            step.AppLeft();
+    }
     bool Resize(int, int) override { return false; }
     void Shot(const std::string& path) override { shot = path; }
 
     std::string shot;
-    std::vector<engine::AppEvent> appEvents;
 
 private:
     engine::ScriptedInput& input;
+    FrameStep& step;
 };
 
 HeadlessSession::HeadlessSession(const Options& options)
@@ -64,6 +66,7 @@ bool HeadlessSession::Start(int& code) {
         return false;
     engine::Random::Seed(options.seed);
 
+    std::optional<InputScript> script;
     if (!InputScript::LoadOption(options.script, script))
         return false;
 
@@ -88,47 +91,30 @@ bool HeadlessSession::Start(int& code) {
     bot = MakeBot(options.bot);
     if (!options.bot.empty() && bot == nullptr)
         engine::Log::Error("Unknown bot: " + options.bot);
-    if (script)
-        target = std::make_unique<Target>(*engine->Scripted());
+    step = std::make_unique<FrameStep>(*engine);
+    if (script) {
+        target = std::make_unique<Target>(*engine->Scripted(), *step);
+        step->Play(std::move(*script), *target);
+    }
     code = 0;
     return true;
 }
 
 bool HeadlessSession::Step() {
-    if (frame >= options.frames || exitCode != 0)
+    if (frame >= options.frames || step->ExitCode() != 0)
         return false;
     ++frame;
-    engine::World& world = engine->World();
     const float frameTime = 1.0f / options.fps;
     if (bot != nullptr && engine->Scripted() != nullptr)
-        bot->Update(world, *engine->Scripted());
-    if (script) {
-        const InputScript::Status status =
-            script->Step(world, *target, (frame - 1) * static_cast<double>(frameTime));
-        if (status == InputScript::Status::Failed) {
-            engine::Log::Error("Script: " + script->Failure());
-            exitCode = 3;
-            return false;
-        }
-        if (status == InputScript::Status::Done) {
+        bot->Update(engine->World(), *engine->Scripted());
+    if (!step->Run((frame - 1) * static_cast<double>(frameTime), frameTime)) {
+        // The script has ended: the run counts as played to its last frame.
+        if (step->ExitCode() == 0)
             frame = options.frames;
-            return false;
-        }
+        return false;
     }
-    const auto frameStart = std::chrono::steady_clock::now();
-    world.Frame(frameTime);
-    if (options.stats) {
-        frameTimes.Add(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
-                .count());
-    }
-    if (target && !target->appEvents.empty()) {
-        for (engine::AppEvent event : target->appEvents) {
-            if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
-                PauseShortcut::AppLeft(world);
-        }
-        target->appEvents.clear();
-    }
+    if (options.stats)
+        frameTimes.Add(step->FrameMs());
     if (target && !target->shot.empty()) {
         if (!engine->Render().SaveScreenshot(target->shot)) {
             engine::Log::Error("Render: screenshot not written: " + target->shot);
@@ -163,6 +149,7 @@ int HeadlessSession::Finish() {
             times.mean, times.p50, times.p99, times.max, FrameTimes::PeakRssMiB());
     }
     std::fflush(stdout);
+    const int exitCode = step ? step->ExitCode() : 0;
     return exitCode != 0 ? exitCode : everythingSaved ? 0 : 1;
 }
 

@@ -2,11 +2,10 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 
+#include "app/FrameStep.h"
 #include "app/FrameTimes.h"
 #include "app/Options.h"
-#include "devtools/InputScript.h"
 
 namespace tiltstreak {
 
@@ -38,13 +37,12 @@ private:
 
     Options options;
     std::chrono::steady_clock::time_point start;
-    std::optional<InputScript> script;
     std::unique_ptr<GameEngine> engine;
+    std::unique_ptr<FrameStep> step;
     std::unique_ptr<Bot> bot;
     std::unique_ptr<Target> target;
     FrameTimes frameTimes;
     int frame = 0;
-    int exitCode = 0;
     bool shotsLost = false;
     // The periodic screenshots' failure is said once.
     bool periodicShotLost = false;

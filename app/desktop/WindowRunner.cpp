@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/DataFolderSetup.h"
+#include "app/FrameStep.h"
 #include "app/GameEngine.h"
 #include "app/desktop/ArtWarmup.h"
 #include "app/desktop/AttractInput.h"
@@ -15,7 +16,6 @@
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/desktop/SdlWindowBackend.h"
-#include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -110,13 +110,15 @@ int RunWindow(const Options& options) {
     engine::World& world = engine->World();
     const double engineSeconds = SecondsSince(start);
     engine::RenderSystem& render = engine->Render();
+    FrameStep step(*engine);
     // A phone app that loses the screen pauses its run; it resumes only when the player says.
-    bool leaving = false;
-    events->OnAppEvent([&leaving](engine::AppEvent event) {
+    events->OnAppEvent([&step](engine::AppEvent event) {
         if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
-            leaving = true;
+            step.AppLeft();
     });
     WindowTarget target(*window, render);
+    if (script)
+        step.Play(std::move(*script), target);
 
     // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
     RegisterGameScenes(
@@ -137,7 +139,6 @@ int RunWindow(const Options& options) {
 
     FrameStats stats;
     ArtWarmup warmup;
-    int exitCode = 0;
     bool firstFrame = true;
     auto last = Clock::now();
     while (!events->QuitRequested()) {
@@ -145,18 +146,8 @@ int RunWindow(const Options& options) {
         const float dt =
             static_cast<float>(std::chrono::duration<double>(frameStart - last).count());
         last = frameStart;
-        if (script) {
-            const InputScript::Status status = script->Step(world, target, SecondsSince(start));
-            if (status == InputScript::Status::Failed) {
-                engine::Log::Error("Script: " + script->Failure());
-                exitCode = 3;
-                break;
-            }
-            if (status == InputScript::Status::Done)
-                break;
-        }
-        engine::Screen::SetSize(render.Backend().Width(), render.Backend().Height());
-        world.Frame(firstFrame || dt <= 0.0f ? 1.0f / 60.0f : dt);
+        if (!step.Run(SecondsSince(start), firstFrame || dt <= 0.0f ? 1.0f / 60.0f : dt))
+            break;
         if (firstFrame) {
             firstFrame = false;
             const auto ms = [](double seconds) {
@@ -166,10 +157,6 @@ int RunWindow(const Options& options) {
                               " (window and audio " + ms(engineSeconds) + ", scene " +
                               ms(sceneSeconds) + ")");
             warmup.Start();
-        }
-        if (leaving) {
-            leaving = false;
-            PauseShortcut::AppLeft(world);
         }
         if (engine::Input::GetKeyDown(engine::Key::F11))
             window->SetFullscreen(!window->IsFullscreen());
@@ -186,7 +173,7 @@ int RunWindow(const Options& options) {
         if (options.quitAfter > 0.0f && SecondsSince(start) >= options.quitAfter)
             break;
     }
-    return exitCode;
+    return step.ExitCode();
 }
 
 }  // namespace tiltstreak

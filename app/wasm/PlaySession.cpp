@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DataFolderSetup.h"
+#include "app/FrameStep.h"
 #include "app/GameEngine.h"
 #include "engine/input/portable/HostInputSource.h"
 #include "engine/platform/LocalClock.h"
@@ -11,7 +12,6 @@
 #include "engine/render/portable/HostRenderBackend.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
-#include "game/gameplay/PauseShortcut.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -43,22 +43,17 @@ bool PlaySession::Start(int& exitCode) {
         return false;
     }
     world.LoadSceneNow(*startScene);
+    step = std::make_unique<FrameStep>(*engine);
     return true;
 }
 
 void PlaySession::Frame(double nowSeconds) {
     // The first frame, and one after the page slept, take a nominal step; the world caps long
     // steps of scaled time itself.
-    const double step = lastFrame ? nowSeconds - *lastFrame : 0.0;
+    const double elapsed = lastFrame ? nowSeconds - *lastFrame : 0.0;
     lastFrame = nowSeconds;
-    const float dt = step > 0.0 && step < 1.0 ? static_cast<float>(step) : 1.0f / 60.0f;
-    engine::Screen::SetSize(width, height);
-    engine::World& world = engine->World();
-    world.Frame(dt);
-    if (left) {
-        left = false;
-        PauseShortcut::AppLeft(world);
-    }
+    const float dt = elapsed > 0.0 && elapsed < 1.0 ? static_cast<float>(elapsed) : 1.0f / 60.0f;
+    step->Run(nowSeconds, dt);
     const bool active = RunActive();
     if (active != wasActive) {
         wasActive = active;
@@ -80,8 +75,8 @@ void PlaySession::UseSceneOptions(const SceneOptions& options) {
 }
 
 void PlaySession::Focus(bool focused) {
-    if (!focused)
-        left = true;
+    if (!focused && step)
+        step->AppLeft();
 }
 
 std::optional<engine::Vector2> PlaySession::Find(const std::string& name) const {

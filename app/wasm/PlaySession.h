@@ -14,6 +14,7 @@ class HostRenderBackend;
 
 namespace tiltstreak {
 
+class FrameStep;
 class GameEngine;
 
 /// The game as a player meets it in the browser: drawn, heard and steered through the host, one
@@ -49,10 +50,10 @@ private:
     int width;
     int height;
     std::unique_ptr<GameEngine> engine;
+    std::unique_ptr<FrameStep> step;
     engine::HostRenderBackend* display = nullptr;
     engine::HostInputSource* input = nullptr;
     std::optional<double> lastFrame;
-    bool left = false;
     bool wasActive = false;
 };
 

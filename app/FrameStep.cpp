@@ -1,0 +1,41 @@
+#include "app/FrameStep.h"
+
+#include <chrono>
+
+#include "app/GameEngine.h"
+#include "engine/platform/Log.h"
+#include "game/gameplay/PauseShortcut.h"
+
+namespace tiltstreak {
+
+void FrameStep::Play(InputScript steps, InputScript::Target& on) {
+    script = std::move(steps);
+    target = &on;
+}
+
+bool FrameStep::Run(double clock, float frameSeconds) {
+    engine::World& world = engine.World();
+    if (script) {
+        const InputScript::Status status = script->Step(world, *target, clock);
+        if (status == InputScript::Status::Failed) {
+            engine::Log::Error("Script: " + script->Failure());
+            exitCode = 3;
+            return false;
+        }
+        if (status == InputScript::Status::Done)
+            return false;
+    }
+    const engine::RenderBackend& display = engine.Render().Backend();
+    engine::Screen::SetSize(display.Width(), display.Height());
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame(frameSeconds);
+    frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (left) {
+        left = false;
+        PauseShortcut::AppLeft(world);
+    }
+    return true;
+}
+
+}  // namespace tiltstreak
