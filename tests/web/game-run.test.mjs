@@ -1,7 +1,8 @@
 // The real game in headless chromium, played as on a phone: the start tap shows the menu, PLAY
 // starts a run steered by the tilt (DevTools' orientation override), the calibration makes a new
-// hold the neutral one, leaving the page pauses the run until the player continues, and a
-// screenshot of the run shows the field as the game draws it.
+// hold the neutral one, leaving the page pauses the run until the player continues, the back
+// button pauses rather than leaving, and a screenshot of the run shows the field as the game
+// draws it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -106,6 +107,19 @@ test('hiding the page pauses the run, and it stays paused until the player conti
   await waitForState(page, (s) => s.gameState === 0 && s.runActive, 'continue plays on after the countdown');
   await sleep(500);
   assert.ok((await find(page, 'Player')).x > at.x + 30, 'the player moves again');
+  assert.deepEqual(page.errors, []);
+  await page.closeAll();
+});
+
+test('the back button pauses the run and continues it, and the page stays', async () => {
+  const page = await freshGame({ pose: usualHold });
+  await playRun(page);
+  const address = page.url();
+  await page.goBack();
+  await waitForState(page, (s) => s.gameState === 1, 'back pauses the run');
+  await page.goBack();
+  await waitForState(page, (s) => s.gameState === 0 && s.runActive, 'back again continues it');
+  assert.equal(page.url(), address);
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });

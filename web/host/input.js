@@ -142,3 +142,18 @@ export class PointerAndKeys {
     });
   }
 }
+
+/// The phone's Back button (and the browser's back): the game's Back key, which pauses a run and
+/// goes back from a menu page, instead of leaving the page. One history entry of the game's own
+/// stands in front of the page; going back from it presses Back and puts it in place again. Call
+/// inside a user gesture, where browsers keep such an entry.
+export class BackButton {
+  constructor(onBack) {
+    const guard = () => history.pushState({ tiltstreakBack: true }, '');
+    if (!history.state?.tiltstreakBack) guard();
+    addEventListener('popstate', () => {
+      onBack();
+      guard();
+    });
+  }
+}

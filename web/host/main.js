@@ -2,7 +2,7 @@
 // sound, and on some phones the motion sensors, only inside a gesture), then run the game.
 import { AudioOutput } from './audio.js';
 import { Game, steeringSource } from './game.js';
-import { PointerAndKeys, TiltSensor } from './input.js';
+import { BackButton, PointerAndKeys, TiltSensor } from './input.js';
 import { Lifecycle } from './lifecycle.js';
 import { fetchBundleList, loadBundle } from './loader.js';
 import { Renderer } from './renderer.js';
@@ -115,6 +115,10 @@ async function runGame(bundle) {
   new PointerAndKeys(canvas, (x, y) => renderer.toField(x, y), {
     onKey: (name, down) => game.key(name, down),
     onPointer: (x, y, held) => game.pointer(x, y, held),
+  });
+  new BackButton(() => {
+    game.key('Back', true);
+    game.key('Back', false);
   });
   // A tap also wakes sound a phone suspended while the page was away.
   canvas.addEventListener('pointerdown', () => audio.resume());
