@@ -41,6 +41,9 @@ test('the page loads with no console error, the start tap shows the menu and PLA
   assert.equal(await page.evaluate(() => window.tiltstreak.steering()), 0, 'a sensor answered: tilt steers');
   assert.deepEqual(await state(page), { gameState: 0, runActive: false });
   await playRun(page);
+  // The run is heard: its music plays, and went through the reverb during the countdown.
+  const sound = await page.evaluate(() => window.tiltstreak.sound());
+  assert.ok(sound.state === 'running' && sound.voices >= 1 && sound.reverb, JSON.stringify(sound));
   assert.deepEqual(page.errors, []);
 
   // The phone's tilt steers: each way moves the player to that side of the screen, and held as

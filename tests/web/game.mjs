@@ -51,13 +51,16 @@ export async function tilt(page, beta, gamma) {
 }
 
 /// Opens the page at `url`, taps its start button and waits for the menu. With `pose` the page
-/// has a tilt sensor that answers from the start.
-export async function startGame(browser, url, { pose = null } = {}) {
+/// has a tilt sensor that answers from the start; `viewport` shapes the page (set before it
+/// loads: a change of `isMobile` reloads a page).
+export async function startGame(browser, url, { pose = null, viewport = null } = {}) {
   const page = await openPage(browser);
+  if (viewport) await page.setViewport(viewport);
   if (pose) await tilt(page, ...pose);
   await page.goto(url);
   await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
-  await page.click('#start-button');
+  if (viewport?.hasTouch) await page.tap('#start-button');
+  else await page.click('#start-button');
   await page.waitForFunction(() => window.tiltstreak?.steeringDecided, { timeout: 30000 });
   await waitFor(page, 'PlayButton');
   return page;

@@ -136,6 +136,11 @@ async function runGame(bundle) {
     clearColour: () => renderer.clearColour,
     steering: () => steering,
     keptAwake: () => lifecycle.wakeLock !== null,
+    sound: () => ({
+      state: audio.context?.state ?? 'none',
+      voices: [...audio.voices.keys()].filter((id) => audio.isPlaying(id)).length,
+      reverb: audio.reverbInput !== null,
+    }),
   };
 
   const allowed = await permission;
