@@ -83,6 +83,28 @@ test('calibrating makes the way the phone is held the neutral tilt', async () =>
   await page.closeAll();
 });
 
+test('with "zero at countdown" on, the hold during the countdown becomes the neutral tilt', async () => {
+  const page = await freshGame({ pose: usualHold });
+  // The switch of the controls page as it stores it, turned on at an earlier visit.
+  await page.evaluate(() => localStorage.setItem('tiltstreak:settings:tiltZeroAtCountdown', 's:on'));
+  await page.reload();
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  await page.click('#start-button');
+  const oddHold = [45, -15];
+  await tilt(page, ...oddHold);
+  await playRun(page);
+  // The player drove into the bottom left corner while the countdown ran (the new neutral is set
+  // at its end). The usual hold is a tilt now: top edge lowered and right edge lowered from the
+  // countdown's hold, so the player leaves the corner up and to the right.
+  const out = await moveWhileHeld(page, usualHold);
+  assert.ok(out.dx > 20 && out.dy < -20, `the usual hold steers now: ${JSON.stringify(out)}`);
+  await tilt(page, ...oddHold);
+  await sleep(1500);
+  const still = await moveWhileHeld(page, oddHold);
+  assert.ok(Math.hypot(still.dx, still.dy) < 5, `the countdown's hold is neutral: ${JSON.stringify(still)}`);
+  await page.closeAll();
+});
+
 test('hiding the page pauses the run, and it stays paused until the player continues', async () => {
   const page = await freshGame({ pose: usualHold });
   const cdp = await page.createCDPSession();
