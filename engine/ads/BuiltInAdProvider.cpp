@@ -79,11 +79,6 @@ void BuiltInAdProvider::Show(const std::shared_ptr<AdSlot>& slot) {
     overlay.secondsLeft = static_cast<int>(std::ceil(def.countdownSeconds));
 }
 
-void BuiltInAdProvider::CloseShownAd() {
-    if (shown)
-        shown->closeRequested = true;
-}
-
 void BuiltInAdProvider::Close() {
     std::shared_ptr<AdSlot> slot = std::move(shown->slot);
     shown.reset();

@@ -61,9 +61,6 @@ public:
 
     /// The overlay layer that draws the ad on screen.
     AdOverlay& Overlay() { return overlay; }
-    /// Closes the ad on screen as its close button does (pays a rewarded ad only after the
-    /// countdown).
-    void CloseShownAd();
     /// Loads begun since start (for tests and the headless summary).
     int LoadCount() const { return loadCount; }
     int ShowCount() const { return showCount; }

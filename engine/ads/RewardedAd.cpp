@@ -12,10 +12,7 @@ RewardedAd::RewardedAd(const std::string& unitId) : slot(std::make_shared<AdSlot
         if (error)
             OnAdFailedToLoad.Invoke();
     };
-    slot->onReward = [this](const AdReward& reward) {
-        lastReward = reward;
-        OnUserEarnedReward.Invoke();
-    };
+    slot->onReward = [this](const AdReward&) { OnUserEarnedReward.Invoke(); };
     slot->onShowFailed = [this](const AdError&) { OnAdFailedToShow.Invoke(); };
     slot->onClosed = [this] { OnAdClosed.Invoke(); };
 }

@@ -24,8 +24,6 @@ public:
     bool IsLoaded() const { return slot->loaded; }
     /// Shows the loaded ad; clears the loaded state.
     void Show();
-    /// What the last paid view earned.
-    const AdReward& LastReward() const { return lastReward; }
 
     /// Fired on the frame thread when the player has watched the ad long enough to be paid.
     Event OnUserEarnedReward;
@@ -37,7 +35,6 @@ public:
 
 private:
     std::shared_ptr<AdSlot> slot;
-    AdReward lastReward;
 };
 
 }  // namespace engine

@@ -15,7 +15,6 @@ class AnimationSystem : public System {
 public:
     /// Called by an animator when it becomes active.
     void Register(Animator& animator);
-    size_t AnimatorCount() const { return animators.size(); }
 
     void Animate(float deltaSeconds) override;
 

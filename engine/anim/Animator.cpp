@@ -90,16 +90,6 @@ bool Animator::GetBool(std::string_view name) const {
     return false;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    if (controller->FindParameter(name) >= 0)
-        return true;
-    for (const AnimatorParameter& p : extraParameters) {
-        if (p.name == name)
-            return true;
-    }
-    return false;
-}
-
 const std::string& Animator::CurrentStateName() const {
     if (current < 0)
         return EmptyName();

@@ -28,7 +28,6 @@ public:
     bool IsTriggerSet(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
 
     // Current state (one layer: `layer` other than 0 has no state).
     const std::string& CurrentStateName() const;
@@ -43,7 +42,6 @@ public:
 
     /// Runs on real time (menus that move while the game is paused) instead of scaled time.
     bool UnscaledTime() const { return unscaledTime; }
-    void SetUnscaledTime(bool value) { unscaledTime = value; }
     /// Multiplies every state's speed.
     float speed = 1.0f;
 

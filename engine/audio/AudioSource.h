@@ -50,9 +50,6 @@ public:
     /// A looping source plays its clip again and again until stopped.
     void SetLoop(bool value);
     bool Loop() const { return settings.loop; }
-    /// Whether the source starts each time its object is activated.
-    void SetPlayOnAwake(bool value) { settings.playOnAwake = value; }
-    bool PlayOnAwake() const { return settings.playOnAwake; }
 
     /// Sends the voice to the reverb slot `slot` (0: no reverb); called by the object's reverb
     /// filter.

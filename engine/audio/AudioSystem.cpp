@@ -24,8 +24,7 @@ int AudioSystem::SampleRate() const {
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
-    masterVolume = std::clamp(volume, 0.0f, 1.0f);
-    device->SetListenerGain(masterVolume);
+    device->SetListenerGain(std::clamp(volume, 0.0f, 1.0f));
 }
 
 void AudioSystem::Advance(float seconds) {

@@ -51,7 +51,6 @@ public:
 
     /// Gain of the whole mix, 0..1 (the listener gain).
     void SetMasterVolume(float volume);
-    float MasterVolume() const { return masterVolume; }
 
     /// Renders `seconds` of real time of the mix into memory (loopback) or advances the silent
     /// voices; the frame loop calls it from EndFrame. Fractions of a sample carry to the next call.
@@ -76,7 +75,6 @@ public:
 
 private:
     std::shared_ptr<AudioDevice> device;
-    float masterVolume = 1.0f;
     bool record = true;
     double pendingFrames = 0.0;
     std::vector<float> recording;

@@ -26,8 +26,6 @@ public:
     float StepSeconds() const;
     /// Steps of the loop: the longest pattern; shorter patterns repeat to fill it.
     int StepCount() const;
-    /// Seconds of one pass of the loop.
-    float LoopSeconds() const { return StepSeconds() * static_cast<float>(StepCount()); }
 
     /// Samples of `passes` passes of the loop, as Render makes them.
     size_t SampleCount(int passes = 1) const;

@@ -65,11 +65,6 @@ Signal& Signal::Then(const Signal& other) {
     return *this;
 }
 
-Signal& Signal::Pad(float seconds) {
-    samples.resize(samples.size() + ToSamples(seconds, sampleRate), 0.0f);
-    return *this;
-}
-
 Signal& Signal::Gain(float gain) {
     for (float& s : samples)
         s *= gain;

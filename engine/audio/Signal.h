@@ -24,7 +24,6 @@ public:
     /// Length in seconds.
     float Length() const;
     const std::vector<float>& Samples() const { return samples; }
-    std::vector<float>& MutableSamples() { return samples; }
     /// Largest absolute sample value.
     float Peak() const;
 
@@ -34,8 +33,6 @@ public:
     Signal& Mix(const Signal& other, float atSeconds = 0.0f, float gain = 1.0f);
     /// Appends `other` after the end (rates must match).
     Signal& Then(const Signal& other);
-    /// Appends `seconds` of silence.
-    Signal& Pad(float seconds);
     /// Multiplies every sample by `gain`.
     Signal& Gain(float gain);
     /// Scales so the peak is `peak` (a silent signal stays silent).

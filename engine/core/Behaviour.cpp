@@ -26,10 +26,6 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
     Object().GetWorld().GetScheduler().Stop(handle);
 }
 
-void Behaviour::StopAllRoutines() {
-    Object().GetWorld().GetScheduler().StopAllOf(*this);
-}
-
 void Behaviour::Invoke(std::string_view name, float delaySeconds) {
     for (const auto& [methodName, call] : invokables) {
         if (methodName == name) {

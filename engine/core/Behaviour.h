@@ -23,7 +23,6 @@ public:
     /// Starts `routine` hosted by this behaviour; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
 
     /// Calls the method registered as `name` after `delaySeconds` of scaled time. The call is never
     /// cancelled, except by the destruction of this behaviour; it fires while inactive too.

@@ -12,8 +12,6 @@ public:
     using Listener = std::function<void()>;
 
     void AddListener(Listener listener) { listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners.clear(); }
-    size_t ListenerCount() const { return listeners.size(); }
     void Invoke() const {
         // By index: a listener may bind further listeners while the event runs.
         for (size_t i = 0; i < listeners.size(); ++i)

@@ -65,7 +65,6 @@ public:
 
     World& GetWorld() const { return world; }
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
@@ -82,7 +81,6 @@ public:
     /// `worldPositionStays`.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
     const std::vector<SceneObject*>& Children() const { return children; }
-    size_t ChildCount() const { return children.size(); }
     SceneObject* Child(size_t index) const {
         return index < children.size() ? children[index] : nullptr;
     }

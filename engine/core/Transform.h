@@ -67,7 +67,6 @@ private:
     // the walk stops at the first one already marked.
     void Invalidate();
     const WorldPose& Pose() const;
-    const Transform* ParentTransform() const { return parent; }
 
     SceneObject& owner;
     // The parent object's transform, kept by the object as it moves: asked for on every change

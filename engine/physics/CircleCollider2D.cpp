@@ -13,11 +13,6 @@ constexpr float minimumRadius = 0.001f;
 CircleCollider2D::CircleCollider2D(const CircleCollider2DDef& def)
     : Collider2D(def), radius(def.radius) {}
 
-void CircleCollider2D::SetRadius(float value) {
-    radius = value;
-    Rebuild();
-}
-
 Collider2D::ShapeGeometry CircleCollider2D::Geometry(const ShapePose& pose) const {
     const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
     ShapeGeometry shape;

@@ -16,8 +16,6 @@ public:
 
     /// Local radius (world units before scaling).
     float Radius() const { return radius; }
-    /// Takes effect at once if the collider is attached (its contacts start over).
-    void SetRadius(float value);
 
 protected:
     ShapeGeometry Geometry(const ShapePose& pose) const override;

@@ -46,7 +46,6 @@ public:
     explicit Collider2D(const Collider2DDef& def);
     ~Collider2D() override;
 
-    bool IsTrigger() const { return def.isTrigger; }
     /// Shape centre in local space (world units before scaling).
     Vector2 Offset() const { return def.offset; }
     uint16_t CategoryBits() const { return def.categoryBits; }

@@ -46,12 +46,6 @@ void HingeJoint2D::SetConnectedBody(RigidBody2D* body) {
         MakeJoint();
 }
 
-float HingeJoint2D::JointAngle() const {
-    if (joint == nullptr || !system)
-        return 0.0f;
-    return static_cast<const b2RevoluteJoint*>(joint)->GetJointAngle() * Mathf::Rad2Deg;
-}
-
 void HingeJoint2D::MakeJoint() {
     if (joint != nullptr && system)
         return;

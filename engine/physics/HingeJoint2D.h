@@ -47,8 +47,6 @@ public:
     void SetConnectedBody(RigidBody2D* body);
     /// True while the joint takes part in the simulation.
     bool IsConnected() const { return joint != nullptr; }
-    /// The hinge angle in degrees relative to when the joint was made; 0 without a joint.
-    float JointAngle() const;
 
     // Hooks.
     void OnActivate() override;

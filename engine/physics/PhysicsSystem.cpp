@@ -92,11 +92,6 @@ b2Body* PhysicsSystem::CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transfor
     return link.body;
 }
 
-Vector2 PhysicsSystem::Gravity() const {
-    const b2Vec2 g = b2->GetGravity();
-    return {g.x, g.y};
-}
-
 void PhysicsSystem::SetGravity(Vector2 gravity) {
     b2->SetGravity(b2Vec2(gravity.x, gravity.y));
 }

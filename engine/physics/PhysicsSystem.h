@@ -32,8 +32,6 @@ public:
     ~PhysicsSystem() override;
 
     /// World units per second squared.
-    Vector2 Gravity() const;
-    /// World units per second squared.
     void SetGravity(Vector2 gravity);
     /// Bodies in the simulation, enabled or not (rigid bodies and static colliders).
     size_t BodyCount() const;

@@ -124,17 +124,6 @@ void RigidBody2D::SetVelocity(Vector2 velocity) {
         body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 
-float RigidBody2D::AngularVelocity() const {
-    if (link.body == nullptr || !system)
-        return 0.0f;
-    return link.body->GetAngularVelocity() * Mathf::Rad2Deg;
-}
-
-void RigidBody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (b2Body* body = EnsureBody())
-        body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
-}
-
 Vector2 RigidBody2D::Position() const {
     if (link.body == nullptr || !system)
         return GetTransform().Position().xy();
@@ -170,17 +159,6 @@ void RigidBody2D::AddForce(Vector2 force, ForceMode mode) {
     } else {
         body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
     }
-}
-
-void RigidBody2D::SetMass(float mass) {
-    def.mass = mass;
-    ApplyMass();
-}
-
-void RigidBody2D::SetGravityScale(float scale) {
-    def.gravityScale = scale;
-    if (link.body != nullptr && system)
-        link.body->SetGravityScale(scale);
 }
 
 bool RigidBody2D::IsSimulated() const {

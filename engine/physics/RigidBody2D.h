@@ -55,10 +55,6 @@ public:
     Vector2 Velocity() const;
     /// World units per second.
     void SetVelocity(Vector2 velocity);
-    /// Degrees per second, counter-clockwise.
-    float AngularVelocity() const;
-    /// Degrees per second, counter-clockwise.
-    void SetAngularVelocity(float degreesPerSecond);
     /// World position of the body (world units).
     Vector2 Position() const;
     /// Moves the body and its transform at once (world units); contacts update at the next step.
@@ -74,10 +70,6 @@ public:
     // Settings.
     /// Kilograms, exactly as set.
     float Mass() const { return def.mass; }
-    /// Kilograms; the body keeps the shape of its mass distribution.
-    void SetMass(float mass);
-    float GravityScale() const { return def.gravityScale; }
-    void SetGravityScale(float scale);
     BodyType Type() const { return def.type; }
     /// False while the object is inactive or before the body exists.
     bool IsSimulated() const;

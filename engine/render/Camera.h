@@ -38,12 +38,8 @@ public:
     void SetOrthographicSize(float halfHeight) { orthographicSize = halfHeight; }
     /// Width / height of the view: the set one, else the screen's.
     float Aspect() const;
-    /// Fixes the aspect (width / height); 0 goes back to following the screen.
-    void SetAspect(float widthOverHeight) { aspect = widthOverHeight; }
     const Color& BackgroundColor() const { return backgroundColor; }
     void SetBackgroundColor(const Color& color) { backgroundColor = color; }
-    bool IsMarkedMain() const { return markedMain; }
-    void SetMarkedMain(bool value) { markedMain = value; }
 
     /// Half extents of the view (world units).
     Vector2 HalfExtents() const;

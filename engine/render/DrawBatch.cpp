@@ -59,10 +59,6 @@ bool DrawBatch::OutsideView(Vector2 centre, float radius) const {
     return std::abs(x) > view.halfExtents.x + radius || std::abs(y) > view.halfExtents.y + radius;
 }
 
-float DrawBatch::WorldPerPixel() const {
-    return 2.0f * view.halfExtents.y / static_cast<float>(view.pixelHeight);
-}
-
 void DrawBatch::Switch(TextureId texture) {
     if (texture != current) {
         Flush();

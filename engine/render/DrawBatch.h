@@ -57,8 +57,6 @@ public:
     void Begin(const ViewTransform& view);
 
     const ViewTransform& View() const { return view; }
-    /// World units per backend pixel (vertically).
-    float WorldPerPixel() const;
 
     /// A quad showing `sprite` tinted by `color`, centred on `centre` with `size` (world units),
     /// turned by `degrees` about z, mirrored left to right when `flipX`. A quad wholly outside

@@ -29,8 +29,6 @@ public:
 
     /// Replaces the keys; each list is sorted by time.
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys; }
-    const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys; }
 
     /// The colour at `t` (0..1, clamped).
     Color Evaluate(float t) const;

@@ -19,13 +19,9 @@ public:
     static Mesh Disc(int segments, float radius);
 
     const std::vector<Vector3>& Vertices() const { return vertices; }
-    /// Replaces the positions; the count may change only together with the triangles.
+    /// Replaces the positions, as many as before: the triangles index them.
     void SetVertices(std::vector<Vector3> positions) { vertices = std::move(positions); }
-    size_t VertexCount() const { return vertices.size(); }
     const std::vector<int>& Triangles() const { return triangles; }
-    void SetTriangles(std::vector<int> indices) { triangles = std::move(indices); }
-    const std::vector<Color>& Colors() const { return colors; }
-    void SetColors(std::vector<Color> perVertex) { colors = std::move(perVertex); }
     /// The colour of vertex `index` (white when the mesh has no colours for it).
     Color ColorAt(size_t index) const;
 

@@ -16,7 +16,6 @@ public:
     const Mesh& GetMesh() const { return mesh; }
     /// The mesh for editing in place (vertex positions are read back every draw).
     Mesh& MutableMesh() { return mesh; }
-    void SetMesh(Mesh value) { mesh = std::move(value); }
     Color GetColor() const override { return color; }
     void SetColor(const Color& value) override { color = value; }
 

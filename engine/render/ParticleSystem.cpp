@@ -42,11 +42,6 @@ void ParticleSystem::Stop() {
     playing = false;
 }
 
-void ParticleSystem::StopAndClear() {
-    playing = false;
-    particles.clear();
-}
-
 void ParticleSystem::OnActivate() {
     if (def.playOnAwake)
         Play();

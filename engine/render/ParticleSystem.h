@@ -71,8 +71,6 @@ public:
     void Play();
     /// Stops emitting; particles alive live out their lifetime.
     void Stop();
-    /// Stops emitting and removes every particle.
-    void StopAndClear();
     /// True while emitting (a non-looping effect stops after its duration).
     bool IsPlaying() const { return playing; }
     /// Live particles.
@@ -83,7 +81,6 @@ public:
     void SetRateOverTime(float particlesPerSecond) { def.rateOverTime = particlesPerSecond; }
     /// The settings in use; changes apply to particles emitted afterwards.
     const ParticleSystemDef& Settings() const { return def; }
-    ParticleSystemDef& MutableSettings() { return def; }
     /// Emits `count` particles now, playing or not.
     void Emit(int count);
 

@@ -31,14 +31,6 @@ public:
 
     /// Lifetime of a point (scaled seconds).
     float Time() const { return time; }
-    void SetTime(float seconds) { time = seconds; }
-    /// Width at the head and at the tail (world units).
-    float StartWidth() const { return startWidth; }
-    float EndWidth() const { return endWidth; }
-    void SetWidths(float head, float tail) {
-        startWidth = head;
-        endWidth = tail;
-    }
     const Gradient& ColorGradient() const { return colorGradient; }
     void SetColorGradient(const Gradient& gradient) { colorGradient = gradient; }
     /// Forgets every recorded point.

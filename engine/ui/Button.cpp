@@ -24,14 +24,6 @@ bool Button::Click() {
     return true;
 }
 
-void Button::SetTargetGraphic(Ref<Graphic> graphic) {
-    if (Graphic* old = targetGraphic.get(); old != nullptr && old->tintSource == this) {
-        old->tintSource.Reset();
-    }
-    targetGraphic = graphic;
-    BindTarget();
-}
-
 void Button::OnCreate() {
     if (!targetGraphic) {
         if (Image* image = Get<Image>()) {

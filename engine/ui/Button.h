@@ -35,7 +35,7 @@ public:
     /// Listeners run in bind order on each click.
     Event onClick;
     /// The graphic tinted by the button's state; the Image on the same object when left empty
-    /// at creation. Change it later through SetTargetGraphic.
+    /// at creation.
     Ref<Graphic> targetGraphic;
     Color normalColor;
     Color pressedColor;
@@ -49,8 +49,6 @@ public:
     Color CurrentTint() const;
     /// Clicks the button as a press would, when it is interactable; returns whether it did.
     bool Click();
-    /// Tints `graphic` instead of the current target.
-    void SetTargetGraphic(Ref<Graphic> graphic);
 
     void OnCreate() override;
 

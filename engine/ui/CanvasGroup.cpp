@@ -31,10 +31,4 @@ bool CanvasGroup::EffectiveInteractable(const SceneObject& object) {
     return result;
 }
 
-bool CanvasGroup::EffectiveBlocksRaycasts(const SceneObject& object) {
-    bool result = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { return result = g.blocksRaycasts; });
-    return result;
-}
-
 }  // namespace engine

@@ -20,8 +20,6 @@ public:
     static float EffectiveAlpha(const SceneObject& object);
     /// False when an enabled group on `object` or an ancestor is not interactable.
     static bool EffectiveInteractable(const SceneObject& object);
-    /// False when an enabled group on `object` or an ancestor does not block rays.
-    static bool EffectiveBlocksRaycasts(const SceneObject& object);
 };
 
 }  // namespace engine

@@ -11,11 +11,6 @@ void Slider::SetValue(float newValue) {
     UpdateFill();
 }
 
-void Slider::SetFill(Ref<Image> image) {
-    fill = image;
-    UpdateFill();
-}
-
 void Slider::OnCreate() {
     UpdateFill();
 }

@@ -19,7 +19,6 @@ public:
     /// Clamps `newValue` to 0..1 and moves the fill.
     void SetValue(float newValue);
     Ref<Image> Fill() const { return fill; }
-    void SetFill(Ref<Image> image);
 
     void OnCreate() override;
 

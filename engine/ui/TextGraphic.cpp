@@ -68,13 +68,6 @@ void TextGraphic::SetWordWrap(bool value) {
     MarkDirty();
 }
 
-void TextGraphic::SetLineSpacing(float factor) {
-    if (settings.lineSpacing == factor)
-        return;
-    settings.lineSpacing = factor;
-    MarkDirty();
-}
-
 void TextGraphic::SetShrinkToFit(bool value, float floorSize) {
     if (settings.shrinkToFit == value && settings.minFontSize == floorSize)
         return;

@@ -23,21 +23,15 @@ public:
     /// Canvas units.
     float FontSize() const { return settings.fontSize; }
     void SetFontSize(float canvasUnits);
-    bool IsBold() const { return settings.bold; }
     void SetBold(bool value);
-    bool IsItalic() const { return settings.italic; }
     void SetItalic(bool value);
     HorizontalAlignment Horizontal() const { return settings.horizontal; }
     VerticalAlignment Vertical() const { return settings.vertical; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
-    bool WordWrap() const { return settings.wordWrap; }
     void SetWordWrap(bool value);
-    /// Multiplies the font's line skip.
-    void SetLineSpacing(float factor);
     /// Shrinks the text until it fits the rectangle instead of running out of it, but not below
     /// `floorSize` (canvas units); what does not fit at the floor is cut with an ellipsis.
     void SetShrinkToFit(bool value, float floorSize);
-    bool ShrinksToFit() const { return settings.shrinkToFit; }
     /// While not empty, a shrinking label takes the size at which this text would fit (a
     /// typewriter's whole sentence), so that it does not shrink again as the text grows.
     void SetFitText(std::string_view value);

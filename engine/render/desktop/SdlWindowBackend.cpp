@@ -167,13 +167,6 @@ int SdlWindowBackend::RefreshRate() const {
     return 60;
 }
 
-bool SdlWindowBackend::VsyncActive() const {
-    const SdlLibrary& sdl = SdlLibrary::Opened();
-    SDL_RendererInfo info{};
-    return sdl.GetRendererInfo(Native(), &info) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 void SdlWindowBackend::GameToWindowPoint(float x, float y, int& windowX, int& windowY) const {
     const SdlLibrary& sdl = SdlLibrary::Opened();
     sdl.RenderLogicalToWindow(Native(), x, static_cast<float>(Height()) - y, &windowX, &windowY);
@@ -198,19 +191,6 @@ void SdlWindowBackend::Present() {
         pendingCapture.clear();
     }
     SdlRendererBackend::Present();
-}
-
-float SdlWindowBackend::PixelDensity() const {
-    const SdlLibrary& sdl = SdlLibrary::Opened();
-    int points = 0, unused = 0, pixels = 0;
-    sdl.GetWindowSize(window.get(), &points, &unused);
-    sdl.GetRendererOutputSize(Native(), &pixels, &unused);
-    return points > 0 ? static_cast<float>(pixels) / points : 1.0f;
-}
-
-uint32_t SdlWindowBackend::WindowId() const {
-    const SdlLibrary& sdl = SdlLibrary::Opened();
-    return sdl.GetWindowID(window.get());
 }
 
 }  // namespace engine

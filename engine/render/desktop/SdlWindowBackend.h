@@ -39,11 +39,6 @@ public:
     bool SavePng(const std::string& path) override;
     void Present() override;
 
-    /// Drawable pixels per window point (2 on most HiDPI screens); maps mouse points to pixels.
-    float PixelDensity() const;
-    /// SDL's id of the window, to match window events.
-    uint32_t WindowId() const;
-
     // Display.
     /// Switches between the desktop-sized borderless fullscreen and the window. Where nothing
     /// manages the window (an X display without a window manager) the window itself is made
@@ -54,8 +49,6 @@ public:
     void Resize(int widthPoints, int heightPoints);
     /// Refresh rate of the window's display in Hz; 60 when the display does not say.
     int RefreshRate() const;
-    /// True when presenting waits for the display's vertical blank.
-    bool VsyncActive() const;
 
     /// Game-area pixels (origin bottom-left, y up) -> window points (origin top-left, y down).
     void GameToWindowPoint(float x, float y, int& windowX, int& windowY) const;
