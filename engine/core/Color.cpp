@@ -17,7 +17,7 @@ float Linear(float v) {
 std::array<float, 3> Lab(const Color& c) {
     const float r = Linear(c.r), g = Linear(c.g), b = Linear(c.b);
     const auto f = [](float t) {
-        return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f;
+        return t > 0.008856f ? Mathf::Cbrt(t) : 7.787f * t + 16.0f / 116.0f;
     };
     const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
     const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);

@@ -137,6 +137,27 @@ inline float Atan2(float y, float x) {
     return static_cast<float>(std::copysign(angle, static_cast<double>(y)));
 }
 
+/// The cube root of `x`, by Newton's steps on doubles from a start that frexp and ldexp (exact
+/// everywhere) put within a third of the root.
+inline float Cbrt(float x) {
+    if (x == 0.0f || !std::isfinite(x))
+        return x;
+    int exponent = 0;
+    const double mantissa = std::frexp(std::fabs(static_cast<double>(x)), &exponent);
+    // |x| = b * 2^(3q) with b in [0.5, 4).
+    int q = exponent / 3;
+    int r = exponent - 3 * q;
+    if (r < 0) {
+        r += 3;
+        --q;
+    }
+    const double b = std::ldexp(mantissa, r);
+    double y = (b + 2.0) / 3.0;
+    for (int step = 0; step < 6; ++step)
+        y -= (y * y * y - b) / (3.0 * y * y);
+    return static_cast<float>(std::copysign(std::ldexp(y, q), static_cast<double>(x)));
+}
+
 /// The length of (x, y).
 inline float Hypot(float x, float y) {
     const double dx = x;

@@ -7,7 +7,6 @@
 
 using namespace engine;
 
-
 // The reference is the double function rounded to float: the nearest float almost always.
 TEST(Mathf, SineCosineAndArcTangentStayWithinAUnitOfTheNearestFloat) {
     int worst = 0;
@@ -36,10 +35,10 @@ TEST(Mathf, SineCosineAndArcTangentStayWithinAUnitOfTheNearestFloat) {
 
 TEST(Mathf, ArcTangentAnswersZerosAndInfinitiesAsTheCLibraryDoes) {
     const float inf = std::numeric_limits<float>::infinity();
-    const float cases[][2] = {{0.0f, 0.0f},  {-0.0f, 0.0f}, {0.0f, -0.0f}, {-0.0f, -0.0f},
-                              {0.0f, -3.0f}, {-0.0f, -3.0f}, {2.0f, 0.0f}, {-2.0f, -0.0f},
-                              {inf, inf},    {-inf, inf},   {inf, -inf},  {-inf, -inf},
-                              {1.0f, inf},   {1.0f, -inf},  {inf, 5.0f},  {-1.0f, -1.0f}};
+    const float cases[][2] = {{0.0f, 0.0f},  {-0.0f, 0.0f},  {0.0f, -0.0f}, {-0.0f, -0.0f},
+                              {0.0f, -3.0f}, {-0.0f, -3.0f}, {2.0f, 0.0f},  {-2.0f, -0.0f},
+                              {inf, inf},    {-inf, inf},    {inf, -inf},   {-inf, -inf},
+                              {1.0f, inf},   {1.0f, -inf},   {inf, 5.0f},   {-1.0f, -1.0f}};
     for (const auto& c : cases) {
         const float got = Mathf::Atan2(c[0], c[1]);
         const float want = std::atan2(c[0], c[1]);
@@ -52,6 +51,8 @@ TEST(Mathf, ArcTangentAnswersZerosAndInfinitiesAsTheCLibraryDoes) {
     EXPECT_EQ(Mathf::Sin(0.0f), 0.0f);
     EXPECT_EQ(Mathf::Cos(0.0f), 1.0f);
     EXPECT_FLOAT_EQ(Mathf::Hypot(3.0f, 4.0f), 5.0f);
+    for (const float x : {27.0f, -8.0f, 0.008856f, 0.5f, 1e-20f, 3.0e30f, 0.0f})
+        EXPECT_FLOAT_EQ(Mathf::Cbrt(x), static_cast<float>(std::cbrt(static_cast<double>(x)))) << x;
     EXPECT_FLOAT_EQ(Mathf::Hypot(2.0f, 3.0f, 6.0f), 7.0f);
 }
 
