@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -19,6 +20,10 @@ struct RenderVertex {
 /// Texture handle of a backend; 0 means untextured (flat colour).
 using TextureId = uint32_t;
 
+/// Writes row `y` (from the top) of a picture into `row`: its width in straight RGBA pixels packed
+/// 0xRRGGBBAA.
+using PixelRows = std::function<void(int y, uint32_t* row)>;
+
 /// Where drawn triangles go: an SDL window, SDL's software renderer writing PNGs, or nothing.
 class RenderBackend {
 public:
@@ -29,6 +34,10 @@ public:
     /// Uploads straight (not premultiplied) RGBA pixels, row by row from the top; `rgba` may be
     /// null for a backend that does not need pixels.
     virtual TextureId CreateTexture(int width, int height, const uint32_t* rgba) = 0;
+    /// The same for a picture kept in another form (a glyph atlas keeps coverage only), handed
+    /// over a row at a time so that a backend can write it straight into its texture instead of
+    /// taking a whole RGBA copy first. `rows` is not called by a backend that needs no pixels.
+    virtual TextureId CreateTextureFromRows(int width, int height, const PixelRows& rows);
     /// False for a backend that shows nothing and so never reads a texture's pixels: pictures
     /// drawn only for it would be drawn for nothing.
     virtual bool NeedsPixels() const { return true; }

@@ -99,7 +99,13 @@ void SdlRendererBackend::ReleaseRenderer() {
 }
 
 TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_t* rgba) {
-    if (!renderer)
+    return CreateTextureFromRows(width, height, [rgba, width](int y, uint32_t* row) {
+        std::copy_n(rgba + static_cast<std::ptrdiff_t>(y) * width, width, row);
+    });
+}
+
+TextureId SdlRendererBackend::CreateTextureFromRows(int width, int height, const PixelRows& rows) {
+    if (!renderer || width <= 0 || height <= 0)
         return 0;
     const SdlLibrary& sdl = SdlLibrary::Opened();
     // Sprites keep packed 0xRRGGBBAA words (RGBA8888); textures are ARGB8888, the format SDL's
@@ -113,19 +119,21 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
         return 0;
     }
     const auto toArgb = [](uint32_t p) { return (p >> 8) | (p << 24); };
+    const auto writeRow = [&](int y, uint32_t* row) {
+        rows(y, row);
+        std::transform(row, row + width, row, toArgb);
+    };
     sdl.SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sdl.SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}});
     void* texels = nullptr;
     int pitch = 0;
     if (software && sdl.LockTexture(texture, nullptr, &texels, &pitch) == 0) {
-        // Converted straight into the texture: no second copy of a large picture, even for a
+        // Written straight into the texture: no second copy of a large picture, even for a
         // moment.
         for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) +
-                                                    static_cast<std::ptrdiff_t>(y) * pitch);
-            std::transform(rgba + static_cast<std::ptrdiff_t>(y) * width,
-                           rgba + static_cast<std::ptrdiff_t>(y + 1) * width, row, toArgb);
+            writeRow(y, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(texels) +
+                                                    static_cast<std::ptrdiff_t>(y) * pitch));
         }
         if (surface != nullptr) {
             const PixelBlend::Texels read{static_cast<const uint32_t*>(texels), width, height,
@@ -135,9 +143,18 @@ TextureId SdlRendererBackend::CreateTexture(int width, int height, const uint32_
         }
         sdl.UnlockTexture(texture);
     } else {
-        std::vector<uint32_t> upload(static_cast<size_t>(width) * static_cast<size_t>(height));
-        std::transform(rgba, rgba + upload.size(), upload.begin(), toArgb);
-        sdl.UpdateTexture(texture, nullptr, upload.data(), width * 4);
+        // A GPU texture takes its texels a band of rows at a time, so a large picture is never
+        // copied whole.
+        constexpr int bandRows = 64;
+        std::vector<uint32_t> band(static_cast<size_t>(width) *
+                                   static_cast<size_t>(std::min(height, bandRows)));
+        for (int top = 0; top < height; top += bandRows) {
+            const int bandHeight = std::min(bandRows, height - top);
+            for (int y = 0; y < bandHeight; ++y)
+                writeRow(top + y, band.data() + static_cast<std::ptrdiff_t>(y) * width);
+            const SDL_Rect area{0, top, width, bandHeight};
+            sdl.UpdateTexture(texture, &area, band.data(), width * 4);
+        }
     }
     return static_cast<TextureId>(textures.size());
 }

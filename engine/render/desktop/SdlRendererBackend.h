@@ -38,6 +38,7 @@ public:
     ~SdlRendererBackend() override;
 
     TextureId CreateTexture(int width, int height, const uint32_t* rgba) override;
+    TextureId CreateTextureFromRows(int width, int height, const PixelRows& rows) override;
     void DestroyTexture(TextureId texture) override;
     void Clear(const Color& color) override;
     /// Texture coordinates are 0..1 across the texture.

@@ -1,6 +1,8 @@
 #include "engine/render/portable/HostRenderBackend.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "engine/platform/portable/HostImports.h"
 
@@ -20,14 +22,29 @@ void HostRenderBackend::Resize(int newWidth, int newHeight) {
 
 TextureId HostRenderBackend::CreateTexture(int textureWidth, int textureHeight,
                                            const uint32_t* rgba) {
+    return CreateTextureFromRows(
+        textureWidth, textureHeight, [rgba, textureWidth](int y, uint32_t* row) {
+            std::copy_n(rgba + static_cast<ptrdiff_t>(y) * textureWidth, textureWidth, row);
+        });
+}
+
+TextureId HostRenderBackend::CreateTextureFromRows(int textureWidth, int textureHeight,
+                                                   const PixelRows& rows) {
+    if (textureWidth <= 0 || textureHeight <= 0)
+        return 0;
     // Sprites pack 0xRRGGBBAA words; the host takes the bytes R, G, B, A.
-    const size_t count = static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight);
-    upload.resize(count * 4);
-    for (size_t i = 0; i < count; ++i) {
-        upload[i * 4 + 0] = static_cast<uint8_t>(rgba[i] >> 24);
-        upload[i * 4 + 1] = static_cast<uint8_t>(rgba[i] >> 16);
-        upload[i * 4 + 2] = static_cast<uint8_t>(rgba[i] >> 8);
-        upload[i * 4 + 3] = static_cast<uint8_t>(rgba[i]);
+    const auto rowWidth = static_cast<size_t>(textureWidth);
+    upload.resize(rowWidth * static_cast<size_t>(textureHeight) * 4);
+    std::vector<uint32_t> row(rowWidth);
+    for (int y = 0; y < textureHeight; ++y) {
+        rows(y, row.data());
+        uint8_t* out = upload.data() + static_cast<size_t>(y) * rowWidth * 4;
+        for (size_t x = 0; x < rowWidth; ++x) {
+            out[x * 4 + 0] = static_cast<uint8_t>(row[x] >> 24);
+            out[x * 4 + 1] = static_cast<uint8_t>(row[x] >> 16);
+            out[x * 4 + 2] = static_cast<uint8_t>(row[x] >> 8);
+            out[x * 4 + 3] = static_cast<uint8_t>(row[x]);
+        }
     }
     const TextureId id = ++lastTexture;
     host_render_texture(static_cast<int32_t>(id), textureWidth, textureHeight, upload.data());

@@ -20,6 +20,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     TextureId CreateTexture(int width, int height, const uint32_t* rgba) override;
+    TextureId CreateTextureFromRows(int width, int height, const PixelRows& rows) override;
     void DestroyTexture(TextureId texture) override;
     void Clear(const Color& color) override;
     void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,

@@ -138,11 +138,9 @@ GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-std::vector<uint32_t> GlyphAtlas::Pixels() const {
-    std::vector<uint32_t> rgba(coverage.size());
-    std::transform(coverage.begin(), coverage.end(), rgba.begin(),
-                   [](uint8_t alpha) { return 0xFFFFFF00u | alpha; });
-    return rgba;
+void GlyphAtlas::PixelRow(int y, uint32_t* row) const {
+    const auto first = coverage.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    std::transform(first, first + width, row, [](uint8_t alpha) { return 0xFFFFFF00u | alpha; });
 }
 
 bool GlyphAtlas::IsLoaded() const {

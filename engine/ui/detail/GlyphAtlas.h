@@ -26,9 +26,9 @@ struct GlyphInfo {
 
 /// The glyphs of one face (regular or bold, optionally slanted) at one pixel size, rasterised
 /// from the face's font file into one coverage image that every label of that face and size
-/// shares. Metrics come from the font file alone, so layout works without a display. Each character is rasterised on
-/// its first use (which changes `Version`): a big display size that only ever shows digits keeps
-/// a small image.
+/// shares. Metrics come from the font file alone, so layout works without a display. Each character
+/// is rasterised on its first use (which changes `Version`): a big display size that only ever
+/// shows digits keeps a small image.
 class GlyphAtlas {
 public:
     /// The shared atlas of that face and size (pixels, clamped to 1..512), made on first use.
@@ -67,9 +67,9 @@ public:
     int Height() const { return height; }
     /// Glyph coverage 0..255 per pixel, row by row from the top.
     const std::vector<uint8_t>& Coverage() const { return coverage; }
-    /// The atlas as straight RGBA pixels packed 0xRRGGBBAA for a texture upload: white, with the
-    /// coverage in alpha. Made on each call; the atlas keeps only the coverage.
-    std::vector<uint32_t> Pixels() const;
+    /// Row `y` of the atlas as straight RGBA pixels packed 0xRRGGBBAA, for a texture upload:
+    /// white, with the coverage in alpha. The atlas keeps only the coverage.
+    void PixelRow(int y, uint32_t* row) const;
     /// Grows whenever glyphs are added, so uploaded textures know to refresh.
     uint64_t Version() const { return version; }
 

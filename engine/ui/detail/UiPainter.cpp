@@ -105,6 +105,11 @@ void UiPainter::Flush() {
     indices.clear();
 }
 
+TextureId UiPainter::Upload(const GlyphAtlas& atlas) {
+    return backend->CreateTextureFromRows(
+        atlas.Width(), atlas.Height(), [&atlas](int y, uint32_t* row) { atlas.PixelRow(y, row); });
+}
+
 TextureId UiPainter::TextureOf(GlyphAtlas& atlas) {
     for (Uploaded& entry : uploaded) {
         if (entry.atlas != &atlas)
@@ -114,17 +119,14 @@ TextureId UiPainter::TextureOf(GlyphAtlas& atlas) {
             if (batchTexture == entry.texture)
                 Flush();
             backend->DestroyTexture(entry.texture);
-            entry.texture =
-                backend->CreateTexture(atlas.Width(), atlas.Height(),
-                                       backend->NeedsPixels() ? atlas.Pixels().data() : nullptr);
+            entry.texture = Upload(atlas);
             entry.version = atlas.Version();
         }
         return entry.texture;
     }
     if (backend == nullptr || atlas.Width() == 0)
         return 0;
-    const TextureId texture = backend->CreateTexture(
-        atlas.Width(), atlas.Height(), backend->NeedsPixels() ? atlas.Pixels().data() : nullptr);
+    const TextureId texture = Upload(atlas);
     uploaded.push_back({&atlas, atlas.Version(), texture});
     return texture;
 }

@@ -54,6 +54,8 @@ private:
     };
     TextureId TextureOf(GlyphAtlas& atlas);
     TextureId TextureOf(const Sprite& sprite);
+    /// A texture of the atlas as it stands now.
+    TextureId Upload(const GlyphAtlas& atlas);
     void Quad(TextureId texture, const Vector2* points, const Vector2* uvs, const Color& color);
     /// True when the quad's four corners (backend pixels) lie wholly outside the output.
     bool OffOutput(const Vector2* points) const;
