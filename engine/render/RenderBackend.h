@@ -41,6 +41,10 @@ public:
     /// False for a backend that shows nothing and so never reads a texture's pixels: pictures
     /// drawn only for it would be drawn for nothing.
     virtual bool NeedsPixels() const { return true; }
+    /// True for a backend that holds a copy of every texture's pixels for as long as the texture
+    /// lives, so that a picture need not keep its own once uploaded. False where textures may be
+    /// lost and must be uploaded again (a GPU window's, with its device).
+    virtual bool KeepsTexturePixels() const { return false; }
     /// Frees a texture that nothing will draw again (its id is not reused); backends that keep
     /// no pixels ignore it.
     virtual void DestroyTexture(TextureId) {}

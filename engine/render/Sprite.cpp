@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "engine/platform/Log.h"
 
@@ -54,6 +55,7 @@ Sprite::Sprite(int width, int height, std::vector<uint32_t> rgba, float pixelsPe
     }
     auto made = MakeData(width, height, pixelsPerUnit, std::move(name));
     made->rgba = std::move(rgba);
+    made->held = true;
     made->drawn = true;
     data = std::move(made);
 }
@@ -71,18 +73,27 @@ Sprite Sprite::Deferred(int width, int height, std::function<std::vector<uint32_
 }
 
 void Sprite::Draw(const Data& d) {
-    if (d.drawn.load(std::memory_order_acquire))
+    if (Held(d))
         return;
-    std::call_once(d.once, [&d] {
-        std::vector<uint32_t> rgba = d.draw();
-        // A drawing of the wrong size shows as clear pixels; its size was promised already.
-        if (!PixelCountFits(d.width, d.height, rgba.size(), d.name))
-            rgba.assign(static_cast<size_t>(d.width) * d.height, 0u);
-        d.rgba = std::move(rgba);
-        // What the drawing captured is not needed again.
-        d.draw = nullptr;
-        d.drawn.store(true, std::memory_order_release);
-    });
+    std::lock_guard<Mutex> lock(d.mutex);
+    if (Held(d))
+        return;
+    std::vector<uint32_t> rgba = d.draw();
+    // A drawing of the wrong size shows as clear pixels; its size was promised already.
+    if (!PixelCountFits(d.width, d.height, rgba.size(), d.name))
+        rgba.assign(static_cast<size_t>(d.width) * d.height, 0u);
+    d.rgba = std::move(rgba);
+    d.held.store(true, std::memory_order_release);
+    d.drawn.store(true, std::memory_order_release);
+}
+
+void Sprite::ReleasePixels() const {
+    if (!data || !data->draw)
+        return;
+    std::lock_guard<Mutex> lock(data->mutex);
+    data->held.store(false, std::memory_order_release);
+    // Swapped out, so that the memory goes now and not when the vector is next reassigned.
+    std::vector<uint32_t>().swap(data->rgba);
 }
 
 bool Sprite::DrawNextPending() {

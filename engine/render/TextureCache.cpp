@@ -10,6 +10,9 @@ TextureId TextureCache::Get(const Sprite& sprite) {
         return it->second;
     const TextureId id = backend.CreateTexture(
         sprite.Width(), sprite.Height(), backend.NeedsPixels() ? sprite.Pixels().data() : nullptr);
+    // Otherwise every picture shown would be held twice, in the sprite and in the backend.
+    if (backend.KeepsTexturePixels())
+        sprite.ReleasePixels();
     ids.emplace(sprite.Id(), id);
     return id;
 }

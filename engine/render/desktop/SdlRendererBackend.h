@@ -39,6 +39,8 @@ public:
 
     TextureId CreateTexture(int width, int height, const uint32_t* rgba) override;
     TextureId CreateTextureFromRows(int width, int height, const PixelRows& rows) override;
+    /// The software renderer's textures are pictures in memory.
+    bool KeepsTexturePixels() const override { return software; }
     void DestroyTexture(TextureId texture) override;
     void Clear(const Color& color) override;
     /// Texture coordinates are 0..1 across the texture.

@@ -21,6 +21,8 @@ public:
     int Height() const override { return height; }
     TextureId CreateTexture(int width, int height, const uint32_t* rgba) override;
     TextureId CreateTextureFromRows(int width, int height, const PixelRows& rows) override;
+    /// The host keeps every upload, to restore its textures when the browser loses its context.
+    bool KeepsTexturePixels() const override { return true; }
     void DestroyTexture(TextureId texture) override;
     void Clear(const Color& color) override;
     void DrawGeometry(TextureId texture, const RenderVertex* vertices, int vertexCount,

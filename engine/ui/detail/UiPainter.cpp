@@ -140,6 +140,9 @@ TextureId UiPainter::TextureOf(const Sprite& sprite) {
         return 0;
     const TextureId texture = backend->CreateTexture(
         sprite.Width(), sprite.Height(), backend->NeedsPixels() ? sprite.Pixels().data() : nullptr);
+    // Otherwise every picture shown would be held twice, in the sprite and in the backend.
+    if (backend->KeepsTexturePixels())
+        sprite.ReleasePixels();
     sprites.emplace_back(sprite.Id(), texture);
     return texture;
 }

@@ -117,3 +117,26 @@ TEST(Sprite, ArtIsDrawnOnFirstUseWithTheSamePixelsAsDrawnAtOnce) {
     EXPECT_EQ(circle.Pixels(), canvas.ToPixels());
     EXPECT_FLOAT_EQ(circle.PixelsPerUnit(), 20.0f);
 }
+
+TEST(Sprite, ReleasedPixelsAreDrawnAgainOnTheNextReadAndGivenPixelsStay) {
+    while (Sprite::DrawNextPending()) {
+    }
+    auto draws = std::make_shared<std::atomic<int>>(0);
+    const Sprite deferred = Sprite::Deferred(6, 4, [draws] {
+        ++*draws;
+        return Checker(6, 4);
+    });
+    deferred.Pixels();
+    deferred.ReleasePixels();
+    // Released pixels were drawn: the warm-up leaves them until something reads them again.
+    EXPECT_TRUE(deferred.IsDrawn());
+    EXPECT_FALSE(Sprite::DrawNextPending());
+    EXPECT_EQ(draws->load(), 1);
+    EXPECT_EQ(deferred.PixelAt(3, 0), 0xFF0000FFu);
+    EXPECT_EQ(deferred.Pixels(), Checker(6, 4));
+    EXPECT_EQ(draws->load(), 2);
+
+    const Sprite given(6, 4, Checker(6, 4));
+    given.ReleasePixels();
+    EXPECT_EQ(given.Pixels(), Checker(6, 4));
+}
