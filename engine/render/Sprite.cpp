@@ -72,11 +72,11 @@ Sprite Sprite::Deferred(int width, int height, std::function<std::vector<uint32_
     return sprite;
 }
 
-void Sprite::Draw(const Data& d) {
+void Sprite::Draw(const Data& d, bool again) {
     if (Held(d))
         return;
     std::lock_guard<Mutex> lock(d.mutex);
-    if (Held(d))
+    if (Held(d) || (!again && DrawnAlready(d)))
         return;
     std::vector<uint32_t> rgba = d.draw();
     // A drawing of the wrong size shows as clear pixels; its size was promised already.
@@ -98,8 +98,10 @@ void Sprite::ReleasePixels() const {
 
 bool Sprite::DrawNextPending() {
     const std::shared_ptr<const Data> next = Pending().Pop(DrawnAlready);
+    // Another thread may have drawn it, uploaded it and let its pixels go since it was taken:
+    // drawing them again would only hold them for nothing.
     if (next)
-        Draw(*next);
+        Draw(*next, false);
     return next != nullptr;
 }
 

@@ -84,7 +84,8 @@ private:
     };
     static std::shared_ptr<Data> MakeData(int width, int height, float pixelsPerUnit,
                                           std::string name);
-    static void Draw(const Data& data);
+    /// Draws the pixels unless they are held; `again` draws released ones too, as a read must.
+    static void Draw(const Data& data, bool again = true);
     static bool DrawnAlready(const Data& data) {
         return data.drawn.load(std::memory_order_acquire);
     }
