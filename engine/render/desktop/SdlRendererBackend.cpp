@@ -16,6 +16,11 @@ namespace {
 // Rectangles are recognised, and drawn straight when barely turned, to within a pixel: no closer
 // than the rasteriser itself places their edges.
 constexpr float pixelTolerance = 1.0f;
+// A picture with fewer than one texel in this many inside its runs counts as mostly clear.
+constexpr int64_t sparseShare = 4;
+// A prepared copy of more texels than this (a quarter of a megabyte) is worth sparing when most
+// of it would be clear.
+constexpr float largeCopyTexels = 65536.0f;
 
 SDL_Color ToSdl(const Color& c) {
     auto byte = [](float v) {
@@ -125,7 +130,8 @@ TextureId SdlRendererBackend::CreateTextureFromRows(int width, int height, const
     };
     sdl.SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sdl.SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures.push_back({std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}});
+    textures.push_back(
+        {std::unique_ptr<SDL_Texture, SdlFree>(texture), width, height, {}, {}, false});
     void* texels = nullptr;
     int pitch = 0;
     if (software && sdl.LockTexture(texture, nullptr, &texels, &pitch) == 0) {
@@ -138,8 +144,11 @@ TextureId SdlRendererBackend::CreateTextureFromRows(int width, int height, const
         if (surface != nullptr) {
             const PixelBlend::Texels read{static_cast<const uint32_t*>(texels), width, height,
                                           pitch};
-            textures.back().runs = PixelBlend::Runs::Find(read);
-            textures.back().repeats = MappedPicture::Repeats::Find(read);
+            Texture& made = textures.back();
+            made.runs = PixelBlend::Runs::Find(read);
+            made.repeats = MappedPicture::Repeats::Find(read);
+            made.mostlyClear = made.runs.Covered() * sparseShare <
+                               static_cast<int64_t>(width) * static_cast<int64_t>(height);
         }
         sdl.UnlockTexture(texture);
     } else {
@@ -315,8 +324,15 @@ bool SdlRendererBackend::DrawRect(const Texture* texture, const QuadFit& fit) {
         // A straight copy can be blended scaled right away, which beats preparing a copy for a
         // picture whose size or tint changes every frame; SDL's turned copy needs its copy now.
         const bool direct = surface != nullptr && !fit.Turned();
-        SDL_Texture* variant = variants->Get(target, drawn, id, src, static_cast<int>(dst.w),
-                                             static_cast<int>(dst.h), look, !direct);
+        // A prepared copy is as large as the drawn picture. For a large one that is mostly
+        // clear (the field's outline) blending it scaled visits only its runs, no more work than
+        // blending the copy, which would hold megabytes of clear pixels. Small ones (glyphs) stay
+        // prepared: they are many, and a copy of each costs little.
+        const bool spared = direct && texture->mostlyClear && dst.w * dst.h > largeCopyTexels;
+        SDL_Texture* variant = spared
+                                   ? nullptr
+                                   : variants->Get(target, drawn, id, src, static_cast<int>(dst.w),
+                                                   static_cast<int>(dst.h), look, !direct);
         if (variant == nullptr && direct && BlendScaledIntoSurface(*texture, src, dst, look))
             return true;
         if (variant != nullptr) {

@@ -65,6 +65,8 @@ private:
         // On a software surface: where the texels are not clear, and where they repeat.
         PixelBlend::Runs runs;
         MappedPicture::Repeats repeats;
+        // Fewer than one texel in a few inside its runs (the field's outline).
+        bool mostlyClear = false;
     };
 
     /// Draws the fitted rectangle with a copy or a fill; false when it needs triangles.

@@ -18,7 +18,6 @@ const uint32_t* Row(const PixelBlend::Texels& texels, int y) {
                                              static_cast<std::ptrdiff_t>(y) * texels.pitch);
 }
 
-
 // Where pixel centre `i` of `size` pixels samples `texels` texels: the texel at its left (or
 // top), the one after it (both within the texels) and how far between them, in 256ths.
 struct Sample {
@@ -134,6 +133,13 @@ PixelBlend::Runs PixelBlend::Runs::Find(const Texels& texels) {
     }
     runs.rowStart.push_back(static_cast<int>(runs.spans.size()));
     return runs;
+}
+
+int64_t PixelBlend::Runs::Covered() const {
+    int64_t covered = 0;
+    for (const auto& [begin, end] : spans)
+        covered += end - begin;
+    return covered;
 }
 
 void PixelBlend::ScaledOver(const Texels& from, const Runs* runs, int srcX, int srcY, int srcWidth,

@@ -37,6 +37,8 @@ public:
         /// The runs of `texels`; clear gaps shorter than a few texels are not worth a run of
         /// their own and join their neighbours.
         static Runs Find(const Texels& texels);
+        /// Texels inside the runs, of every row.
+        int64_t Covered() const;
     };
 
     /// Tint bytes (r, g, b, a) and mirroring of a scaled draw.
