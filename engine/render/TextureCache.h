@@ -16,6 +16,8 @@ public:
 
     /// The sprite's texture, uploaded now if new; 0 for an empty sprite.
     TextureId Get(const Sprite& sprite);
+    /// Uploads the sprite's pixels as a new texture of `backend`, without caching it.
+    static TextureId Upload(RenderBackend& backend, const Sprite& sprite);
     /// Textures uploaded so far.
     size_t Size() const { return ids.size(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/detail/UiPainter.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/detail/GlyphAtlas.h"
 
 namespace engine {
@@ -138,11 +139,7 @@ TextureId UiPainter::TextureOf(const Sprite& sprite) {
     }
     if (backend == nullptr)
         return 0;
-    const TextureId texture = backend->CreateTexture(
-        sprite.Width(), sprite.Height(), backend->NeedsPixels() ? sprite.Pixels().data() : nullptr);
-    // Otherwise every picture shown would be held twice, in the sprite and in the backend.
-    if (backend->KeepsTexturePixels())
-        sprite.ReleasePixels();
+    const TextureId texture = TextureCache::Upload(*backend, sprite);
     sprites.emplace_back(sprite.Id(), texture);
     return texture;
 }
