@@ -90,6 +90,7 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
     }
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
+    engine::Log::SetDebug(options->debugLog);
     if (!options->rest.empty()) {
         std::fprintf(stderr, "tiltstreak: %s is a desktop tool, not part of this build\n",
                      options->rest[0].c_str());

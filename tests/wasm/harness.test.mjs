@@ -93,6 +93,13 @@ test('what a run stores is there for the next run, in both builds', () => {
   assert.equal(second[0], first.at(-1), 'the second run starts from what the first stored');
 });
 
+test('--debug-log writes the same debug lines in both builds', () => {
+  const [{ native, module }] = bothBuilds(['--scene', '1', '--bot', 'hunter', '--frames', '600', '--seed', '7', '--debug-log']);
+  assert.equal(module.code, 0, module.output);
+  assert.match(native.output, /^debug: /m);
+  assert.equal(module.output, native.output);
+});
+
 test('the stress scene spawns and collides the same in both builds', () => {
   const args = ['--bench', 'stress', '--n', '300', '--frames', '300', '--seed', '4'];
   const native = run(binary, args);
