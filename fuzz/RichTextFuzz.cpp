@@ -54,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     layout.Build(text, settings, rect, mesh);
 
     // A text past the cap shows its start and an ellipsis.
-    if (text.size() <= engine::TextLayout::MaxShownBytes)
+    if (text.size() <= engine::TextLayout::maxShownBytes)
         FUZZ_CHECK(mesh.characters.size() == chars.size());
     else
-        FUZZ_CHECK(mesh.characters.size() <= engine::TextLayout::MaxShownBytes + 1);
+        FUZZ_CHECK(mesh.characters.size() <= engine::TextLayout::maxShownBytes + 1);
     FUZZ_CHECK(mesh.fontScale > 0.0f && mesh.fontScale <= 1.0f);
     FUZZ_CHECK(mesh.vertices.size() == 4 * static_cast<size_t>(mesh.QuadCount()));
     FUZZ_CHECK(mesh.uvs.size() == mesh.vertices.size());

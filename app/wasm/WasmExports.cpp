@@ -157,7 +157,7 @@ TILTSTREAK_EXPORT("pointer") void tiltstreak_pointer(float x, float y, int32_t d
 /// Key `code` (engine::Key's order: Space, C, W, A, S, D, Up, Down, Left, Right, Escape, Back,
 /// Return, F11) went down or up.
 TILTSTREAK_EXPORT("key") void tiltstreak_key(int32_t code, int32_t down) {
-    if (State().play && code >= 0 && code < static_cast<int32_t>(engine::KeyCount))
+    if (State().play && code >= 0 && code < static_cast<int32_t>(engine::keyCount))
         State().play->Input().Key(static_cast<engine::Key>(code), down != 0);
 }
 

@@ -43,10 +43,10 @@ struct Quads {
 };
 
 // Seven-segment glyphs (segments a..g as bits 0..6) keep the overlay free of any font.
-constexpr unsigned char DigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+constexpr unsigned char digitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                              0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-constexpr unsigned char LetterA = 0x77;
-constexpr unsigned char LetterD = 0x5E;
+constexpr unsigned char letterA = 0x77;
+constexpr unsigned char letterD = 0x5E;
 
 void Glyph(Quads& q, unsigned char segments, float x, float y, float h, const Color& color) {
     const float w = h * 0.55f;
@@ -97,8 +97,8 @@ void AdOverlay::Draw(RenderBackend& backend) {
     const float markH = cardH * 0.25f;
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
     const float markX = cardX + (cardW - GlyphAdvance(markH) * 2.0f) * 0.5f;
-    Glyph(q, LetterA, markX, cardY + cardH * 0.3f, markH, white);
-    Glyph(q, LetterD, markX + GlyphAdvance(markH), cardY + cardH * 0.3f, markH, white);
+    Glyph(q, letterA, markX, cardY + cardH * 0.3f, markH, white);
+    Glyph(q, letterD, markX + GlyphAdvance(markH), cardY + cardH * 0.3f, markH, white);
 
     if (rewarded) {
         const float barH = cardH * 0.05f;
@@ -126,7 +126,7 @@ void AdOverlay::Draw(RenderBackend& backend) {
         std::string digits = std::to_string(secondsLeft);
         float x = bx - GlyphAdvance(digitH) * static_cast<float>(digits.size()) - box.width * 0.3f;
         for (char c : digits) {
-            Glyph(q, DigitSegments[c - '0'], x, by + box.height * 0.1f, digitH, white);
+            Glyph(q, digitSegments[c - '0'], x, by + box.height * 0.1f, digitH, white);
             x += GlyphAdvance(digitH);
         }
     }

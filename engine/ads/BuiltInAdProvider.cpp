@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 // Error codes as an ad network reports them.
-constexpr int NoFill = 3;
-constexpr int NotReady = 4;
-constexpr int ShowFailed = 5;
+constexpr int noFill = 3;
+constexpr int notReady = 4;
+constexpr int showFailed = 5;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void BuiltInAdProvider::Load(const std::shared_ptr<AdSlot>& slot, const AdReques
         if (!done)
             return;
         if (fail) {
-            done(AdError{NoFill, "no fill"});
+            done(AdError{noFill, "no fill"});
         } else {
             done(std::nullopt);
         }
@@ -64,12 +64,12 @@ void BuiltInAdProvider::Show(const std::shared_ptr<AdSlot>& slot) {
         });
     };
     if (!slot->loaded)
-        return fail(NotReady, "ad not loaded");
+        return fail(notReady, "ad not loaded");
     slot->loaded = false;
     if (shown)
-        return fail(ShowFailed, "another ad is on screen");
+        return fail(showFailed, "another ad is on screen");
     if (def.mode == AdFillMode::FailToShow)
-        return fail(ShowFailed, "ad could not be shown");
+        return fail(showFailed, "ad could not be shown");
 
     slot->showing = true;
     shown = Shown{slot};

@@ -16,7 +16,7 @@ const std::string& EmptyName() {
 }
 
 // More passes of a looping clip than this in one update fire their events only this often.
-constexpr int MaxLoopsPerUpdate = 64;
+constexpr int maxLoopsPerUpdate = 64;
 
 }  // namespace
 
@@ -187,7 +187,7 @@ void Animator::Update(float deltaSeconds) {
         if (clip.Loop() && length > 0.0f) {
             const int first = static_cast<int>(std::floor(lo / length));
             const int last =
-                std::min(static_cast<int>(std::floor(hi / length)), first + MaxLoopsPerUpdate);
+                std::min(static_cast<int>(std::floor(hi / length)), first + maxLoopsPerUpdate);
             for (int k = first; k <= last; ++k) {
                 for (const AnimationEvent& e : clip.Events()) {
                     const float at = k * length + e.time;

@@ -11,12 +11,12 @@ namespace engine {
 
 namespace {
 // Below this the mixer would stall the voice; a source that should not sound is stopped instead.
-constexpr float kMinPitch = 0.01f;
+constexpr float minPitch = 0.01f;
 }  // namespace
 
 AudioSource::AudioSource(const AudioSourceDef& def) : settings(def) {
     settings.volume = std::clamp(settings.volume, 0.0f, 1.0f);
-    settings.pitch = std::max(settings.pitch, kMinPitch);
+    settings.pitch = std::max(settings.pitch, minPitch);
 }
 
 AudioSource::~AudioSource() {
@@ -85,7 +85,7 @@ void AudioSource::SetVolume(float value) {
 }
 
 void AudioSource::SetPitch(float value) {
-    settings.pitch = std::max(value, kMinPitch);
+    settings.pitch = std::max(value, minPitch);
     if (device)
         device->SetPitch(voice, settings.pitch);
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Rounds off the steps of the square and saw waves so high notes do not alias into whistles.
 float PolyBlep(float phase, float increment) {
@@ -70,14 +70,14 @@ Signal Synth::Tone(const ToneDef& def) const {
             frequency *= std::pow(sweepRatio, t / total);
         if (def.vibratoDepth != 0.0f && def.vibratoRate > 0.0f) {
             frequency *=
-                std::exp2(def.vibratoDepth / 12.0f * std::sin(kTwoPi * def.vibratoRate * t));
+                std::exp2(def.vibratoDepth / 12.0f * std::sin(twoPi * def.vibratoRate * t));
         }
         const float increment = std::clamp(frequency / sampleRate, 0.0f, 0.5f);
 
         float value = 0.0f;
         switch (def.wave) {
             case Wave::Sine:
-                value = std::sin(kTwoPi * phase);
+                value = std::sin(twoPi * phase);
                 break;
             case Wave::Square: {
                 value = phase < duty ? 1.0f : -1.0f;
@@ -139,11 +139,11 @@ float Synth::MidiFrequency(int note) {
 float Synth::NoteFrequency(std::string_view name) {
     if (name.empty())
         return 0.0f;
-    static constexpr int kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static constexpr int semitones[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     if (letter < 'A' || letter > 'G')
         return 0.0f;
-    int semitone = kSemitones[letter - 'A'];
+    int semitone = semitones[letter - 'A'];
     size_t i = 1;
     if (i < name.size() && (name[i] == '#' || name[i] == 'b')) {
         semitone += name[i] == '#' ? 1 : -1;

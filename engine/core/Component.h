@@ -53,7 +53,7 @@ private:
     friend class World;
 
     // The per-frame hooks, each with its own call list in the world.
-    enum FrameHook : uint8_t { kFrame, kLateFrame, kPhysicsStep, kFrameHookCount };
+    enum FrameHook : uint8_t { frameHook, lateFrameHook, physicsStepHook, frameHookCount };
     /// Bit i set when T (or a base between it and Component) overrides frame hook i. A hook that
     /// cannot be named from here (not public) counts as overridden.
     template <class T>
@@ -61,11 +61,11 @@ private:
         using Plain = void (Component::*)();
         uint8_t hooks = 0;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), Plain>; })
-            hooks |= 1u << kFrame;
+            hooks |= 1u << frameHook;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Plain>; })
-            hooks |= 1u << kLateFrame;
+            hooks |= 1u << lateFrameHook;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Plain>; })
-            hooks |= 1u << kPhysicsStep;
+            hooks |= 1u << physicsStepHook;
         return hooks;
     }
 
@@ -75,8 +75,8 @@ private:
     bool firstFrameDone = false;
     bool firstFramePending = false;
     // Hooks that stay empty are never called: most components of a crowded scene have none.
-    uint8_t frameHooks = (1u << kFrameHookCount) - 1;
-    uint32_t hookIndex[kFrameHookCount] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    uint8_t frameHooks = (1u << frameHookCount) - 1;
+    uint32_t hookIndex[frameHookCount] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 }  // namespace engine

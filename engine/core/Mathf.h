@@ -7,9 +7,9 @@
 
 namespace engine::Mathf {
 
-constexpr float Pi = 3.14159265358979f;
-constexpr float Deg2Rad = Pi / 180.0f;
-constexpr float Rad2Deg = 180.0f / Pi;
+constexpr float pi = 3.14159265358979f;
+constexpr float deg2Rad = pi / 180.0f;
+constexpr float rad2Deg = 180.0f / pi;
 
 constexpr float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);

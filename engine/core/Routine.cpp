@@ -11,38 +11,38 @@ namespace {
 // Routine frames are recycled by size class: chains that start a fresh routine every frame would
 // otherwise allocate every frame. Sanitizer builds use the heap so that misuse stays visible.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolFrames = false;
+constexpr bool poolFrames = false;
 #else
-constexpr bool kPoolFrames = true;
+constexpr bool poolFrames = true;
 #endif
-constexpr std::size_t kClassBytes = 64;
-constexpr std::size_t kClassCount = 32;
+constexpr std::size_t classBytes = 64;
+constexpr std::size_t classCount = 32;
 
 struct FreeNode {
     FreeNode* next;
 };
-FreeNode* freeLists[kClassCount] = {};
+FreeNode* freeLists[classCount] = {};
 
 std::size_t ClassOf(std::size_t size) {
-    return (size + kClassBytes - 1) / kClassBytes;
+    return (size + classBytes - 1) / classBytes;
 }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t c = ClassOf(size);
-    if (kPoolFrames && c < kClassCount) {
+    if (poolFrames && c < classCount) {
         if (FreeNode* node = freeLists[c]) {
             freeLists[c] = node->next;
             return node;
         }
-        return ::operator new(c* kClassBytes);
+        return ::operator new(c* classBytes);
     }
     return ::operator new(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     const std::size_t c = ClassOf(size);
-    if (kPoolFrames && c < kClassCount) {
+    if (poolFrames && c < classCount) {
         auto* node = static_cast<FreeNode*>(frame);
         node->next = freeLists[c];
         freeLists[c] = node;

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 World* current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double timeEpsilon = 1e-6;
 
 bool Later(double wakeA, uint64_t seqA, double wakeB, uint64_t seqB) {
     return wakeA != wakeB ? wakeA > wakeB : seqA > seqB;
@@ -152,7 +152,7 @@ void World::ComponentAttached(SceneObject& object, Component& component) {
 void World::CreateAndActivate(Component& c) {
     if (!c.created) {
         c.created = true;
-        for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        for (int k = 0; k < Component::frameHookCount; ++k) {
             if ((c.frameHooks & (1u << k)) != 0) {
                 c.hookIndex[k] = static_cast<uint32_t>(hooked[k].size());
                 hooked[k].push_back(&c);
@@ -230,7 +230,7 @@ void World::RunDueDestroys() {
     auto later = [](const DelayedDestroy& a, const DelayedDestroy& b) {
         return Later(a.wake, a.sequence, b.wake, b.sequence);
     };
-    while (!delayedDestroys.empty() && delayedDestroys.front().wake <= clock.time + kTimeEpsilon) {
+    while (!delayedDestroys.empty() && delayedDestroys.front().wake <= clock.time + timeEpsilon) {
         std::pop_heap(delayedDestroys.begin(), delayedDestroys.end(), later);
         Ref<SceneObject> target = delayedDestroys.back().target;
         delayedDestroys.pop_back();
@@ -298,7 +298,7 @@ void World::FreeTree(SceneObject& object) {
 }
 
 void World::Unregister(Component& c) {
-    for (int k = 0; k < Component::kFrameHookCount; ++k) {
+    for (int k = 0; k < Component::frameHookCount; ++k) {
         if (c.hookIndex[k] != UINT32_MAX) {
             hooked[k][c.hookIndex[k]] = nullptr;
             c.hookIndex[k] = UINT32_MAX;
@@ -309,7 +309,7 @@ void World::Unregister(Component& c) {
 
 void World::Compact() {
     if (hookedNulls != 0) {
-        for (int k = 0; k < Component::kFrameHookCount; ++k) {
+        for (int k = 0; k < Component::frameHookCount; ++k) {
             std::erase(hooked[k], nullptr);
             for (size_t i = 0; i < hooked[k].size(); ++i)
                 hooked[k][i]->hookIndex[k] = static_cast<uint32_t>(i);
@@ -377,13 +377,13 @@ void World::Frame(float unscaledDeltaTime) {
     for (auto& system : systems)
         system->BeginFrame();
     RunFirstFrames();
-    RunFrameHooks(Component::kFrame, &Component::OnFrame);
+    RunFrameHooks(Component::frameHook, &Component::OnFrame);
     scheduler.ResumeFrameWaits();
     scheduler.RunDueCalls();
     RunDueDestroys();
     for (auto& system : systems)
         system->Animate(clock.deltaTime);
-    RunFrameHooks(Component::kLateFrame, &Component::OnLateFrame);
+    RunFrameHooks(Component::lateFrameHook, &Component::OnLateFrame);
     ProcessDestructions();
     for (auto& system : systems)
         system->Render();
@@ -407,7 +407,7 @@ void World::RunPhysicsSteps() {
         ++steps;
         ++clock.physicsStepCount;
         clock.inPhysicsStep = true;
-        RunFrameHooks(Component::kPhysicsStep, &Component::OnPhysicsStep);
+        RunFrameHooks(Component::physicsStepHook, &Component::OnPhysicsStep);
         for (auto& system : systems)
             system->PhysicsStep(clock.fixedDeltaTime);
         scheduler.ResumePhysicsStepWaits();

@@ -149,7 +149,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects;
     size_t objectNulls = 0;
     // Created components by the frame hooks they override, in creation order.
-    std::vector<Component*> hooked[Component::kFrameHookCount];
+    std::vector<Component*> hooked[Component::frameHookCount];
     size_t hookedNulls = 0;
     std::vector<Ref<Component>> firstFramePending;
     std::vector<Ref<Component>> firstFrameScratch;

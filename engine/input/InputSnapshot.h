@@ -13,11 +13,11 @@ namespace engine {
 /// still reads as a key going down.
 struct InputSnapshot {
     /// Keys down at the end of the poll.
-    std::bitset<KeyCount> held;
+    std::bitset<keyCount> held;
     /// Keys that went down since the last poll (even if already up again).
-    std::bitset<KeyCount> pressed;
+    std::bitset<keyCount> pressed;
     /// Keys that went up since the last poll.
-    std::bitset<KeyCount> released;
+    std::bitset<keyCount> released;
 
     /// Analog axes (a gamepad's left stick) in -1..1, dead zone already applied; y up.
     Vector2 stick{};

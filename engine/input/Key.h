@@ -26,6 +26,6 @@ enum class Key {
     UpArrow = Up,
 };
 
-inline constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+inline constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
 
 }  // namespace engine

@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    std::bitset<KeyCount> held, pressed, released, releaseAfterNext;
+    std::bitset<keyCount> held, pressed, released, releaseAfterNext;
     Vector2 stick{};
     Quaternion attitude{};
     bool pointerHeld = false;

@@ -107,7 +107,7 @@ void Collider2D::Attach() {
             const Transform& bt = rigidBody->GetTransform();
             const Vector3 local = bt.Rotation().Inverse().Rotate(t.Position() - bt.Position());
             pose.center = local.xy();
-            pose.angle = (t.Rotation().ZDegrees() - bt.Rotation().ZDegrees()) * Mathf::Deg2Rad;
+            pose.angle = (t.Rotation().ZDegrees() - bt.Rotation().ZDegrees()) * Mathf::deg2Rad;
         }
     } else if (!CanMeetAnything()) {
         attachedRigidBody.Reset();

@@ -77,10 +77,10 @@ void HingeJoint2D::MakeJoint() {
     }
     jd.collideConnected = def.enableCollision;
     jd.enableLimit = def.useLimits;
-    jd.lowerAngle = def.lowerAngle * Mathf::Deg2Rad;
-    jd.upperAngle = def.upperAngle * Mathf::Deg2Rad;
+    jd.lowerAngle = def.lowerAngle * Mathf::deg2Rad;
+    jd.upperAngle = def.upperAngle * Mathf::deg2Rad;
     jd.enableMotor = def.useMotor;
-    jd.motorSpeed = def.motorSpeed * Mathf::Deg2Rad;
+    jd.motorSpeed = def.motorSpeed * Mathf::deg2Rad;
     jd.maxMotorTorque = def.maxMotorTorque;
     jd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     joint = system->B2().CreateJoint(&jd);

@@ -80,7 +80,7 @@ b2Body* PhysicsSystem::CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transfor
                                         bool writesBack) {
     const Vector3 position = transform.Position();
     def.position.Set(position.x, position.y);
-    def.angle = transform.Rotation().ZDegrees() * Mathf::Deg2Rad;
+    def.angle = transform.Rotation().ZDegrees() * Mathf::deg2Rad;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
     link.transform = &transform;
     link.position = position.xy();
@@ -112,8 +112,8 @@ size_t PhysicsSystem::TouchingContactCount() const {
 void PhysicsSystem::PushPose(BodyLink& link) {
     const Vector3 position = link.transform->Position();
     // Keep the body's winding so hinge angles do not jump by a full turn.
-    const float turn = link.transform->Rotation().ZDegrees() * Mathf::Deg2Rad;
-    const float angle = link.angle + std::remainder(turn - link.angle, 2.0f * Mathf::Pi);
+    const float turn = link.transform->Rotation().ZDegrees() * Mathf::deg2Rad;
+    const float angle = link.angle + std::remainder(turn - link.angle, 2.0f * Mathf::pi);
     link.position = position.xy();
     link.angle = angle;
     link.version = link.transform->Version();
@@ -125,12 +125,12 @@ void PhysicsSystem::PushIfMoved(BodyLink& link) {
     if (link.body == nullptr || link.transform->Version() == link.version)
         return;
     const Vector2 position = link.transform->Position().xy();
-    const float turn = link.transform->Rotation().ZDegrees() * Mathf::Deg2Rad;
+    const float turn = link.transform->Rotation().ZDegrees() * Mathf::deg2Rad;
     // A parent's change bumps the version too; only a real change of the world pose counts.
     constexpr float tolerance = 1e-5f;
     const bool same = std::abs(position.x - link.position.x) < tolerance &&
                       std::abs(position.y - link.position.y) < tolerance &&
-                      std::abs(std::remainder(turn - link.angle, 2.0f * Mathf::Pi)) < tolerance;
+                      std::abs(std::remainder(turn - link.angle, 2.0f * Mathf::pi)) < tolerance;
     if (same) {
         link.version = link.transform->Version();
         return;
@@ -145,7 +145,7 @@ void PhysicsSystem::WriteBack(BodyLink& link) {
     // would work it out only to drop it, and then the change would have to tell the children.
     const float z = t.IsRoot() ? t.LocalPosition().z : t.Position().z;
     t.SetPositionAndRotation(Vector3(p.x, p.y, z),
-                             Quaternion::AboutZ(link.body->GetAngle() * Mathf::Rad2Deg));
+                             Quaternion::AboutZ(link.body->GetAngle() * Mathf::rad2Deg));
     link.position = {p.x, p.y};
     link.angle = link.body->GetAngle();
     link.version = t.Version();

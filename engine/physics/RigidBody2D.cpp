@@ -146,7 +146,7 @@ void RigidBody2D::SetPosition(Vector2 position) {
 float RigidBody2D::Rotation() const {
     if (link.body == nullptr || !system)
         return GetTransform().Rotation().ZDegrees();
-    return link.body->GetAngle() * Mathf::Rad2Deg;
+    return link.body->GetAngle() * Mathf::rad2Deg;
 }
 
 void RigidBody2D::AddForce(Vector2 force, ForceMode mode) {

@@ -22,7 +22,7 @@ uint64_t LocalClock::TicksAt(std::time_t unixSeconds, long nanoseconds) {
     const int64_t localSeconds =
         static_cast<int64_t>(unixSeconds) + TimeZone::OffsetSeconds(unixSeconds);
     return static_cast<uint64_t>(localSeconds + static_cast<int64_t>(unixEpochSeconds)) *
-               TicksPerSecond +
+               ticksPerSecond +
            static_cast<uint64_t>(nanoseconds / 100);
 }
 

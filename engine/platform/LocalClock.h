@@ -9,8 +9,8 @@ namespace engine {
 /// calendar (the local date and time, not UTC).
 class LocalClock {
 public:
-    static constexpr uint64_t TicksPerSecond = 10'000'000;
-    static constexpr uint64_t TicksPerMillisecond = 10'000;
+    static constexpr uint64_t ticksPerSecond = 10'000'000;
+    static constexpr uint64_t ticksPerMillisecond = 10'000;
 
     /// Now, in local ticks; the value set by `SetNowForTesting` while one is set.
     static uint64_t NowTicks();

@@ -48,13 +48,13 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 
 // Canvas y grows downward, so "as seen" angles flip the sine.
 Vector2 OnCircle(Vector2 centre, float radius, float degrees) {
-    const float a = degrees * Mathf::Deg2Rad;
+    const float a = degrees * Mathf::deg2Rad;
     return {centre.x + radius * Mathf::Cos(a), centre.y - radius * Mathf::Sin(a)};
 }
 
 float ArcDistance(Vector2 p, Vector2 centre, float radius, float start, float end) {
     const Vector2 d = p - centre;
-    float angle = Mathf::Atan2(-d.y, d.x) * Mathf::Rad2Deg;
+    float angle = Mathf::Atan2(-d.y, d.x) * Mathf::rad2Deg;
     float sweep = std::fmod(end - start, 360.0f);
     if (sweep < 0.0f)
         sweep += 360.0f;

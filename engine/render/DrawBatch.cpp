@@ -20,14 +20,14 @@ Vector2 Map(const ViewTransform& view, float cosTurn, float sinTurn, Vector2 wor
 }  // namespace
 
 Vector2 ViewTransform::ToPixels(Vector2 world) const {
-    const float a = rotationDegrees * Mathf::Deg2Rad;
+    const float a = rotationDegrees * Mathf::deg2Rad;
     return Map(*this, Mathf::Cos(a), Mathf::Sin(a), world);
 }
 
 Vector2 ViewTransform::ToWorld(Vector2 pixels) const {
     const float x = (pixels.x / pixelWidth * 2.0f - 1.0f) * halfExtents.x;
     const float y = (1.0f - pixels.y / pixelHeight * 2.0f) * halfExtents.y;
-    const float a = rotationDegrees * Mathf::Deg2Rad;
+    const float a = rotationDegrees * Mathf::deg2Rad;
     const float c = Mathf::Cos(a);
     const float s = Mathf::Sin(a);
     return centre + Vector2{x * c - y * s, x * s + y * c};
@@ -45,8 +45,8 @@ DrawBatch::~DrawBatch() {
 void DrawBatch::Begin(const ViewTransform& newView) {
     Flush();
     view = newView;
-    cosTurn = Mathf::Cos(view.rotationDegrees * Mathf::Deg2Rad);
-    sinTurn = Mathf::Sin(view.rotationDegrees * Mathf::Deg2Rad);
+    cosTurn = Mathf::Cos(view.rotationDegrees * Mathf::deg2Rad);
+    sinTurn = Mathf::Sin(view.rotationDegrees * Mathf::deg2Rad);
     current = 0;
     drawCalls = 0;
     triangleCount = 0;
@@ -75,7 +75,7 @@ void DrawBatch::Quad(const Sprite& sprite, Vector2 centre, Vector2 size, float d
     // Most sprites are not turned; cos 0 and sin 0 are exact, so this changes no vertex.
     float c = 1.0f, s = 0.0f;
     if (degrees != 0.0f) {
-        const float a = degrees * Mathf::Deg2Rad;
+        const float a = degrees * Mathf::deg2Rad;
         c = Mathf::Cos(a);
         s = Mathf::Sin(a);
     }

@@ -13,7 +13,7 @@ Mesh Mesh::Disc(int segments, float radius) {
     std::vector<Vector3> positions{{0.0f, 0.0f, 0.0f}};
     std::vector<int> indices;
     for (int i = 0; i < segments; ++i) {
-        const float angle = 2.0f * Mathf::Pi * i / segments;
+        const float angle = 2.0f * Mathf::pi * i / segments;
         positions.push_back({radius * Mathf::Cos(angle), radius * Mathf::Sin(angle), 0.0f});
         indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
     }

@@ -60,7 +60,7 @@ void ParticleSystem::Emit(int count) {
     const int room = std::max(0, def.maxParticles - static_cast<int>(particles.size()));
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
-        const float angle = 2.0f * Mathf::Pi * NextUnit();
+        const float angle = 2.0f * Mathf::pi * NextUnit();
         const Vector2 direction{Mathf::Cos(angle), Mathf::Sin(angle)};
         // sqrt spreads the points evenly over the disc instead of crowding the centre.
         const float radius = def.shapeRadius * std::sqrt(NextUnit());

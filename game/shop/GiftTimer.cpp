@@ -30,7 +30,7 @@ void GiftTimer::OnFirstFrame() {
 float GiftTimer::Remaining() const {
     // Unsigned on purpose: a clock set back before the stored time gives a huge elapsed time.
     const uint64_t elapsedMs = (engine::LocalClock::NowTicks() - lastTimeClicked) /
-                               engine::LocalClock::TicksPerMillisecond;
+                               engine::LocalClock::ticksPerMillisecond;
     return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
 }
 

@@ -25,8 +25,8 @@ struct OpenAlBackend::Native {
 namespace {
 
 // Enemies each own a voice on top of the catalogue's; the library's default of 256 is tight.
-constexpr ALCint kMonoSources = 512;
-constexpr ALCint kAuxSends = 2;
+constexpr ALCint monoSources = 512;
+constexpr ALCint auxSends = 2;
 
 std::string DeviceLabel(const AudioSystemDef& def) {
     if (def.output == AudioOutput::Loopback)
@@ -94,8 +94,8 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const AudioSystemDef& def) {
     std::unique_ptr<OpenAlBackend> self(new OpenAlBackend());
     self->sampleRate = def.sampleRate > 0 ? def.sampleRate : 44100;
     auto native = std::make_unique<Native>();
-    std::vector<ALCint> attributes = {ALC_MAX_AUXILIARY_SENDS, kAuxSends, ALC_MONO_SOURCES,
-                                      kMonoSources};
+    std::vector<ALCint> attributes = {ALC_MAX_AUXILIARY_SENDS, auxSends, ALC_MONO_SOURCES,
+                                      monoSources};
     if (def.output == AudioOutput::Loopback) {
         native->loopback = true;
         native->device = alcLoopbackOpenDeviceSOFT(nullptr);

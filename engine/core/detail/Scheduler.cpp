@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 Scheduler* current = nullptr;
 // Float time steps of 1/60 s do not add up to whole seconds exactly.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double timeEpsilon = 1e-6;
 }  // namespace
 
 struct Scheduler::Slot {
@@ -225,7 +225,7 @@ void Scheduler::ResumeTimed(std::vector<TimedEntry>& heap, double now) {
         return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;
     };
     // Entries pushed during this pass have a later sequence and this frame's number, so they stay.
-    while (!heap.empty() && heap.front().wake <= now + kTimeEpsilon &&
+    while (!heap.empty() && heap.front().wake <= now + timeEpsilon &&
            heap.front().frame < clock.frameCount) {
         std::pop_heap(heap.begin(), heap.end(), later);
         const TimedEntry e = heap.back();
@@ -293,7 +293,7 @@ void Scheduler::RunDueCalls() {
     };
     // Calls scheduled during this pass (a zero delay included) wait for the next frame.
     const uint64_t passStart = sequence;
-    while (!calls.empty() && calls.front().wake <= clock.time + kTimeEpsilon &&
+    while (!calls.empty() && calls.front().wake <= clock.time + timeEpsilon &&
            calls.front().sequence < passStart) {
         std::pop_heap(calls.begin(), calls.end(), later);
         DelayedCall call = std::move(calls.back());

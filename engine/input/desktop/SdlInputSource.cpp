@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr Uint32 Subsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR;
+constexpr Uint32 subsystems = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR;
 
 size_t Bit(Key key) {
     return static_cast<size_t>(key);
@@ -272,7 +272,7 @@ void SdlInputSource::Rumble(float strength, float realSeconds) {
 
 SdlInputSource::SdlInputSource(const SdlInputSourceDef& def) : def(def) {
     const SdlLibrary& sdl = SdlLibrary::Opened();
-    if (sdl.InitSubSystem(Subsystems) != 0) {
+    if (sdl.InitSubSystem(subsystems) != 0) {
         Log::Error(std::string("Input: SDL input could not start: ") + sdl.GetError());
     }
     OpenController();
@@ -283,7 +283,7 @@ SdlInputSource::~SdlInputSource() {
     controller.reset();
     sensor.reset();
     haptic.reset();
-    sdl.QuitSubSystem(Subsystems);
+    sdl.QuitSubSystem(subsystems);
 }
 
 void SdlInputSource::Report(AppEvent event) {
@@ -335,12 +335,12 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
     snapshot.released.reset();
     snapshot.pointerPressed = false;
     snapshot.pointerReleased = false;
-    const auto press = [&](std::bitset<KeyCount>& owner, Key key) {
+    const auto press = [&](std::bitset<keyCount>& owner, Key key) {
         if (!owner[Bit(key)])
             snapshot.pressed.set(Bit(key));
         owner.set(Bit(key));
     };
-    const auto release = [&](std::bitset<KeyCount>& owner, Key key) {
+    const auto release = [&](std::bitset<keyCount>& owner, Key key) {
         if (owner[Bit(key)])
             snapshot.released.set(Bit(key));
         owner.reset(Bit(key));
@@ -440,7 +440,7 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
                 if (controller && sdl.JoystickInstanceID(sdl.GameControllerGetJoystick(
                                       controller.get())) == e.cdevice.which) {
                     controller.reset();
-                    for (size_t i = 0; i < KeyCount; ++i) {
+                    for (size_t i = 0; i < keyCount; ++i) {
                         if (padHeld[i])
                             release(padHeld, static_cast<Key>(i));
                     }

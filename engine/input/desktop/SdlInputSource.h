@@ -90,7 +90,7 @@ private:
     std::unique_ptr<_SDL_Haptic, CloseHaptic> haptic;
     bool hapticTried = false;
     // Keys held by the keyboard and by the controller are tracked apart: either may release.
-    std::bitset<KeyCount> keyboardHeld, padHeld;
+    std::bitset<keyCount> keyboardHeld, padHeld;
     bool mouseHeld = false;
     long long activeFinger = -1;
     float accel[3] = {0.0f, 0.0f, 0.0f};

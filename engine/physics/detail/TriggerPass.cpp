@@ -33,7 +33,7 @@ struct TriggerPass::Proxy {
     int32_t next = -1;
     // Its leaf in each layer's tree, -1 in layers it does not belong to and in layers that no
     // trigger looks at.
-    std::array<int32_t, kLayers> leaves{};
+    std::array<int32_t, layerCount> leaves{};
 
     const b2Shape& Shape() const {
         if (isCircle)
@@ -235,11 +235,11 @@ int32_t TriggerPass::Add(Collider2D& collider, b2Body& body, const b2Shape& shap
     proxy.Shape().ComputeAABB(&proxy.aabb, body.GetTransform(), 0);
     proxy.fat = Enlarged(proxy.aabb, b2Vec2_zero);
     proxy.leaves.fill(-1);
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < layerCount; ++layer) {
         if ((proxy.mask & (1u << layer)) != 0 && maskCounts[layer]++ == 0)
             FillTree(layer);
     }
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < layerCount; ++layer) {
         if ((proxy.category & (1u << layer)) != 0 && maskCounts[layer] > 0 &&
             proxy.leaves[layer] < 0) {
             AddLeaf(handle, layer);
@@ -260,7 +260,7 @@ void TriggerPass::Remove(int32_t handle) {
             break;
         }
     }
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < layerCount; ++layer) {
         if ((proxy.mask & (1u << layer)) != 0)
             --maskCounts[layer];
         if (proxy.leaves[layer] < 0)
@@ -304,7 +304,7 @@ void TriggerPass::UpdateBounds(Proxy& proxy) {
         proxy.fat = fat;
         proxy.moved = true;
     }
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < layerCount; ++layer) {
         if (proxy.leaves[layer] >= 0 &&
             trees[layer]->MoveProxy(proxy.leaves[layer], aabb, displacement)) {
             proxy.moved = true;
@@ -315,7 +315,7 @@ void TriggerPass::UpdateBounds(Proxy& proxy) {
 void TriggerPass::Find(int32_t self) {
     Finder finder(*this, self);
     const Proxy& proxy = proxies[static_cast<size_t>(self)];
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < layerCount; ++layer) {
         if ((proxy.mask & (1u << layer)) == 0 || layerCounts[layer] == 0)
             continue;
         finder.tree = trees[layer].get();

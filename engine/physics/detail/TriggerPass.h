@@ -46,7 +46,7 @@ private:
     struct Pair;
     struct Candidate;
     class Finder;
-    static constexpr int kLayers = 16;
+    static constexpr int layerCount = 16;
 
     void AddLeaf(int32_t handle, int layer);
     /// Gives a leaf in the layer's tree to every trigger of that layer.
@@ -61,11 +61,11 @@ private:
 
     std::vector<Proxy> proxies;
     std::vector<int32_t> freeHandles;
-    std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees;
+    std::array<std::unique_ptr<b2DynamicTree>, layerCount> trees;
     // Leaves in each layer's tree, and triggers whose mask has the layer. A tree gets its leaves
     // only once some trigger looks at its layer, so layers that nothing looks up cost nothing.
-    std::array<int32_t, kLayers> layerCounts{};
-    std::array<int32_t, kLayers> maskCounts{};
+    std::array<int32_t, layerCount> layerCounts{};
+    std::array<int32_t, layerCount> maskCounts{};
     // Sorted by key: pairs of triggers near each other, and those found new in this run.
     std::vector<Candidate> candidates;
     std::vector<Candidate> fresh;

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 // Far above any real font (DejaVu Sans is under 1 MB); a path that points elsewhere must not
 // make the game map whatever it finds.
-constexpr off_t MaxFontBytes = off_t{32} << 20;
+constexpr off_t maxFontBytes = off_t{32} << 20;
 }  // namespace
 
 const char* FontFiles::Path(FontFace face) {
@@ -41,8 +41,8 @@ FontBytes FontFiles::Read(FontFace face) {
         problem = std::string("cannot be read: ") + std::strerror(statError);
     } else if (!S_ISREG(info.st_mode)) {
         problem = "is not a regular file";
-    } else if (info.st_size > MaxFontBytes) {
-        problem = "is larger than " + std::to_string(MaxFontBytes >> 20) + " MB";
+    } else if (info.st_size > maxFontBytes) {
+        problem = "is larger than " + std::to_string(maxFontBytes >> 20) + " MB";
     } else if (info.st_size == 0) {
         problem = "is empty";
     }

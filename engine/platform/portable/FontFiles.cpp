@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 // Far above any real font (DejaVu Sans is under 1 MB); a path that points elsewhere must not
 // make the game swallow whatever it finds.
-constexpr long MaxFontBytes = 32L << 20;
+constexpr long maxFontBytes = 32L << 20;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -35,9 +35,9 @@ FontBytes FontFiles::Read(FontFace face) {
     uint8_t chunk[64 * 1024];
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (bytes.size() + got > static_cast<size_t>(MaxFontBytes)) {
+        if (bytes.size() + got > static_cast<size_t>(maxFontBytes)) {
             Log::Error(std::string("Font ") + path + " is larger than " +
-                       std::to_string(MaxFontBytes >> 20) + " MB; not used");
+                       std::to_string(maxFontBytes >> 20) + " MB; not used");
             return {};
         }
         bytes.insert(bytes.end(), chunk, chunk + got);

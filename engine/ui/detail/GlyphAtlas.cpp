@@ -20,7 +20,7 @@ struct GlyphAtlas::Font {
 
 namespace {
 
-constexpr float ItalicSlant = 0.207f;
+constexpr float italicSlant = 0.207f;
 
 // Owns the parsed faces (read once, shared by every size) and every atlas.
 struct AtlasRegistry {
@@ -48,11 +48,11 @@ AtlasRegistry& Registry() {
     return registry;
 }
 
-constexpr int Padding = 1;
-constexpr int MaxAtlasHeight = 4096;
+constexpr int padding = 1;
+constexpr int maxAtlasHeight = 4096;
 // Every face and size has its own atlas of up to 8 MB, and size tags come from translated text;
 // past this many atlases a new size is drawn with the nearest one already made.
-constexpr size_t MaxAtlases = 48;
+constexpr size_t maxAtlases = 48;
 
 int AtlasKey(bool bold, bool italic, int pixelSize) {
     return pixelSize * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
@@ -80,7 +80,7 @@ GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
     AtlasRegistry& registry = Registry();
     const int key = AtlasKey(bold, italic, pixelSize);
     auto it = registry.atlases.find(key);
-    if (it == registry.atlases.end() && registry.atlases.size() >= MaxAtlases) {
+    if (it == registry.atlases.end() && registry.atlases.size() >= maxAtlases) {
         GlyphAtlas* nearest = Nearest(registry, bold, italic, pixelSize);
         if (!registry.budgetReported) {
             registry.budgetReported = true;
@@ -123,7 +123,7 @@ GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique
         return;
     }
     font->face = &face;
-    font->slant = italic ? ItalicSlant : 0.0f;
+    font->slant = italic ? italicSlant : 0.0f;
     const detail::FaceMetrics metrics = face.Metrics(pixelSize);
     ascent = metrics.ascent;
     descent = metrics.descent;
@@ -132,7 +132,7 @@ GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique
     // About five glyphs to a row; the image starts one line tall and doubles downwards as glyphs
     // come, since most sizes show only a few characters (the big ones only digits).
     width = std::clamp((pixelSize * 4 + 63) / 64 * 64, 256, 2048);
-    height = std::min(MaxAtlasHeight, std::max(16, lineSkip + Padding));
+    height = std::min(maxAtlasHeight, std::max(16, lineSkip + padding));
     coverage.assign(static_cast<size_t>(width) * height, 0);
 }
 
@@ -160,15 +160,15 @@ const GlyphInfo& GlyphAtlas::OtherGlyph(char32_t code) {
 }
 
 bool GlyphAtlas::Reserve(int w, int h, int& outX, int& outY) {
-    if (w + Padding > width)
+    if (w + padding > width)
         return false;
-    if (shelfX + w + Padding > width) {
+    if (shelfX + w + padding > width) {
         shelfY += shelfHeight;
         shelfX = 0;
         shelfHeight = 0;
     }
-    while (shelfY + h + Padding > height) {
-        if (height * 2 > MaxAtlasHeight)
+    while (shelfY + h + padding > height) {
+        if (height * 2 > maxAtlasHeight)
             return false;
         // Rows keep their place when the image grows downwards; glyph positions stay valid.
         height *= 2;
@@ -176,8 +176,8 @@ bool GlyphAtlas::Reserve(int w, int h, int& outX, int& outY) {
     }
     outX = shelfX;
     outY = shelfY;
-    shelfX += w + Padding;
-    shelfHeight = std::max(shelfHeight, h + Padding);
+    shelfX += w + padding;
+    shelfHeight = std::max(shelfHeight, h + padding);
     return true;
 }
 

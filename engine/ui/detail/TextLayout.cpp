@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t Ellipsis = U'\u2026';
+constexpr char32_t ellipsisCode = U'\u2026';
 // Glyph advances are whole pixels and rectangles often are not; this much overhang is no
 // overflow.
-constexpr float FitTolerance = 0.01f;
+constexpr float fitTolerance = 0.01f;
 
 bool IsBlank(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 ||
@@ -87,12 +87,12 @@ void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
     base.size = settings.fontSize;
     base.bold = settings.bold;
     base.italic = settings.italic;
-    const size_t shown = TextMarkup::ShownLength(text, MaxShownBytes, settings.markup);
+    const size_t shown = TextMarkup::ShownLength(text, maxShownBytes, settings.markup);
     TextMarkup::Parse(text.substr(0, shown), settings.markup, base, chars);
     capped = shown < text.size();
     if (capped) {
         StyledChar ellipsis = chars.empty() ? base : chars.back();
-        ellipsis.code = Ellipsis;
+        ellipsis.code = ellipsisCode;
         chars.push_back(ellipsis);
     }
 }
@@ -135,10 +135,10 @@ float TextLayout::TotalHeight() const {
 
 bool TextLayout::Fits(const UiRect& rect) const {
     for (const Line& line : lines) {
-        if (line.width > rect.width + FitTolerance)
+        if (line.width > rect.width + fitTolerance)
             return false;
     }
-    return TotalHeight() <= rect.height + FitTolerance;
+    return TotalHeight() <= rect.height + fitTolerance;
 }
 
 float TextLayout::FittingScale(const TextSettings& settings, const UiRect& rect) {
@@ -237,7 +237,7 @@ bool TextLayout::CutToFit(const TextSettings& settings, const UiRect& rect) {
         size_t kept = 0;
         float height = 0.0f;
         while (kept < lines.size() && (kept == 0 || height + lines[kept].skip <=
-                                                        rect.height + FitTolerance)) {
+                                                        rect.height + fitTolerance)) {
             height += lines[kept].skip;
             ++kept;
         }
@@ -249,7 +249,7 @@ bool TextLayout::CutToFit(const TextSettings& settings, const UiRect& rect) {
     }
     if (settings.wordWrap || settings.shrinkToFit) {
         for (size_t l = 0; l < lines.size(); ++l) {
-            if (lines[l].width > rect.width + FitTolerance) {
+            if (lines[l].width > rect.width + fitTolerance) {
                 EndWithEllipsis(l, rect.width, false);
                 cut = true;
             }
@@ -270,17 +270,17 @@ void TextLayout::EndWithEllipsis(size_t lineIndex, float maxWidth, bool dropTheR
     const auto penAt = [&](int k) {
         return k < line.end ? placed[k].x : placed[line.end - 1].x + placed[line.end - 1].advance;
     };
-    const auto ellipsisAt = [&](int k) { return placed[k].atlas->Glyph(Ellipsis).advance; };
+    const auto ellipsisAt = [&](int k) { return placed[k].atlas->Glyph(ellipsisCode).advance; };
     int carrier = line.first;
     for (int k = line.first; k <= last; ++k) {
-        if (penAt(k) + ellipsisAt(k) <= maxWidth + FitTolerance)
+        if (penAt(k) + ellipsisAt(k) <= maxWidth + fitTolerance)
             carrier = k;
     }
     // No blank between the last word kept and the ellipsis.
     while (carrier > line.first && IsBlank(chars[carrier - 1].code))
         --carrier;
     const float x = penAt(carrier);
-    chars[carrier].code = Ellipsis;
+    chars[carrier].code = ellipsisCode;
     placed[carrier].x = x;
     placed[carrier].advance = ellipsisAt(carrier);
     placed[carrier].hidden = false;

@@ -44,7 +44,7 @@ public:
     /// The most of a text one label shows (bytes of its UTF-8, markup included): far above any
     /// real text, so that a runaway one costs a bounded layout and mesh. Longer texts are cut
     /// between characters, outside any tag, and end in an ellipsis.
-    static constexpr size_t MaxShownBytes = 16 * 1024;
+    static constexpr size_t maxShownBytes = 16 * 1024;
 
     /// Rebuilds `mesh` for `text` inside `rect` (the label's own space, canvas units, y up).
     /// A shrinking label takes the size at which `fitText` fits when one is given (the whole

@@ -9,18 +9,18 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t replacement = 0xFFFD;
 // Tags longer than this are never markup, so they are shown as text.
-constexpr size_t MaxTagLength = 24;
-constexpr int MaxDepth = 16;
+constexpr size_t maxTagLength = 24;
+constexpr int maxDepth = 16;
 
-// A small fixed stack: nesting deeper than MaxDepth still hides its tags but stops recording.
+// A small fixed stack: nesting deeper than maxDepth still hides its tags but stops recording.
 template <class T>
 struct StyleStack {
-    std::array<T, MaxDepth> items{};
+    std::array<T, maxDepth> items{};
     int count = 0;
     void Push(const T& value) {
-        if (count < MaxDepth)
+        if (count < maxDepth)
             items[count] = value;
         ++count;
     }
@@ -29,7 +29,7 @@ struct StyleStack {
             --count;
     }
     bool Empty() const { return count == 0; }
-    const T& Top() const { return items[std::min(count, MaxDepth) - 1]; }
+    const T& Top() const { return items[std::min(count, maxDepth) - 1]; }
 };
 
 bool ParseSize(std::string_view value, float& out) {
@@ -72,23 +72,23 @@ char32_t TextMarkup::DecodeUtf8(std::string_view text, size_t& pos) {
         minimum = 0x10000;
     } else {
         ++pos;
-        return Replacement;
+        return replacement;
     }
     if (pos + extra >= text.size()) {
         ++pos;
-        return Replacement;
+        return replacement;
     }
     for (int i = 1; i <= extra; ++i) {
         const unsigned char next = byte(pos + i);
         if ((next & 0xC0) != 0x80) {
             ++pos;
-            return Replacement;
+            return replacement;
         }
         code = (code << 6) | (next & 0x3F);
     }
     pos += extra + 1;
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return Replacement;
+        return replacement;
     }
     return code;
 }
@@ -106,7 +106,7 @@ size_t TextMarkup::ShownLength(std::string_view text, size_t maxBytes, bool mark
     }
     if (markup) {
         // A "<" close enough to the cut to start a tag, and not closed before it, may be one.
-        const size_t from = cut > MaxTagLength + 1 ? cut - MaxTagLength - 1 : 0;
+        const size_t from = cut > maxTagLength + 1 ? cut - maxTagLength - 1 : 0;
         const std::string_view window = text.substr(from, cut - from);
         const size_t open = window.rfind('<');
         if (open != std::string_view::npos && window.find('>', open) == std::string_view::npos)
@@ -122,7 +122,7 @@ void TextMarkup::Parse(std::string_view text, bool markup, const StyledChar& bas
     int italicDepth = 0;
     StyleStack<Color> colors;
     StyleStack<float> sizes;
-    std::array<char, MaxTagLength> lower{};
+    std::array<char, maxTagLength> lower{};
 
     // The next ">" is searched once and reused until the scan passes it, so a long run of "<"
     // without a closer stays linear.
@@ -135,7 +135,7 @@ void TextMarkup::Parse(std::string_view text, bool markup, const StyledChar& bas
             const size_t close = nextClose;
             const size_t length = close == std::string_view::npos ? 0 : close - pos - 1;
             bool known = false;
-            if (close != std::string_view::npos && length > 0 && length <= MaxTagLength) {
+            if (close != std::string_view::npos && length > 0 && length <= maxTagLength) {
                 for (size_t i = 0; i < length; ++i) {
                     const char c = text[pos + 1 + i];
                     lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -29,11 +29,11 @@ struct TrueTypeFace::Parsed {
 namespace {
 
 // How far a curve may stray from its flattened polyline, in pixels.
-constexpr float Flatness = 0.35f;
+constexpr float flatness = 0.35f;
 // A table directory's header; a collection's header is one offset longer, and shorter bytes are
 // refused before the parser reads past them.
-constexpr size_t MinFontBytes = 12;
-constexpr size_t MinCollectionBytes = 16;
+constexpr size_t minFontBytes = 12;
+constexpr size_t minCollectionBytes = 16;
 
 uint32_t ReadU32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -45,14 +45,14 @@ uint32_t ReadU32(const uint8_t* p) {
 bool TablesInside(const FontBytes& file, int offset) {
     const uint8_t* bytes = file.Data();
     const size_t start = static_cast<size_t>(offset);
-    if (start + MinFontBytes > file.Size())
+    if (start + minFontBytes > file.Size())
         return false;
     const size_t tables = (size_t{bytes[start + 4]} << 8) | bytes[start + 5];
     constexpr size_t recordBytes = 16;
-    if (start + MinFontBytes + tables * recordBytes > file.Size())
+    if (start + minFontBytes + tables * recordBytes > file.Size())
         return false;
     for (size_t t = 0; t < tables; ++t) {
-        const uint8_t* record = bytes + start + MinFontBytes + t * recordBytes;
+        const uint8_t* record = bytes + start + minFontBytes + t * recordBytes;
         const uint64_t tableOffset = ReadU32(record + 8);
         const uint64_t tableLength = ReadU32(record + 12);
         if (tableOffset + tableLength > file.Size())
@@ -69,7 +69,7 @@ short ClampToShort(float value) {
 }  // namespace
 
 TrueTypeFace::TrueTypeFace(FontBytes fontFile) : bytes(std::move(fontFile)) {
-    if (bytes.Size() < MinCollectionBytes)
+    if (bytes.Size() < minCollectionBytes)
         return;
     const int offset = stbtt_GetFontOffsetForIndex(bytes.Data(), 0);
     auto face = std::make_unique<Parsed>();
@@ -171,7 +171,7 @@ bool TrueTypeFace::Rasterise(char32_t code, int pixelSize, float slant, GlyphBit
         out.top = -y0;
         out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
         stbtt__bitmap bitmap{out.width, out.height, out.width, out.coverage.data()};
-        stbtt_Rasterize(&bitmap, Flatness, vertices, count, scale, scale, 0.0f, 0.0f, x0, y0, 1,
+        stbtt_Rasterize(&bitmap, flatness, vertices, count, scale, scale, 0.0f, 0.0f, x0, y0, 1,
                         nullptr);
     }
     stbtt_FreeShape(&info, vertices);

@@ -10,7 +10,7 @@ using engine::LocalClock;
 
 namespace {
 
-constexpr uint64_t ticksPerDay = 86400ull * LocalClock::TicksPerSecond;
+constexpr uint64_t ticksPerDay = 86400ull * LocalClock::ticksPerSecond;
 
 // Days from 0001-01-01 to 1 January of `year`, proleptic Gregorian.
 constexpr int64_t DaysBeforeYear(int64_t year) {

@@ -66,7 +66,7 @@ TEST(LongText, AMegabyteLabelIsLaidOutOncePerChangeCappedAndDrawsOnlyWhatIsOnScr
     EXPECT_EQ(label.RebuildCount(), layouts);
 
     // What a label lays out stops far above any real text, and says it was cut.
-    EXPECT_LE(label.CharacterCount(), static_cast<int>(TextLayout::MaxShownBytes) + 1);
+    EXPECT_LE(label.CharacterCount(), static_cast<int>(TextLayout::maxShownBytes) + 1);
     EXPECT_EQ(label.Character(label.CharacterCount() - 1).code, U'\u2026');
     // At this size the whole canvas holds about 25 lines of 30 glyphs.
     const long glyphsPerFrame = (backend.triangleCount - trianglesAfterFirst) / 2 / 2;
@@ -97,7 +97,7 @@ TEST(LongText, GlyphsOffTheCanvasAreSkippedAndEveryOneOnItIsDrawn) {
 }
 
 TEST(LongText, TheCutFallsBetweenCharactersAndNeverInsideATag) {
-    const size_t cap = TextLayout::MaxShownBytes;
+    const size_t cap = TextLayout::maxShownBytes;
     const struct {
         const char* name;
         std::string text;

@@ -20,7 +20,7 @@ using menutest::Find;
 
 namespace {
 
-constexpr uint64_t Second = LocalClock::TicksPerSecond;
+constexpr uint64_t Second = LocalClock::ticksPerSecond;
 // 2026-12-23 10:00:00 local, in ticks since year 1.
 constexpr uint64_t TenOClock = 639'336'168'000'000'000ull;
 const int Amounts[] = {20, 35, 50, 75, 100};

@@ -111,7 +111,7 @@ TEST(TranslatedGameTexts, TheTimersReadyAndTheVersionLineFollowTheLanguage) {
         const char* ready;
         const char* version;
     } cases[] = {{"English", "Ready!", "version "}, {"Deutsch", "Bereit!", "Version "}};
-    constexpr uint64_t second = engine::LocalClock::TicksPerSecond;
+    constexpr uint64_t second = engine::LocalClock::ticksPerSecond;
     const uint64_t start = engine::LocalClock::NowTicks();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

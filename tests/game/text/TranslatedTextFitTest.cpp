@@ -171,7 +171,7 @@ const std::vector<Visit>& Visits() {
              game.RunSeconds(1.0f);
              Check(game, language, "gift wait");
              engine::LocalClock::SetNowForTesting(engine::LocalClock::NowTicks() +
-                                                  600 * engine::LocalClock::TicksPerSecond);
+                                                  600 * engine::LocalClock::ticksPerSecond);
              game.RunSeconds(0.5f);
              Check(game, language, "gift ready");
              engine::LocalClock::ClearNowForTesting();
