@@ -20,7 +20,7 @@ std::string HeadlessSummary(const Options& options, double wallSeconds, size_t o
                   Game::Instance ? Game::Instance->GetScore() : 0,
                   settings.GetInt(keys::highScore, keys::highScoreDefault),
                   settings.GetInt(keys::gCoin, keys::gCoinDefault),
-                  settings.GetInt(keys::DieStreak, keys::DieStreakDefault));
+                  settings.GetInt(keys::dieStreak, keys::dieStreakDefault));
     return line;
 }
 

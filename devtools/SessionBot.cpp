@@ -61,7 +61,7 @@ std::string SessionBot::StoredState() {
         if (store.GetInt(item->name) == 1)
             state += item->name + ",";
     }
-    for (const char* key : {keys::PlayerColor, keys::PlayerFace, keys::PlayerStyling})
+    for (const char* key : {keys::playerColor, keys::playerFace, keys::playerStyling})
         state += std::string(" ") + key + "=" + store.GetString(key);
     state += " save=" + SaveSystem::Load();
     return state;

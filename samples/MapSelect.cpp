@@ -33,7 +33,7 @@ class MapReport : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> label;
     void OnFirstFrame() override {
-        const std::string stored = engine::Settings::Current().GetString(keys::Map, "");
+        const std::string stored = engine::Settings::Current().GetString(keys::map, "");
         std::string shown;
         Object().GetWorld().ForEachObject([&](engine::SceneObject& object) {
             if (object.Get<Map>() != nullptr && object.ActiveSelf())

@@ -114,9 +114,9 @@ bool InTriangle(float u, float v, float ax, float ay, float bx, float by, float 
     return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
 }
 
-constexpr engine::Color Ink{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr engine::Color ink{0.1f, 0.1f, 0.12f, 1.0f};
 // The dark edge of the shop's pictures, as wide as the player's own dark ring is on its body.
-constexpr engine::Color EdgeInk{0.06f, 0.07f, 0.14f, 1.0f};
+constexpr engine::Color edgeInk{0.06f, 0.07f, 0.14f, 1.0f};
 constexpr float edgeWidth = 0.035f;
 
 // The shop's pictures are drawn when the shop first shows them; `paint` fills a fresh canvas.
@@ -139,7 +139,7 @@ engine::Sprite ShopArt::Swatch(const engine::Color& color, int size) {
         const engine::Color rim = engine::Color::Lerp(color, {1.0f, 1.0f, 1.0f, 1.0f}, 0.45f);
         // The dark edge keeps even the white colour plain on a white tile.
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.49f, 0.49f); },
-                    EdgeInk);
+                    edgeInk);
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.455f, 0.455f); },
                     rim);
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.39f, 0.39f); },
@@ -155,7 +155,7 @@ engine::Sprite ShopArt::NoFace(float worldSize, int size) {
 engine::Sprite ShopArt::Mannequin(int size) {
     return Drawn(size, 1.0f, "mannequin", [](Canvas& canvas) {
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.5f, 0.5f); },
-                    EdgeInk);
+                    edgeInk);
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.5f, 0.43f, 0.43f); },
                     engine::Color{0.86f, 0.87f, 0.9f, 1.0f});
     });
@@ -178,7 +178,7 @@ engine::Sprite ShopArt::Headband(float worldSize, int size) {
                 return InTriangle(u, v, 0.84f, 0.2f, 0.95f, 0.09f, 0.94f, 0.3f);
             },
             red);
-        canvas.Edge(edgeWidth, EdgeInk);
+        canvas.Edge(edgeWidth, edgeInk);
     });
 }
 
@@ -192,8 +192,8 @@ engine::Sprite ShopArt::Cap(float worldSize, int size) {
             [](float u, float v) { return u > 0.5f && v > 0.25f && v < 0.32f && u < 0.95f; },
             engine::Color{0.12f, 0.3f, 0.75f, 1.0f});
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.08f, 0.05f, 0.03f); },
-                    Ink);
-        canvas.Edge(edgeWidth, EdgeInk);
+                    ink);
+        canvas.Edge(edgeWidth, edgeInk);
     });
 }
 
@@ -212,7 +212,7 @@ engine::Sprite ShopArt::Bow(float worldSize, int size) {
             pink);
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.17f, 0.06f, 0.06f); },
                     engine::Color{0.85f, 0.25f, 0.5f, 1.0f});
-        canvas.Edge(edgeWidth, EdgeInk);
+        canvas.Edge(edgeWidth, edgeInk);
     });
 }
 
@@ -230,7 +230,7 @@ engine::Sprite ShopArt::Crown(float worldSize, int size) {
         }
         canvas.Fill([](float u, float v) { return InEllipse(u, v, 0.5f, 0.25f, 0.035f, 0.035f); },
                     engine::Color{0.85f, 0.2f, 0.3f, 1.0f});
-        canvas.Edge(edgeWidth, EdgeInk);
+        canvas.Edge(edgeWidth, edgeInk);
     });
 }
 
@@ -242,7 +242,7 @@ engine::Sprite ShopArt::Halo(float worldSize, int size) {
                        !InEllipse(u, v, 0.5f, 0.12f, 0.22f, 0.035f);
             },
             engine::Color{1.0f, 0.95f, 0.55f, 1.0f});
-        canvas.Edge(edgeWidth, EdgeInk);
+        canvas.Edge(edgeWidth, edgeInk);
     });
 }
 

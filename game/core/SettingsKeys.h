@@ -16,8 +16,8 @@ inline constexpr const char* highScore = "highScore";
 inline constexpr int highScoreDefault = 0;
 
 /// Deaths since the last interstitial, 1 to 4; 0 after the fifth.
-inline constexpr const char* DieStreak = "DieStreak";
-inline constexpr int DieStreakDefault = 0;
+inline constexpr const char* dieStreak = "DieStreak";
+inline constexpr int dieStreakDefault = 0;
 
 /// 1: the next game scene shows the tutorial.
 inline constexpr const char* playbutton = "playbutton";
@@ -41,13 +41,13 @@ inline constexpr const char* themeDefault = "#FC9F5B";
 inline constexpr const char* language = "language";
 
 /// Written as 0 when absent; nothing else uses it.
-inline constexpr const char* language_index = "language_index";
-inline constexpr int language_indexDefault = -1;
+inline constexpr const char* languageIndex = "language_index";
+inline constexpr int languageIndexDefault = -1;
 
 /// Local time of the last level unlock that started the gift timer, in 100 ns ticks since year 1,
 /// as decimal text; "" after a reset.
-inline constexpr const char* LastTimeClicked = "LastTimeClicked";
-inline constexpr const char* LastTimeClickedDefault = "";
+inline constexpr const char* lastTimeClicked = "LastTimeClicked";
+inline constexpr const char* lastTimeClickedDefault = "";
 
 /// "coin" followed by a level panel's amount: 1 unlocked, 0 locked.
 inline constexpr const char* coinPrefix = "coin";
@@ -62,13 +62,13 @@ inline constexpr int itemOwnedDefault = 0;
 /// A shop group's prefName holds the name of its equipped item ("" means none yet); the three
 /// groups of the player's look use these.
 inline constexpr const char* equippedItemDefault = "";
-inline constexpr const char* PlayerColor = "PlayerColor";
-inline constexpr const char* PlayerFace = "PlayerFace";
-inline constexpr const char* PlayerStyling = "PlayerStyling";
+inline constexpr const char* playerColor = "PlayerColor";
+inline constexpr const char* playerFace = "PlayerFace";
+inline constexpr const char* playerStyling = "PlayerStyling";
 
 /// Name of the map to show; nothing in the game writes it.
-inline constexpr const char* Map = "Map";
-inline constexpr const char* MapDefault = "";
+inline constexpr const char* map = "Map";
+inline constexpr const char* mapDefault = "";
 
 /// Values of the on/off option controls below.
 inline constexpr const char* on = "on";

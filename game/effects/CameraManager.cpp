@@ -11,7 +11,7 @@ namespace tiltstreak {
 namespace {
 
 // The camera looks down -z from here, in front of everything drawn.
-constexpr float kCameraZ = -10.0f;
+constexpr float cameraZ = -10.0f;
 
 // Cell index along one axis: the screen-wide strip centred on index x size holds `p`.
 float EdgeCell(float p, float offset, float size, float current, float minEdge, float maxEdge) {
@@ -69,13 +69,13 @@ engine::Vector3 CameraManager::Goal(float x, float y) const {
     const engine::Vector3 c = CameraPosition();
     switch (trackState) {
         case TrackState::X:
-            return {x, c.y, kCameraZ};
+            return {x, c.y, cameraZ};
         case TrackState::Y:
-            return {c.x, y, kCameraZ};
+            return {c.x, y, cameraZ};
         case TrackState::XY:
             break;
     }
-    return {x, y, kCameraZ};
+    return {x, y, cameraZ};
 }
 
 engine::Vector3 CameraManager::GetPos() const {
@@ -154,7 +154,7 @@ engine::Routine CameraManager::Focus(engine::Ref<engine::SceneObject> pos, float
     if (!zoomReached)
         ZoomToward(size, speed);
     if (!pointReached)
-        StepTo({target.x, target.y, kCameraZ});
+        StepTo({target.x, target.y, cameraZ});
     co_await engine::NextPhysicsStep();
     StartRoutine(Focus(pos, size, speed));
 }

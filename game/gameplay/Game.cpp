@@ -146,11 +146,11 @@ engine::Routine Game::Die() {
 
 void Game::DieStreakAd() {
     engine::Settings& settings = engine::Settings::Current();
-    const int32_t deaths = settings.GetInt(keys::DieStreak, keys::DieStreakDefault) + 1;
+    const int32_t deaths = settings.GetInt(keys::dieStreak, keys::dieStreakDefault) + 1;
     if (deaths < 5) {
-        settings.SetInt(keys::DieStreak, deaths);
+        settings.SetInt(keys::dieStreak, deaths);
     } else {
-        settings.SetInt(keys::DieStreak, 0);
+        settings.SetInt(keys::dieStreak, 0);
         if (interstitialManager)
             interstitialManager->Request();
     }

@@ -6,7 +6,7 @@
 namespace tiltstreak {
 
 void Map::OnCreate() {
-    Object().SetActive(engine::Settings::Current().GetString(keys::Map, keys::MapDefault) == name);
+    Object().SetActive(engine::Settings::Current().GetString(keys::map, keys::mapDefault) == name);
 }
 
 }  // namespace tiltstreak

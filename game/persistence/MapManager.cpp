@@ -10,7 +10,7 @@
 namespace tiltstreak {
 
 void MapManager::OnCreate() {
-    const std::string stored = engine::Settings::Current().GetString(keys::Map, keys::MapDefault);
+    const std::string stored = engine::Settings::Current().GetString(keys::map, keys::mapDefault);
     for (engine::SceneObject* child : Object().Children()) {
         std::string lower = child->Name();
         std::transform(lower.begin(), lower.end(), lower.begin(),

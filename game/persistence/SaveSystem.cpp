@@ -13,7 +13,7 @@ const std::string& SaveSystem::Folder() {
 }
 
 std::string SaveSystem::FilePath() {
-    return Folder() + "data" + SAVE_EXTENSION;
+    return Folder() + "data" + saveExtension;
 }
 
 bool SaveSystem::Init() {

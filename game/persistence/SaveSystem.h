@@ -11,7 +11,7 @@ public:
 
     /// The data folder followed by "/Saves/"; filled from the data folder on first use when empty.
     static inline std::string SAVE_FOLDER;
-    static constexpr const char* SAVE_EXTENSION = ".txt";
+    static constexpr const char* saveExtension = ".txt";
 
     /// Creates `SAVE_FOLDER` with any missing parents; false (and an error line) when it cannot.
     static bool Init();

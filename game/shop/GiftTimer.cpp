@@ -16,7 +16,7 @@ namespace tiltstreak {
 
 void GiftTimer::OnFirstFrame() {
     const std::string stored =
-        engine::Settings::Current().GetString(keys::LastTimeClicked, keys::LastTimeClickedDefault);
+        engine::Settings::Current().GetString(keys::lastTimeClicked, keys::lastTimeClickedDefault);
     uint64_t ticks = 0;
     const char* end = stored.data() + stored.size();
     auto [ptr, error] = std::from_chars(stored.data(), end, ticks);
@@ -77,13 +77,13 @@ std::string GiftTimer::FormatRemaining(float remaining) {
 
 void GiftTimer::Click() {
     lastTimeClicked = engine::LocalClock::NowTicks();
-    engine::Settings::Current().SetString(keys::LastTimeClicked, std::to_string(lastTimeClicked));
+    engine::Settings::Current().SetString(keys::lastTimeClicked, std::to_string(lastTimeClicked));
     if (ClickButton)
         ClickButton->interactable = false;
 }
 
 void GiftTimer::ResetTimer() {
-    engine::Settings::Current().SetString(keys::LastTimeClicked, "");
+    engine::Settings::Current().SetString(keys::lastTimeClicked, "");
 }
 
 }  // namespace tiltstreak

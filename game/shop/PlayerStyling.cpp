@@ -26,10 +26,10 @@ void PlayerStyling::OnCreate() {
 
 void PlayerStyling::OnFirstFrame() {
     engine::Settings& settings = engine::Settings::Current();
-    const std::string colorName = settings.GetString(keys::PlayerColor, keys::equippedItemDefault);
-    const std::string faceName = settings.GetString(keys::PlayerFace, keys::equippedItemDefault);
+    const std::string colorName = settings.GetString(keys::playerColor, keys::equippedItemDefault);
+    const std::string faceName = settings.GetString(keys::playerFace, keys::equippedItemDefault);
     const std::string stylingName =
-        settings.GetString(keys::PlayerStyling, keys::equippedItemDefault);
+        settings.GetString(keys::playerStyling, keys::equippedItemDefault);
     const engine::Color color =
         GameManager::Instance ? GameManager::Instance->GetColor(colorName) : engine::Color{};
     if (trailRenderer) {

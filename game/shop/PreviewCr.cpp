@@ -54,7 +54,7 @@ void PreviewCr::ChangeCrColor() {
     if (!GameManager::Instance)
         return;
     const std::string name =
-        engine::Settings::Current().GetString(keys::PlayerColor, keys::equippedItemDefault);
+        engine::Settings::Current().GetString(keys::playerColor, keys::equippedItemDefault);
     for (const auto& entry : GameManager::Instance->colors) {
         if (entry.name == name) {
             StartRoutine(ColorRoutine(entry.color));

@@ -120,8 +120,8 @@ void MultiLang::LoadLanguage() {
     Fields->clear();
     engine::Settings& settings = engine::Settings::Current();
     const std::string name = settings.GetString(keys::language, defaultLang);
-    if (settings.GetInt(keys::language_index, keys::language_indexDefault) == -1)
-        settings.SetInt(keys::language_index, 0);
+    if (settings.GetInt(keys::languageIndex, keys::languageIndexDefault) == -1)
+        settings.SetInt(keys::languageIndex, 0);
     const std::string path = "Languages/" + name;
     std::optional<std::string> text;
     std::string problem;

@@ -60,13 +60,13 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
     manager.disabledColor = {0.86f, 0.86f, 0.9f, 1.0f};
     manager.currentThemeIndex = 0;
     const float step = 150.0f;
-    const float first = -step * (static_cast<float>(MenuThemes.size()) - 1.0f) / 2.0f;
-    for (size_t i = 0; i < MenuThemes.size(); ++i) {
+    const float first = -step * (static_cast<float>(menuThemes.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < menuThemes.size(); ++i) {
         SceneObject& swatch =
             W::Element(world, row, "Theme" + std::to_string(i),
                        {.size = {130, 130}, .position = {first + step * static_cast<float>(i), 0}});
         Theme& theme = swatch.Add<Theme>();
-        theme.hexCode = std::string(MenuThemes[i]);
+        theme.hexCode = std::string(menuThemes[i]);
         theme.outline = W::Picture(world, swatch, "Frame", {.size = {130, 130}},
                                    {.sprite = W::Ring(), .color = manager.disabledColor});
         theme.color = W::Picture(world, swatch, "Fill", {.size = {100, 100}},

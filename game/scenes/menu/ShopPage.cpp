@@ -96,7 +96,7 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
     // The character starts in the stored colour: the first fade may be refused while the menu
     // background fades in.
     std::string stored =
-        engine::Settings::Current().GetString(keys::PlayerColor, keys::equippedItemDefault);
+        engine::Settings::Current().GetString(keys::playerColor, keys::equippedItemDefault);
     const engine::Color start = ShopColor(stored.empty() ? ShopColorNames().front() : stored);
     auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
     auto& faceImage =
@@ -131,11 +131,11 @@ void ShopPage::Build(engine::World& world, const MenuPages& pages) {
     card.Add<engine::Image>(W::RoundedBox({1040, 1180}, 48), menucolors::card);
     PreviewCr& preview = AddPreview(world, panel);
     const ShopCatalogue& shop = ShopItems();
-    ItemGroup& colors = AddGroup(world, panel, "ColorGroup", keys::PlayerColor, "shop_colors",
+    ItemGroup& colors = AddGroup(world, panel, "ColorGroup", keys::playerColor, "shop_colors",
                                  shop.colors, 230, false);
     ItemGroup& faces =
-        AddGroup(world, panel, "FaceGroup", keys::PlayerFace, "shop_faces", shop.faces, -110, true);
-    ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", keys::PlayerStyling,
+        AddGroup(world, panel, "FaceGroup", keys::playerFace, "shop_faces", shop.faces, -110, true);
+    ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", keys::playerStyling,
                                    "shop_stylings", shop.stylings, -450, true);
     preview.colorGroup = colors;
     preview.faceGroup = faces;

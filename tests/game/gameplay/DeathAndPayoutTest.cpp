@@ -67,7 +67,7 @@ TEST(DeathAndPayoutTest, DieStreakCountsFourDeathsThenStartsOver) {
     for (int death = 1; death <= 6; ++death) {
         run.world.Load(1);
         run.Kill();
-        EXPECT_EQ(run.Stored(keys::DieStreak), death % 5) << "death " << death;
+        EXPECT_EQ(run.Stored(keys::dieStreak), death % 5) << "death " << death;
     }
 }
 

@@ -133,7 +133,7 @@ TEST_F(HazardLookTest, EveryEdgeStandsOutOnEveryThemesGroundAndFlash) {
         looks.push_back(
             {name, &Spawn(recipe, {-2.0f + 1.5f * static_cast<float>(i++), 3.0f, 0.0f})});
     }
-    for (std::string_view hex : tiltstreak::MenuThemes) {
+    for (std::string_view hex : tiltstreak::menuThemes) {
         const ThemePalette palette = ThemePalette::From(*engine::Color::FromHtml(std::string(hex)));
         for (const auto& [groundName, ground] :
              {std::pair{"backdrop", palette.backdrop}, std::pair{"platform", palette.platform},
@@ -156,7 +156,7 @@ TEST_F(HazardLookTest, EveryEdgeStandsOutOnEveryThemesGroundAndFlash) {
 // A hit flashes the backdrop toward the warning red: it must read at a glance on every theme, the
 // red one too, also when the theme was chosen in the menu after the game manager was made.
 TEST(HazardLook, TheHitFlashStandsOutOnEveryTheme) {
-    for (std::string_view hex : tiltstreak::MenuThemes) {
+    for (std::string_view hex : tiltstreak::menuThemes) {
         SCOPED_TRACE(std::string(hex));
         testing_support::GameWorld game;
         game.Load(0);

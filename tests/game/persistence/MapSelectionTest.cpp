@@ -31,7 +31,7 @@ class MapSelection : public ::testing::TestWithParam<MapCase> {};
 TEST_P(MapSelection, ShowsWhatTheStoredMapNames) {
     testing_support::GameWorld game;
     if (GetParam().stored)
-        game.Settings().SetString(keys::Map, *GetParam().stored);
+        game.Settings().SetString(keys::map, *GetParam().stored);
     std::vector<SceneObject*> maps;
     SceneObject* manager = nullptr;
     game.World().RegisterScene(kScene, [&](World& w) {
