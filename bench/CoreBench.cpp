@@ -21,20 +21,20 @@ public:
 
 // One frame that resumes 100,000 waiting routines (1,000 hosts with 100 each).
 void ResumeWaitingRoutines(benchmark::State& state) {
-    constexpr int kHosts = 1000;
-    constexpr int kPerHost = 100;
+    constexpr int hostCount = 1000;
+    constexpr int perHost = 100;
     World world;
     std::vector<Ticker*> tickers;
-    for (int i = 0; i < kHosts; ++i) {
+    for (int i = 0; i < hostCount; ++i) {
         Ticker& t = world.CreateObject("Host").Add<Ticker>();
-        for (int r = 0; r < kPerHost; ++r)
+        for (int r = 0; r < perHost; ++r)
             t.StartRoutine(t.Tick());
         tickers.push_back(&t);
     }
     world.Frame(1.0f / 60.0f);
     for (auto _ : state)
         world.Frame(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * kHosts * kPerHost);
+    state.SetItemsProcessed(state.iterations() * hostCount * perHost);
     state.counters["routines"] = static_cast<double>(world.GetScheduler().ActiveCount());
 }
 BENCHMARK(ResumeWaitingRoutines)->Unit(benchmark::kMillisecond);

@@ -15,10 +15,10 @@ using tiltstreak::GameEngineDef;
 
 namespace {
 
-constexpr int kLiveHazards = 40;
+constexpr int liveHazards = 40;
 // Blasters on the field, of them: one fires about every 50 frames and shakes the camera, so the
 // field is nearly always turned a little, as in a real run.
-constexpr int kLiveBlasters = 3;
+constexpr int liveBlasters = 3;
 
 // Enemies and bait still in play (not bursting) and blasters on the field.
 int LiveHazards(World& world) {
@@ -46,23 +46,23 @@ int LiveBlasters(World& world) {
 
 // Drops a blaster, as the launch machine does, once the last one has fired: the blasters on
 // the field keep their times apart. Then enemies (and every third one bait) until
-// kLiveHazards are in play.
+// liveHazards are in play.
 void TopUp(World& world, const Template& enemy, const Template& bait, const Template& blaster,
            int& framesSinceBlaster) {
-    if (LiveBlasters(world) < kLiveBlasters && ++framesSinceBlaster >= 50) {
+    if (LiveBlasters(world) < liveBlasters && ++framesSinceBlaster >= 50) {
         framesSinceBlaster = 0;
         const Vector3 at{static_cast<float>(Random::Range(-3, 3)),
                          static_cast<float>(Random::Range(-3, 3)), 0.0f};
         world.Instantiate(blaster, at,
                           Quaternion::AboutZ(static_cast<float>(Random::Range(0, 360))));
     }
-    for (int live = LiveHazards(world), i = 0; live < kLiveHazards; ++live, ++i) {
+    for (int live = LiveHazards(world), i = 0; live < liveHazards; ++live, ++i) {
         const Vector3 at{Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f), 0.0f};
         world.Instantiate(i % 3 == 2 ? bait : enemy, at, Quaternion::Identity());
     }
 }
 
-// One frame of the game scene in play, the hunter bot steering, with kLiveHazards hazards kept
+// One frame of the game scene in play, the hunter bot steering, with liveHazards hazards kept
 // live (topped up outside the timing) among them blasters that fire and shake the camera, on
 // the null or the software renderer at 540 x 960.
 void GameSceneFrame(benchmark::State& state) {

@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr int kLines = 10000;
+constexpr int lineCount = 10000;
 
-// A language file of kLines lines: comments, blank lines and entries with line breaks, as the
+// A language file of lineCount lines: comments, blank lines and entries with line breaks, as the
 // shipped files have them.
 void WriteLanguageFile(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
     out << "# Bench language\n";
-    for (int i = 1; i < kLines; ++i) {
+    for (int i = 1; i < lineCount; ++i) {
         if (i % 50 == 0)
             out << "\n";
         else if (i % 7 == 0)

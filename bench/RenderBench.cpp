@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kScreenWidth = 540;
-constexpr int kScreenHeight = 960;
+constexpr int screenWidth = 540;
+constexpr int screenHeight = 960;
 
 // Pictures like the game's largest: a soft shadow, an opaque disc with a smooth rim, a thin ring.
 enum class Look { Shadow, Disc, Ring };
@@ -47,7 +47,7 @@ void PictureAcrossTheScreen(benchmark::State& state) {
     const float size = look == Look::Shadow ? 1350.0f : look == Look::Disc ? 540.0f : 640.0f;
     const Color tint =
         look == Look::Shadow ? Color{0.0f, 0.0f, 0.0f, 0.25f} : Color{1.0f, 0.85f, 0.7f, 1.0f};
-    SoftwareBackend backend(kScreenWidth, kScreenHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     const std::vector<uint32_t> texels = Drawing(look, width, height);
     const TextureId texture = backend.CreateTexture(width, height, texels.data());
     const float a = degrees * 3.14159265f / 180.0f;
@@ -56,8 +56,8 @@ void PictureAcrossTheScreen(benchmark::State& state) {
     RenderVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         const float x = xs[i] * size * 0.5f, y = ys[i] * size * 0.5f;
-        quad[i] = {kScreenWidth * 0.5f + x * std::cos(a) - y * std::sin(a),
-                   kScreenHeight * 0.5f + x * std::sin(a) + y * std::cos(a), tint, us[i], vs[i]};
+        quad[i] = {screenWidth * 0.5f + x * std::cos(a) - y * std::sin(a),
+                   screenHeight * 0.5f + x * std::sin(a) + y * std::cos(a), tint, us[i], vs[i]};
     }
     const int indices[] = {0, 1, 2, 0, 2, 3};
     backend.Clear({0.3f, 0.2f, 0.1f, 1.0f});
@@ -73,7 +73,7 @@ BENCHMARK(PictureAcrossTheScreen)
 
 // Clearing the 540 x 960 software surface.
 void ClearSoftwareSurface(benchmark::State& state) {
-    SoftwareBackend backend(kScreenWidth, kScreenHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     for (auto _ : state)
         backend.Clear({0.3f, 0.2f, 0.1f, 1.0f});
 }

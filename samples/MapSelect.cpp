@@ -22,7 +22,7 @@ struct MapLook {
     engine::Color prop;
 };
 
-const MapLook kMaps[] = {
+const MapLook maps[] = {
     {"forest", engine::Color(0.2f, 0.45f, 0.25f), engine::Color(0.1f, 0.3f, 0.12f)},
     {"desert", engine::Color(0.85f, 0.7f, 0.4f), engine::Color(0.5f, 0.6f, 0.25f)},
     {"snow", engine::Color(0.9f, 0.93f, 0.97f), engine::Color(0.6f, 0.7f, 0.85f)},
@@ -55,7 +55,7 @@ void Build(engine::World& world) {
 
     engine::SceneObject& props = world.CreateObject("Props");
     props.Add<MapManager>();
-    for (const MapLook& look : kMaps) {
+    for (const MapLook& look : maps) {
         engine::SceneObject& map = world.CreateObject(look.name);
         map.transform.SetPosition({0, -2, 0});
         engine::SpriteRendererDef groundLook;

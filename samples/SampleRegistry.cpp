@@ -45,8 +45,8 @@ std::optional<int> SampleRegistry::RegisterScene(engine::World& world, std::stri
         engine::Log::Error("Unknown sample: " + std::string(name) + " (samples: " + known + ")");
         return std::nullopt;
     }
-    world.RegisterScene(kBuildIndex, sample->build);
-    return kBuildIndex;
+    world.RegisterScene(sampleBuildIndex, sample->build);
+    return sampleBuildIndex;
 }
 
 std::optional<int> SampleRegistry::StartScene(engine::World& world, int scene,

@@ -24,7 +24,7 @@ public:
     };
 
     /// The build index a sample's scene is registered under, clear of the game's scenes.
-    static constexpr int kBuildIndex = 100;
+    static constexpr int sampleBuildIndex = 100;
 
     /// Adds a sample; returns true so a file can register from a namespace-scope initialiser.
     static bool Add(std::string name, std::string summary, Builder build);

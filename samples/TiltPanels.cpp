@@ -22,7 +22,7 @@
 namespace tiltstreak {
 namespace {
 
-constexpr float kBeatsPerMinute = 96.0f;
+constexpr float beatsPerMinute = 96.0f;
 
 // Counts the camera's beats (its animation calls Beat) and tilts the phone in a headless run;
 // every two seconds it logs the tilt, where the card sits and the beats so far.
@@ -37,7 +37,7 @@ public:
         const int music = engine::Settings::Current().GetInt(keys::music, keys::musicBeatDefault);
         engine::Log::Info(
             music != 0 ? "music level " + std::to_string(music) + " stored: the camera beats at " +
-                             std::to_string(static_cast<int>(kBeatsPerMinute)) + " a minute"
+                             std::to_string(static_cast<int>(beatsPerMinute)) + " a minute"
                        : std::string("no music level stored: the camera keeps still"));
     }
 
@@ -93,7 +93,7 @@ void Build(engine::World& world) {
     ringLook.color = engine::Color(1, 1, 1, 0.25f);
     ring.Add<engine::SpriteRenderer>(ringLook);
     cameraObject.Add<engine::Animator>(BeatPulse());
-    cameraObject.Add<DynamicCamera2>().bpm = kBeatsPerMinute;
+    cameraObject.Add<DynamicCamera2>().bpm = beatsPerMinute;
 
     // A field of dots that stays where it is, so the card's lean shows against it.
     const engine::Sprite dot = engine::SpriteArt::Circle(32, 100.0f);

@@ -16,19 +16,19 @@ using namespace engine;
 namespace {
 
 // Collision layers: hazards and the player never push anything, so only the triggers meet.
-constexpr uint16_t kPlayerLayer = 0x0002;
-constexpr uint16_t kHazardBodyLayer = 0x0004;
-constexpr uint16_t kHazardTriggerLayer = 0x0008;
-constexpr uint16_t kBlasterLayer = 0x0010;
+constexpr uint16_t playerLayer = 0x0002;
+constexpr uint16_t hazardBodyLayer = 0x0004;
+constexpr uint16_t hazardTriggerLayer = 0x0008;
+constexpr uint16_t blasterLayer = 0x0010;
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kOrbitRadius = 2.0f;
-constexpr float kOrbitStep = 0.02f;
-constexpr float kSpawnRadius = 5.0f;
-constexpr int kHazardLife = 300;
-constexpr uint64_t kBlasterEvery = 60;
-constexpr uint64_t kBlasterArmsAfter = 90;
-constexpr uint64_t kBlasterEndsAfter = 150;
+constexpr float pi = 3.14159265358979f;
+constexpr float orbitRadius = 2.0f;
+constexpr float orbitStep = 0.02f;
+constexpr float spawnRadius = 5.0f;
+constexpr int hazardLife = 300;
+constexpr uint64_t blasterEvery = 60;
+constexpr uint64_t blasterArmsAfter = 90;
+constexpr uint64_t blasterEndsAfter = 150;
 
 // Steers its body onto the point of the orbit it must reach by the end of the coming step.
 class StressPlayer : public Behaviour {
@@ -36,8 +36,8 @@ public:
     void OnCreate() override { body = Get<RigidBody2D>(); }
     void OnPhysicsStep() override {
         const float k = static_cast<float>(Object().GetWorld().Clock().physicsStepCount);
-        const Vector2 target{kOrbitRadius * engine::Mathf::Cos(kOrbitStep * k),
-                             kOrbitRadius * engine::Mathf::Sin(kOrbitStep * k)};
+        const Vector2 target{orbitRadius * engine::Mathf::Cos(orbitStep * k),
+                             orbitRadius * engine::Mathf::Sin(orbitStep * k)};
         const Vector2 position = body->Position();
         body->SetVelocity({(target.x - position.x) / Time::fixedDeltaTime(),
                            (target.y - position.y) / Time::fixedDeltaTime()});
@@ -48,7 +48,7 @@ private:
     RigidBody2D* body = nullptr;
 };
 
-// Ages out after kHazardLife frames, shrinking its visual child, unless it meets the player first.
+// Ages out after hazardLife frames, shrinking its visual child, unless it meets the player first.
 class StressHazard : public Behaviour {
 public:
     explicit StressHazard(StressCounts& counts) : counts(counts) {}
@@ -70,10 +70,10 @@ public:
 
 private:
     Routine Age() {
-        for (int life = kHazardLife; life > 0;) {
+        for (int life = hazardLife; life > 0;) {
             co_await NextFrame();
             --life;
-            const float s = 0.5f + 0.5f * static_cast<float>(life) / kHazardLife;
+            const float s = 0.5f + 0.5f * static_cast<float>(life) / hazardLife;
             visual->SetLocalScale({s, s, 1.0f});
         }
         if (!dying) {
@@ -107,12 +107,12 @@ public:
 
 private:
     Routine Life(uint64_t spawnFrame) {
-        while (Time::frameCount() < spawnFrame + kBlasterArmsAfter)
+        while (Time::frameCount() < spawnFrame + blasterArmsAfter)
             co_await NextFrame();
         harmful = true;
         if (inside)
             Hit();
-        while (Time::frameCount() < spawnFrame + kBlasterEndsAfter)
+        while (Time::frameCount() < spawnFrame + blasterEndsAfter)
             co_await NextFrame();
         Destroy(Object());
     }
@@ -137,15 +137,15 @@ public:
     void OnFrame() override {
         World& world = Object().GetWorld();
         while (counts.liveHazards < n) {
-            const float angle = Random::Range(0.0f, 2.0f * kPi);
+            const float angle = Random::Range(0.0f, 2.0f * pi);
             const float speed = Random::Range(2.0f, 4.0f);
             const Vector2 dir{engine::Mathf::Cos(angle), engine::Mathf::Sin(angle)};
             SceneObject& h = world.Instantiate(
-                hazard, {kSpawnRadius * dir.x, kSpawnRadius * dir.y, 0.0f}, Quaternion::Identity());
+                hazard, {spawnRadius * dir.x, spawnRadius * dir.y, 0.0f}, Quaternion::Identity());
             // Mass 1: the impulse is the launch velocity.
             h.Get<RigidBody2D>()->AddForce({-speed * dir.x, -speed * dir.y}, ForceMode::Impulse);
         }
-        if (Time::frameCount() % kBlasterEvery == 0) {
+        if (Time::frameCount() % blasterEvery == 0) {
             const int ix = Random::Range(-3, 3);
             const int iy = Random::Range(-3, 3);
             world.Instantiate(blaster, {ix + 0.5f, iy + 0.5f, 0.0f}, Quaternion::Identity());
@@ -166,14 +166,14 @@ SceneObject& BuildHazard(World& world, StressCounts& counts) {
     root.Add<RigidBody2D>(body);
     CircleCollider2DDef shape;
     shape.radius = 0.2f;
-    shape.categoryBits = kHazardBodyLayer;
+    shape.categoryBits = hazardBodyLayer;
     shape.maskBits = 0;
     root.Add<CircleCollider2D>(shape);
     CircleCollider2DDef trigger;
     trigger.radius = 0.25f;
     trigger.isTrigger = true;
-    trigger.categoryBits = kHazardTriggerLayer;
-    trigger.maskBits = kPlayerLayer;
+    trigger.categoryBits = hazardTriggerLayer;
+    trigger.maskBits = playerLayer;
     root.Add<CircleCollider2D>(trigger);
     world.CreateObject("Visual", &root);
     root.Add<StressHazard>(counts);
@@ -185,8 +185,8 @@ SceneObject& BuildBlaster(World& world, StressCounts& counts) {
     BoxCollider2DDef box;
     box.size = {1.0f, 1.0f};
     box.isTrigger = true;
-    box.categoryBits = kBlasterLayer;
-    box.maskBits = kPlayerLayer;
+    box.categoryBits = blasterLayer;
+    box.maskBits = playerLayer;
     root.Add<BoxCollider2D>(box);
     root.Add<StressBlaster>(counts);
     return root;
@@ -205,15 +205,15 @@ StressScene::StressScene(int n, uint64_t seed)
     world->AddSystem<RenderSystem>(std::make_unique<NullBackend>());
     world->RegisterScene(0, [this](engine::World& w) {
         SceneObject& player = w.CreateObject("Player");
-        player.transform.SetPosition({kOrbitRadius, 0.0f, 0.0f});
+        player.transform.SetPosition({orbitRadius, 0.0f, 0.0f});
         RigidBody2DDef body;
         body.mass = 1.0f;
         body.fixedRotation = true;
         player.Add<RigidBody2D>(body);
         CircleCollider2DDef shape;
         shape.radius = 0.25f;
-        shape.categoryBits = kPlayerLayer;
-        shape.maskBits = kHazardTriggerLayer | kBlasterLayer;
+        shape.categoryBits = playerLayer;
+        shape.maskBits = hazardTriggerLayer | blasterLayer;
         player.Add<CircleCollider2D>(shape);
         player.Add<StressPlayer>();
         w.CreateObject("Launcher").Add<StressLauncher>(this->n, counts, hazard, blaster);
@@ -224,7 +224,7 @@ StressScene::StressScene(int n, uint64_t seed)
 StressScene::~StressScene() = default;
 
 void StressScene::Frame() {
-    world->Frame(kFrameSeconds);
+    world->Frame(frameSeconds);
 }
 
 }  // namespace tiltstreak

@@ -30,7 +30,7 @@ struct StressCounts {
 class StressScene {
 public:
     /// Frames advance 1/60 s of scaled time.
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float frameSeconds = 1.0f / 60.0f;
 
     /// Builds the world (physics and a null renderer) with the player and the launcher, seeding
     /// the random source with `seed`. Hazards spawn in the first frame.
@@ -39,7 +39,7 @@ public:
     StressScene(const StressScene&) = delete;
     StressScene& operator=(const StressScene&) = delete;
 
-    /// Runs one frame of `kFrameSeconds` (fixed real and scaled time).
+    /// Runs one frame of `frameSeconds` (fixed real and scaled time).
     void Frame();
     engine::World& World() { return *world; }
     const StressCounts& Counts() const { return counts; }
