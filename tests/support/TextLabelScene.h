@@ -12,12 +12,12 @@ namespace testing_support {
 /// components that write or animate labels.
 class TextLabelScene {
 public:
-    static constexpr int kScene = 91;
+    static constexpr int labelScene = 91;
 
     /// Builds the scene; `dress` adds components to the label's object while it is built.
     explicit TextLabelScene(const std::string& text,
                             const std::function<void(engine::SceneObject&)>& dress = {}) {
-        game.World().RegisterScene(kScene, [&](engine::World& w) {
+        game.World().RegisterScene(labelScene, [&](engine::World& w) {
             engine::SceneObject& canvas = w.CreateObject("Canvas");
             canvas.Add<engine::Canvas>();
             engine::SceneObject& object = w.CreateObject("Label", &canvas);
@@ -26,7 +26,7 @@ public:
             if (dress)
                 dress(object);
         });
-        game.Load(kScene);
+        game.Load(labelScene);
     }
 
     GameWorld game;

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 struct AdWorld {
     World world;
@@ -35,8 +35,8 @@ struct AdWorld {
         return def;
     }
     void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            world.Frame(kFrame);
+        for (float t = 0; t < seconds; t += frameSeconds)
+            world.Frame(frameSeconds);
     }
     // Loads `ad`, waits for the fill and puts it on screen.
     template <class Ad>
@@ -153,12 +153,12 @@ TEST(BuiltInAdProvider, ClosingEarlyPaysNothingAndThePressNeverReachesTheGame) {
 
     // A press beside the button is taken by the overlay too.
     w.script.TapPointer({10.0f, 10.0f});
-    w.world.Frame(kFrame);
+    w.world.Frame(frameSeconds);
     EXPECT_FALSE(Input::GetPointerDown());
     EXPECT_TRUE(w.ads.IsShowing());
 
     w.script.TapPointer(CloseButtonCentre());
-    w.world.Frame(kFrame);
+    w.world.Frame(frameSeconds);
     EXPECT_FALSE(Input::GetPointerDown());
     EXPECT_FALSE(w.ads.IsShowing());
     w.Seconds(3.0f);
@@ -167,7 +167,7 @@ TEST(BuiltInAdProvider, ClosingEarlyPaysNothingAndThePressNeverReachesTheGame) {
 
     // Once the ad is gone, presses reach the game again.
     w.script.TapPointer({10.0f, 10.0f});
-    w.world.Frame(kFrame);
+    w.world.Frame(frameSeconds);
     EXPECT_TRUE(Input::GetPointerDown());
 }
 

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // A drawn thing with one colour, as sprites and labels are.
 class Swatch : public Component, public Tintable {
@@ -61,7 +61,7 @@ struct AnimWorld {
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
+            world.Frame(frameSeconds);
     }
 };
 
@@ -161,7 +161,7 @@ TEST(Animator, AlternativeConditionsEitherFire) {
         animator.SetBool("right", c.right);
         if (c.jump)
             animator.SetTrigger("jump");
-        animator.Update(kFrame);
+        animator.Update(frameSeconds);
         EXPECT_EQ(animator.IsInState("b"), c.toB) << c.left << c.right << c.jump;
     }
 }

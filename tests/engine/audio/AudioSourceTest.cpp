@@ -175,7 +175,7 @@ TEST(AudioSource, ADeferredClipIsMadeWhenFirstPlayedNotWhenASourceTakesIt) {
 TEST(AudioSource, AClipOfKnownSizePlaysUnheardWithoutBeingMade) {
     auto makes = std::make_shared<int>(0);
     const AudioClip clip =
-        AudioClip::Deferred("loop", audiotest::kRate, audiotest::kRate / 2, [makes] {
+        AudioClip::Deferred("loop", audiotest::rate, audiotest::rate / 2, [makes] {
             ++*makes;
             return SineClip(500.0f, 0.5f);
         });
@@ -192,10 +192,10 @@ TEST(AudioSource, AClipOfKnownSizePlaysUnheardWithoutBeingMade) {
     once.Play();
     looped.Play();
     for (int frame = 0; frame < 24; ++frame)
-        silent.Frame(audiotest::kFrame);
+        silent.Frame(audiotest::frameSeconds);
     EXPECT_TRUE(once.IsPlaying());
     for (int frame = 0; frame < 12; ++frame)
-        silent.Frame(audiotest::kFrame);
+        silent.Frame(audiotest::frameSeconds);
     // Its length alone ends the one and wraps the other.
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
@@ -209,7 +209,7 @@ TEST(AudioSource, AClipOfKnownSizePlaysUnheardWithoutBeingMade) {
     w.Run(0.3f);
     EXPECT_EQ(*makes, 1);
     EXPECT_GT(w.Tone(500.0f, 0.1f, 0.3f), 0.1f);
-    EXPECT_EQ(clip.SampleCount(), static_cast<size_t>(audiotest::kRate / 2));
+    EXPECT_EQ(clip.SampleCount(), static_cast<size_t>(audiotest::rate / 2));
 }
 
 TEST(AudioClip, WarmUpMakesWaitingClipsOnceAndSkipsDroppedOnes) {
@@ -231,6 +231,6 @@ TEST(AudioClip, WarmUpMakesWaitingClipsOnceAndSkipsDroppedOnes) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(*makes, 1);
     EXPECT_TRUE(kept.IsMade());
-    EXPECT_EQ(kept.SampleRate(), audiotest::kRate);
-    EXPECT_EQ(kept.SampleCount(), static_cast<size_t>(audiotest::kRate / 10));
+    EXPECT_EQ(kept.SampleRate(), audiotest::rate);
+    EXPECT_EQ(kept.SampleCount(), static_cast<size_t>(audiotest::rate / 10));
 }

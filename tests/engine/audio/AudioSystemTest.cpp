@@ -48,10 +48,10 @@ TEST(AudioSystem, MissingDeviceLeavesTheGameSilentAfterOneLogLine) {
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     for (int i = 0; i < 12; ++i)
-        world.Frame(audiotest::kFrame);
+        world.Frame(audiotest::frameSeconds);
     EXPECT_TRUE(source.IsPlaying());
     for (int i = 0; i < 6; ++i)
-        world.Frame(audiotest::kFrame);
+        world.Frame(audiotest::frameSeconds);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(audio.RecordedFrames(), 0u);
     EXPECT_EQ(log.Lines().size(), 1u);

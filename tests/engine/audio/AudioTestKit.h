@@ -11,17 +11,17 @@
 
 namespace audiotest {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRate = 44100;
+constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr int rate = 44100;
 
 /// Amplitude of the `hz` component of every `stride`-th sample between two times in seconds
 /// (Goertzel, normalised so a sine of amplitude A reads about A).
 inline float Strength(const std::vector<float>& x, size_t stride, float hz, float from, float to) {
-    const size_t a = static_cast<size_t>(from * kRate);
-    const size_t b = std::min(x.size() / stride, static_cast<size_t>(to * kRate));
+    const size_t a = static_cast<size_t>(from * rate);
+    const size_t b = std::min(x.size() / stride, static_cast<size_t>(to * rate));
     if (b <= a)
         return 0.0f;
-    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / kRate);
+    const double coeff = 2.0 * std::cos(2.0 * std::numbers::pi * hz / rate);
     double s1 = 0.0, s2 = 0.0;
     for (size_t i = a; i < b; ++i) {
         const double s = x[i * stride] + coeff * s1 - s2;
@@ -39,7 +39,7 @@ struct LoopbackWorld {
 
     LoopbackWorld()
         : audio(world.AddSystem<engine::AudioSystem>(engine::AudioSystemDef{
-              .output = engine::AudioOutput::Loopback, .deviceName = {}, .sampleRate = kRate})) {}
+              .output = engine::AudioOutput::Loopback, .deviceName = {}, .sampleRate = rate})) {}
 
     engine::AudioSource& AddSource(const engine::AudioClip& clip, const char* name = "voice") {
         engine::AudioSourceDef def;
@@ -49,9 +49,9 @@ struct LoopbackWorld {
     }
 
     void Run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
+        const int frames = static_cast<int>(std::lround(seconds / frameSeconds));
         for (int i = 0; i < frames; ++i)
-            world.Frame(kFrame);
+            world.Frame(frameSeconds);
     }
 
     /// Seconds recorded so far.
@@ -60,8 +60,8 @@ struct LoopbackWorld {
     /// RMS of the left channel between two times of the recording, in seconds.
     float Rms(float from, float to) const {
         const auto& r = audio.Recording();
-        const size_t a = std::min(r.size() / 2, static_cast<size_t>(from * kRate));
-        const size_t b = std::min(r.size() / 2, static_cast<size_t>(to * kRate));
+        const size_t a = std::min(r.size() / 2, static_cast<size_t>(from * rate));
+        const size_t b = std::min(r.size() / 2, static_cast<size_t>(to * rate));
         if (b <= a)
             return 0.0f;
         double sum = 0.0;
@@ -75,7 +75,7 @@ struct LoopbackWorld {
         const auto& r = audio.Recording();
         for (size_t i = r.size() / 2; i-- > 0;) {
             if (std::abs(r[2 * i]) > threshold)
-                return static_cast<float>(i) / kRate;
+                return static_cast<float>(i) / rate;
         }
         return -1.0f;
     }
@@ -88,7 +88,7 @@ struct LoopbackWorld {
 
 /// A sine clip of `seconds` at `hz` with amplitude 0.5.
 inline engine::AudioClip SineClip(float hz, float seconds, const char* name = "sine") {
-    engine::Synth synth(kRate);
+    engine::Synth synth(rate);
     engine::ToneDef def;
     def.frequency = hz;
     def.duration = seconds;

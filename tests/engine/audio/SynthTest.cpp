@@ -9,13 +9,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int rate = 44100;
 
 // Upward zero crossings per second between two times: the frequency of a plain tone.
 float CrossingRate(const Signal& s, float from, float to) {
     const auto& x = s.Samples();
-    const size_t a = static_cast<size_t>(from * kRate);
-    const size_t b = std::min(x.size(), static_cast<size_t>(to * kRate));
+    const size_t a = static_cast<size_t>(from * rate);
+    const size_t b = std::min(x.size(), static_cast<size_t>(to * rate));
     int crossings = 0;
     for (size_t i = a + 1; i < b; ++i) {
         if (x[i - 1] < 0.0f && x[i] >= 0.0f)
@@ -26,8 +26,8 @@ float CrossingRate(const Signal& s, float from, float to) {
 
 float Rms(const Signal& s, float from, float to) {
     const auto& x = s.Samples();
-    const size_t a = static_cast<size_t>(from * kRate);
-    const size_t b = std::min(x.size(), static_cast<size_t>(to * kRate));
+    const size_t a = static_cast<size_t>(from * rate);
+    const size_t b = std::min(x.size(), static_cast<size_t>(to * rate));
     double sum = 0.0;
     for (size_t i = a; i < b; ++i)
         sum += x[i] * x[i];
@@ -61,11 +61,11 @@ TEST(Synth, EveryWaveSoundsAtItsFrequencyWithItsOwnShape) {
         {Wave::Saw, 1.0f / std::sqrt(3.0f)},
         {Wave::Triangle, 1.0f / std::sqrt(3.0f)},
     };
-    Synth synth(kRate);
+    Synth synth(rate);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.wave));
         const Signal s = synth.Tone(Plain(c.wave, 220.0f, 1.0f));
-        EXPECT_EQ(s.SampleCount(), static_cast<size_t>(kRate));
+        EXPECT_EQ(s.SampleCount(), static_cast<size_t>(rate));
         EXPECT_NEAR(CrossingRate(s, 0.0f, 1.0f), 220.0f, 2.0f);
         EXPECT_NEAR(Rms(s, 0.0f, 1.0f), c.rms, 0.02f);
         EXPECT_LE(s.Peak(), 1.1f);
@@ -73,7 +73,7 @@ TEST(Synth, EveryWaveSoundsAtItsFrequencyWithItsOwnShape) {
 }
 
 TEST(Synth, SweepGlidesBetweenItsFrequencies) {
-    Synth synth(kRate);
+    Synth synth(rate);
     ToneDef def = Plain(Wave::Sine, 200.0f, 1.0f);
     def.endFrequency = 800.0f;
     const Signal s = synth.Tone(def);
@@ -88,7 +88,7 @@ TEST(Synth, SweepGlidesBetweenItsFrequencies) {
 }
 
 TEST(Synth, EnvelopeShapesTheLevelOverTheNote) {
-    Synth synth(kRate);
+    Synth synth(rate);
     ToneDef def = Plain(Wave::Square, 1000.0f, 0.5f);
     def.envelope = {.attack = 0.1f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f};
     const Signal s = synth.Tone(def);
@@ -101,7 +101,7 @@ TEST(Synth, EnvelopeShapesTheLevelOverTheNote) {
 }
 
 TEST(Synth, NoiseIsRepeatableBySeedAndPitchedByItsFrequency) {
-    Synth synth(kRate);
+    Synth synth(rate);
     const Signal a = synth.Noise(0.2f, 0.5f, 7);
     EXPECT_EQ(a.Samples(), synth.Noise(0.2f, 0.5f, 7).Samples());
     EXPECT_NE(a.Samples(), synth.Noise(0.2f, 0.5f, 8).Samples());
@@ -116,7 +116,7 @@ TEST(Synth, NoiseIsRepeatableBySeedAndPitchedByItsFrequency) {
 }
 
 TEST(Signal, FiltersKeepTheirBandAndCutTheOther) {
-    Synth synth(kRate);
+    Synth synth(rate);
     const Signal low = synth.Tone(Plain(Wave::Sine, 100.0f, 0.5f));
     const Signal high = synth.Tone(Plain(Wave::Sine, 8000.0f, 0.5f));
     const float lowRms = Rms(low, 0.1f, 0.5f);
@@ -128,14 +128,14 @@ TEST(Signal, FiltersKeepTheirBandAndCutTheOther) {
     EXPECT_LT(Rms(Signal(low).HighPass(1000.0f), 0.1f, 0.5f), 0.15f * lowRms);
 
     // A high pass takes a constant offset away.
-    Signal offset(kRate, std::vector<float>(kRate, 0.5f));
+    Signal offset(rate, std::vector<float>(rate, 0.5f));
     offset.HighPass(50.0f);
     EXPECT_LT(std::abs(offset.Samples().back()), 1e-3f);
 }
 
 TEST(Signal, MixThenEchoAndRepeatPlaceSoundInTime) {
-    const Signal click(kRate, {1.0f});
-    Signal s = Signal::Silence(0.1f, kRate);
+    const Signal click(rate, {1.0f});
+    Signal s = Signal::Silence(0.1f, rate);
     s.Mix(click, 0.05f, 0.5f).Then(click).Echo(0.1f, 0.5f, 2);
     ASSERT_EQ(s.SampleCount(), 4411u + 8820u);
     EXPECT_FLOAT_EQ(s.Samples()[2205], 0.5f);
@@ -143,7 +143,7 @@ TEST(Signal, MixThenEchoAndRepeatPlaceSoundInTime) {
     EXPECT_FLOAT_EQ(s.Samples()[2205 + 4410], 0.25f);
     EXPECT_FLOAT_EQ(s.Samples()[4410 + 8820], 0.25f);
 
-    Signal twice = Signal(kRate, {0.1f, 0.2f}).Repeat(2);
+    Signal twice = Signal(rate, {0.1f, 0.2f}).Repeat(2);
     EXPECT_EQ(twice.Samples(), (std::vector<float>{0.1f, 0.2f, 0.1f, 0.2f}));
     {
         // Another rate cannot be mixed or joined in: the signal stays as it was.
@@ -154,10 +154,10 @@ TEST(Signal, MixThenEchoAndRepeatPlaceSoundInTime) {
         EXPECT_EQ(log.ErrorCount(), 2u);
     }
 
-    const AudioClip clip = Signal(kRate, {2.0f, -0.5f}).Normalize(0.5f).Gain(4.0f).ToClip("c");
+    const AudioClip clip = Signal(rate, {2.0f, -0.5f}).Normalize(0.5f).Gain(4.0f).ToClip("c");
     EXPECT_EQ(clip.Name(), "c");
     EXPECT_EQ(clip.Samples(), (std::vector<float>{1.0f, -0.5f}));  // 2.0 clipped to full scale
-    EXPECT_FLOAT_EQ(clip.Length(), 2.0f / kRate);
+    EXPECT_FLOAT_EQ(clip.Length(), 2.0f / rate);
 }
 
 TEST(Synth, NoteNamesGiveEqualTemperedFrequencies) {
@@ -175,7 +175,7 @@ TEST(Synth, NoteNamesGiveEqualTemperedFrequencies) {
 
 TEST(Sequencer, PlacesNotesOnItsStepsHoldsTiesAndWrapsTails) {
     // 120 bpm, 2 steps per beat: 0.25 s per step.
-    Sequencer seq(120.0f, 2, kRate);
+    Sequencer seq(120.0f, 2, rate);
     ToneDef lead = Plain(Wave::Sine, 440.0f, 0.0f);
     lead.envelope.release = 0.1f;
     ASSERT_TRUE(seq.AddTrack(lead, "A4 - . E5"));

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class Caller : public Behaviour {
 public:
@@ -24,12 +24,12 @@ TEST(DelayedCall, FiresOnceAfterItsDelayInScaledTimeAlsoWhileInactive) {
     caller.Invoke("Ring", 1.0f);
     caller.Object().SetActive(false);
     for (int i = 0; i < 59; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 0);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 1);
     for (int i = 0; i < 120; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 1);
 }
 
@@ -39,7 +39,7 @@ TEST(DelayedCall, WaitsWhileTimeIsStoppedAndDiesWithItsComponent) {
     caller.Invoke("Ring", 0.1f);
     Time::SetTimeScale(0.0f);
     for (int i = 0; i < 60; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 0);
     Time::SetTimeScale(1.0f);
 
@@ -47,7 +47,7 @@ TEST(DelayedCall, WaitsWhileTimeIsStoppedAndDiesWithItsComponent) {
     other.Invoke("Ring", 0.1f);
     world.Destroy(other.Object());
     for (int i = 0; i < 30; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 1);
 }
 

@@ -9,7 +9,7 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // Finds another object by tag from its creation hook.
 class TagFinder : public Behaviour {
@@ -59,7 +59,7 @@ TEST(Lifecycle, SceneLoadBuildsEverythingThenRunsHooksInBuildOrder) {
     EXPECT_EQ(journal, (Journal{"a1.Create", "a1.Activate", "b.Create", "b.Activate"}));
 
     journal.clear();
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(journal, (Journal{"a1.FirstFrame", "b.FirstFrame", "a1.Frame", "b.Frame",
                                 "a1.LateFrame", "b.LateFrame"}));
 }
@@ -78,7 +78,7 @@ TEST(Lifecycle, InstantiateRunsCreationHooksBeforeReturningAndFirstFrameNextFram
     EXPECT_FLOAT_EQ(clone.transform.Position().x, 1.0f);
     EXPECT_NEAR(clone.transform.Rotation().ZDegrees(), 90.0f, 1e-3f);
     journal.clear();
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(journal.front(), "root.FirstFrame");
 }
 
@@ -93,18 +93,18 @@ TEST(Lifecycle, ObjectCreatedInactiveGetsCreationHookWhenFirstActivated) {
     });
     world.LoadSceneNow(0);
     for (int i = 0; i < 3; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_TRUE(journal.empty()) << "no hooks while inactive";
 
     sleeper->SetActive(true);
     EXPECT_EQ(journal, (Journal{"s.Create", "s.Activate"}));
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(journal,
               (Journal{"s.Create", "s.Activate", "s.FirstFrame", "s.Frame", "s.LateFrame"}));
 
     journal.clear();
     sleeper->SetActive(false);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     sleeper->SetActive(true);
     EXPECT_EQ(journal, (Journal{"s.Deactivate", "s.Activate"}));
 }
@@ -115,11 +115,11 @@ TEST(Lifecycle, DeactivatingAParentStopsHooksOfItsChildren) {
     SceneObject& parent = world.CreateObject("P");
     SceneObject& child = world.CreateObject("C", &parent);
     child.Add<HookRecorder>(journal, "c");
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     journal.clear();
     parent.SetActive(false);
     EXPECT_FALSE(child.ActiveInHierarchy());
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(journal, (Journal{"c.Deactivate"}));
 }
 
@@ -134,13 +134,13 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
     Ref<SceneObject> objectRef(doomed);
     Ref<HookRecorder> componentRef(recorder);
     Ref<SceneObject> childRef(child);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     journal.clear();
 
     world.Destroy(doomed);
     world.Destroy(doomed);
     EXPECT_TRUE(objectRef) << "still there until the end of the frame";
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(journal, (Journal{"d.Deactivate", "d.Destroy", "k.Deactivate", "k.Destroy"}))
         << "OnDestroy once, children too";
     EXPECT_FALSE(objectRef);
@@ -154,9 +154,9 @@ TEST(Lifecycle, DelayedDestroyWaitsScaledTime) {
     Ref<SceneObject> ref(world.CreateObject("Later"));
     world.Destroy(*ref, 0.5f);
     for (int i = 0; i < 29; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     EXPECT_TRUE(ref);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_FALSE(ref);
 }
 

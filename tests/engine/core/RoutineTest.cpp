@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 class Host : public Behaviour {};
 
@@ -74,15 +74,15 @@ TEST(Routine, ScaledWaitStandsStillAtTimeScaleZeroWhileRealAndEndOfFrameWaitsGoO
     f.host.StartRoutine(WaitReal(0.5f, real));
     f.host.StartRoutine(WaitEndOfFrame(endOfFrame));
     for (int i = 0; i < 60; ++i)
-        f.world.Frame(kFrame);
+        f.world.Frame(frameSeconds);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);
     EXPECT_TRUE(endOfFrame);
     Time::SetTimeScale(1.0f);
     for (int i = 0; i < 29; ++i)
-        f.world.Frame(kFrame);
+        f.world.Frame(frameSeconds);
     EXPECT_FALSE(scaled);
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_TRUE(scaled) << "resumes in the first frame at which 0.5 s has passed";
 }
 
@@ -105,10 +105,10 @@ TEST(Routine, UntilIsTestedAtOnceThenOncePerFrame) {
     done = false;
     f.host.StartRoutine(routine(tests, done, false));
     EXPECT_EQ(tests, 1);
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_EQ(tests, 2);
     EXPECT_FALSE(done);
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_TRUE(done);
 }
 
@@ -118,7 +118,7 @@ TEST(Routine, DeactivatingItsOwnHostLeavesTheSecondRoutineNeverResumed) {
     f.host.StartRoutine(StartSecondThenDeactivate(f.host, secondResumes));
     f.host.Object().SetActive(true);
     for (int i = 0; i < 5; ++i)
-        f.world.Frame(kFrame);
+        f.world.Frame(frameSeconds);
     EXPECT_EQ(secondResumes, 0);
     EXPECT_EQ(f.world.GetScheduler().ActiveCount(), 0u);
 }
@@ -135,7 +135,7 @@ TEST(Routine, StoppedRoutineRunsItsRaiiLocals) {
     released = false;
     f.host.StartRoutine(HoldGuard(released, finished));
     f.world.Destroy(f.host.Object());
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_TRUE(released) << "destroying the host stops its routines";
 }
 
@@ -144,7 +144,7 @@ TEST(Routine, AwaitedChildRunsAtOnceAndResumesItsParent) {
     std::vector<std::string> steps;
     f.host.StartRoutine(Parent(steps));
     EXPECT_EQ(steps, (std::vector<std::string>{"parent start", "child start"}));
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_EQ(steps.back(), "parent after child");
     EXPECT_EQ(f.world.GetScheduler().ActiveCount(), 0u);
 }
@@ -155,7 +155,7 @@ TEST(Routine, CannotStartOnAnInactiveHost) {
     f.host.Object().SetActive(false);
     EXPECT_FALSE(f.host.StartRoutine(WaitEndOfFrame(done)));
     f.host.Object().SetActive(true);
-    f.world.Frame(kFrame);
+    f.world.Frame(frameSeconds);
     EXPECT_FALSE(done);
 }
 
@@ -170,11 +170,11 @@ TEST(Routine, PhysicsTickRunsFiveStepsInSixFramesAndNoneAtTimeScaleZero) {
     };
     f.host.StartRoutine(counter(steps));
     for (int i = 0; i < 6; ++i)
-        f.world.Frame(kFrame);
+        f.world.Frame(frameSeconds);
     EXPECT_EQ(steps, 5);
     Time::SetTimeScale(0.0f);
     for (int i = 0; i < 30; ++i)
-        f.world.Frame(kFrame);
+        f.world.Frame(frameSeconds);
     EXPECT_EQ(steps, 5);
 }
 
@@ -194,8 +194,8 @@ TEST(Routine, NextFrameWaitBegunInAFrameHookResumesInTheNextFrame) {
     };
     World world;
     Starter& starter = world.CreateObject("s").Add<Starter>();
-    world.Frame(kFrame);  // the routine starts in frame 1's frame hook
+    world.Frame(frameSeconds);  // the routine starts in frame 1's frame hook
     EXPECT_EQ(starter.resumedInFrame, 0);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(starter.resumedInFrame, 2);
 }

@@ -8,7 +8,7 @@ using testing_support::HookRecorder;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // Survives loads; a later copy removes its own object from its creation hook.
 class Singleton : public Behaviour {
@@ -41,12 +41,12 @@ TEST(SceneLoad, SurvivorsStayTheRestGoAndTheNewSceneHooksRun) {
     world.RegisterScene(1, build("game"));
     world.LoadSceneNow(0);
     Ref<Singleton> first = Singleton::instance;
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     journal.clear();
 
     world.LoadScene(1);
     EXPECT_EQ(world.ActiveSceneIndex(), 0) << "the load waits for the end of the frame";
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(world.ActiveSceneIndex(), 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"menu.Deactivate", "menu.Destroy", "game.Create",
                                                  "game.Activate"}));

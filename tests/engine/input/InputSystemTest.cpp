@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 // Records what the game code sees in its frame hook, frame by frame.
 class KeyWatcher : public Behaviour {
@@ -37,7 +37,7 @@ struct InputWorld {
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
+            world.Frame(frameSeconds);
     }
 };
 

@@ -175,7 +175,7 @@ TEST_P(ContactRemoval, RemovedPartyGetsNoFurtherHooksOfAnyPhase) {
     EXPECT_EQ(Log(target).Count("TriggerEnter"), c.onBox ? 2u : 1u) << c.name;
 }
 
-const RemovalCase kRemovals[] = {
+const RemovalCase removals[] = {
     {"switch off box collider", true,
      [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(false); },
      [](SceneObject& o) { o.Get<Collider2D>()->SetEnabled(true); }, false},
@@ -190,7 +190,7 @@ const RemovalCase kRemovals[] = {
     {"destroy ball", false, [](SceneObject& o) { Destroy(o); }, nullptr, true}};
 
 std::vector<RemovalCase> WithTriggerBalls() {
-    std::vector<RemovalCase> cases(std::begin(kRemovals), std::end(kRemovals));
+    std::vector<RemovalCase> cases(std::begin(removals), std::end(removals));
     for (RemovalCase& c : cases)
         c.triggerBalls = true;
     return cases;
@@ -203,7 +203,7 @@ std::string RemovalName(const ::testing::TestParamInfo<RemovalCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Removals, ContactRemoval, ::testing::ValuesIn(kRemovals), RemovalName);
+INSTANTIATE_TEST_SUITE_P(Removals, ContactRemoval, ::testing::ValuesIn(removals), RemovalName);
 INSTANTIATE_TEST_SUITE_P(RemovalsAmongTriggers, ContactRemoval,
                          ::testing::ValuesIn(WithTriggerBalls()), RemovalName);
 

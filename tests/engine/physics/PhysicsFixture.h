@@ -87,7 +87,7 @@ private:
 /// A world with physics and helpers that place bodies; one frame of 0.02 s is one physics step.
 class PhysicsTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float physicsStep = 0.02f;
 
     engine::World world;
     engine::PhysicsSystem& physics = world.AddSystem<engine::PhysicsSystem>();
@@ -119,7 +119,7 @@ protected:
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i)
-            world.Frame(kStep);
+            world.Frame(physicsStep);
     }
     static ContactLog& Log(engine::SceneObject& o) { return *o.Get<ContactLog>(); }
 };

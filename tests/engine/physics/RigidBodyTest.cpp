@@ -37,7 +37,7 @@ TEST_P(ForceModes, VelocityChangeFollowsModeAndSetMassNotShapeArea) {
     // A force lasts one step only; afterwards the body coasts.
     Steps(2);
     EXPECT_NEAR(body.Velocity().x, c.expectedVelocity.x, 1e-5f);
-    EXPECT_NEAR(o.transform.Position().x, c.expectedVelocity.x * 3 * kStep, 1e-4f);
+    EXPECT_NEAR(o.transform.Position().x, c.expectedVelocity.x * 3 * physicsStep, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
@@ -70,8 +70,8 @@ TEST_F(PhysicsTest, TransformMovedByCodeReachesTheBodyBeforeTheNextStep) {
     ball.transform.SetPosition({5, 0, 0});
     ball.transform.SetRotation(Quaternion::AboutZ(30));
     Steps(1);
-    EXPECT_NEAR(body.Position().x, 5.0f + kStep, 1e-5f);
-    EXPECT_NEAR(ball.transform.Position().x, 5.0f + kStep, 1e-5f);
+    EXPECT_NEAR(body.Position().x, 5.0f + physicsStep, 1e-5f);
+    EXPECT_NEAR(ball.transform.Position().x, 5.0f + physicsStep, 1e-5f);
     EXPECT_NEAR(body.Rotation(), 30.0f, 1e-3f);
     EXPECT_EQ(Log(target).Count("TriggerEnter"), 1u);
 }

@@ -5,13 +5,13 @@
 #include "RenderTestScene.h"
 
 using namespace engine;
-using rendertest::kFrame;
+using rendertest::frameSeconds;
 
 TEST(CameraShake, OverlappingShakesAddUpAndEachEndsAfterItsFades) {
     CameraShake shake;
     shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);
     for (int i = 0; i < 30; ++i)
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     // The first is at full strength when the second begins.
     EXPECT_NEAR(shake.TotalAmplitude(), 2.0f, 1e-3f);
     const Vector3 before = shake.PositionOffset();
@@ -24,7 +24,7 @@ TEST(CameraShake, OverlappingShakesAddUpAndEachEndsAfterItsFades) {
     float largest = 0.0f;
     // 0.25 s on: the first is half faded out (1 of 2), the second a quarter (0.75 of 1).
     for (int i = 0; i < 15; ++i) {
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
         const Vector3 offset = shake.PositionOffset();
         largest = std::max({largest, std::fabs(offset.x), std::fabs(offset.y)});
         // Noise stays within -1..1, so no axis moves more than amplitude x influence.
@@ -35,10 +35,10 @@ TEST(CameraShake, OverlappingShakesAddUpAndEachEndsAfterItsFades) {
     EXPECT_GT(largest, 0.0f);
 
     for (int i = 0; i < 16; ++i)
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     EXPECT_EQ(shake.ActiveCount(), 1u);
     for (int i = 0; i < 30; ++i)
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     EXPECT_EQ(shake.ActiveCount(), 0u);
     EXPECT_EQ(shake.PositionOffset(), Vector3{});
     EXPECT_EQ(shake.RotationOffset(), 0.0f);
@@ -50,7 +50,7 @@ TEST(CameraShake, MovesSmoothlyFrameToFrame) {
     Vector3 previous = shake.PositionOffset();
     float travelled = 0.0f;
     for (int i = 0; i < 120; ++i) {
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
         const Vector3 step = shake.PositionOffset() - previous;
         // 0.1 noise cell per frame, slope at most 3.75 per cell, 0.6 units of reach, three axes:
         // smooth noise cannot step further than 0.39; white noise would most frames.
@@ -72,7 +72,7 @@ TEST(CameraShake, OffsetsTheDrawnViewButNotTheCameraOrItsConversions) {
     const Vector3 before = camera.WorldToScreenPoint({3.0f, 4.0f, 0.0f});
     CameraShake::Instance()->ShakeOnce(4.0f, 2.0f, 0.1f, 1.0f);
     for (int i = 0; i < 20; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
 
     const ViewTransform view = render.MainView(camera);
     EXPECT_GT((view.centre - Vector2{1.0f, 2.0f}).Length(), 1e-4f);
@@ -93,7 +93,7 @@ TEST(CameraShake, ShakesOfOneSourceRenewOneAnotherInsteadOfAddingUp) {
     int frame = 0;
     for (; frame < 9; ++frame) {
         shake.ShakeOnce(blaster, 2.0f, 2.0f, 2.0f, 2.0f);
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     }
     EXPECT_EQ(shake.ActiveCount(), 1u);
     for (; frame < 300 && shake.ActiveCount() > 0; ++frame) {
@@ -103,7 +103,7 @@ TEST(CameraShake, ShakesOfOneSourceRenewOneAnotherInsteadOfAddingUp) {
         largestAmplitude = std::max(largestAmplitude, shake.TotalAmplitude());
         largestOffset = std::max(largestOffset, shake.PositionOffset().xy().Length());
         largestTurn = std::max(largestTurn, std::fabs(shake.RotationOffset()));
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     }
     EXPECT_NEAR(frame, 249, 1) << "4.15 s";
     EXPECT_NEAR(largestAmplitude, 2.0f, 1e-4f);
@@ -118,13 +118,13 @@ TEST(CameraShake, ShakesOfOneSourceRenewOneAnotherInsteadOfAddingUp) {
     shake.ShakeOnce(shake.NewSource(), 1.0f, 2.0f, 0.5f, 0.5f);
     EXPECT_EQ(shake.ActiveCount(), 2u);
     for (int i = 0; i < 36; ++i)
-        shake.Update(kFrame);
+        shake.Update(frameSeconds);
     EXPECT_NEAR(shake.TotalAmplitude(), (2.0f + 1.0f) * 0.8f, 1e-3f);
     const float before = shake.TotalAmplitude();
     shake.ShakeOnce(blaster, 2.0f, 2.0f, 0.5f, 0.5f);
     EXPECT_EQ(shake.ActiveCount(), 2u);
     EXPECT_NEAR(shake.TotalAmplitude(), before, 1e-4f);
-    shake.Update(kFrame);
+    shake.Update(frameSeconds);
     EXPECT_GT(shake.TotalAmplitude(), before);
 }
 
@@ -134,7 +134,7 @@ TEST(CameraShake, NothingStartsWhileTimeStandsStill) {
     shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);
     shake.ShakeOnce(shake.NewSource(), 2.0f, 2.0f, 0.5f, 0.5f);
     EXPECT_EQ(shake.ActiveCount(), 0u) << "paused";
-    shake.Update(kFrame);
+    shake.Update(frameSeconds);
     shake.ShakeOnce(0.0f, 2.0f, 0.5f, 0.5f);
     EXPECT_EQ(shake.ActiveCount(), 0u) << "no magnitude, nothing to shake";
     shake.ShakeOnce(2.0f, 2.0f, 0.5f, 0.5f);

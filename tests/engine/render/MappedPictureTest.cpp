@@ -13,9 +13,9 @@ using engine::PixelBlend;
 
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
-constexpr uint32_t kBackground = 0xff336699u;
+constexpr int screenWidth = 160;
+constexpr int screenHeight = 120;
+constexpr uint32_t background = 0xff336699u;
 
 float Channel(uint32_t p, int c) {
     return static_cast<float>((p >> (8 * c)) & 0xffu);
@@ -51,7 +51,7 @@ std::vector<float> Expected(const std::vector<uint32_t>& texels, int width, int 
         std::min({std::fabs(u), std::fabs(v), std::fabs(u - width), std::fabs(v - height)}) < 1e-3f;
     std::vector<float> out(4);
     for (int c = 0; c < 4; ++c)
-        out[c] = Channel(kBackground, c);
+        out[c] = Channel(background, c);
     if (!drawn)
         return out;
     const float su = std::clamp(u - 0.5f, 0.0f, width - 1.0f);
@@ -115,21 +115,21 @@ TEST(MappedPicture, TurnedScaledAndMirroredPicturesShowTheirBilinearSamples) {
         for (const MappedPicture::Repeats* known :
              {&repeats, static_cast<decltype(&repeats)>(nullptr)}) {
             SCOPED_TRACE(known != nullptr ? "with its repeats" : "without");
-            std::vector<uint32_t> pixels(kWidth * kHeight, kBackground);
+            std::vector<uint32_t> pixels(screenWidth * screenHeight, background);
             MappedPicture::Over(from, known, 0, 0, c.width, c.height, map, c.look,
-                                {pixels.data(), kWidth, kHeight, kWidth * 4});
+                                {pixels.data(), screenWidth, screenHeight, screenWidth * 4});
             int drawnCount = 0, worst = 0;
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < screenHeight; ++y) {
+                for (int x = 0; x < screenWidth; ++x) {
                     bool drawn = false, nearEdge = false;
                     const std::vector<float> want =
                         Expected(texels, c.width, c.height, map, c.look, x, y, drawn, nearEdge);
-                    const uint32_t got = pixels[y * kWidth + x];
+                    const uint32_t got = pixels[y * screenWidth + x];
                     if (nearEdge)
                         continue;
                     drawnCount += drawn ? 1 : 0;
                     if (!drawn) {
-                        ASSERT_EQ(got, kBackground) << x << "," << y;
+                        ASSERT_EQ(got, background) << x << "," << y;
                         continue;
                     }
                     for (int ch = 0; ch < 4; ++ch) {
@@ -147,21 +147,21 @@ TEST(MappedPicture, TurnedScaledAndMirroredPicturesShowTheirBilinearSamples) {
 }
 
 TEST(MappedPicture, FillCoversThePixelsWhoseCentresFallWithin) {
-    std::vector<uint32_t> pixels(kWidth * kHeight, kBackground);
+    std::vector<uint32_t> pixels(screenWidth * screenHeight, background);
     const MappedPicture::Mapping map = Laid(50.0f, 20.0f, 80.0f, 60.0f, 1.0f, 30.0f, false);
     MappedPicture::Fill(0x80ff0000u, 50.0f, 20.0f, map,
-                        {pixels.data(), kWidth, kHeight, kWidth * 4});
+                        {pixels.data(), screenWidth, screenHeight, screenWidth * 4});
     int covered = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
             const float u = map.u0 + map.uPerX * x + map.uPerY * y;
             const float v = map.v0 + map.vPerX * x + map.vPerY * y;
             const bool inside = u >= 0.0f && v >= 0.0f && u < 50.0f && v < 20.0f;
             if (std::min({std::fabs(u), std::fabs(v), std::fabs(u - 50), std::fabs(v - 20)}) <
                 1e-3f)
                 continue;
-            const uint32_t want = inside ? PixelBlend::Over(0x80ff0000u, kBackground) : kBackground;
-            ASSERT_EQ(pixels[y * kWidth + x], want) << x << "," << y;
+            const uint32_t want = inside ? PixelBlend::Over(0x80ff0000u, background) : background;
+            ASSERT_EQ(pixels[y * screenWidth + x], want) << x << "," << y;
             covered += inside ? 1 : 0;
         }
     }

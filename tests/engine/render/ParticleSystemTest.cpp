@@ -6,7 +6,7 @@
 #include "RenderTestScene.h"
 
 using namespace engine;
-using rendertest::kFrame;
+using rendertest::frameSeconds;
 
 namespace {
 
@@ -32,7 +32,7 @@ struct ParticleScene {
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
-            world.Frame(kFrame);
+            world.Frame(frameSeconds);
     }
 };
 

@@ -84,7 +84,7 @@ TEST(PixelBlend, BlocksBlendEveryPixelAsOnePixelDoes) {
 }
 
 TEST(PixelBlend, WhatFallsOutsideTheImageIsLeftOut) {
-    constexpr int kSize = 8;
+    constexpr int side = 8;
     const uint32_t half = 0x80ff0000u, background = 0xff0000ffu;
     const uint32_t blended = PixelBlend::Over(half, background);
     // A 6 x 6 block placed so that it reaches past each side in turn, and past all of them.
@@ -101,15 +101,15 @@ TEST(PixelBlend, WhatFallsOutsideTheImageIsLeftOut) {
         // Rows wider than the block: the source's pitch must be followed, not its width.
         const int pitchPixels = c.size + 3;
         std::vector<uint32_t> src(static_cast<size_t>(pitchPixels) * c.size, half);
-        std::vector<uint32_t> image(kSize * (kSize + 2), background);
+        std::vector<uint32_t> image(side * (side + 2), background);
         // The image's rows are wider than it, too; what lies past its width is never drawn.
         PixelBlend::Over(src.data(), pitchPixels * 4, c.size, c.size,
-                         {image.data(), kSize, kSize, (kSize + 2) * 4}, c.x, c.y);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize + 2; ++x) {
+                         {image.data(), side, side, (side + 2) * 4}, c.x, c.y);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side + 2; ++x) {
                 const bool covered =
-                    x < kSize && x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size;
-                ASSERT_EQ(image[y * (kSize + 2) + x], covered ? blended : background)
+                    x < side && x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size;
+                ASSERT_EQ(image[y * (side + 2) + x], covered ? blended : background)
                     << x << "," << y;
             }
         }
@@ -147,18 +147,18 @@ TEST(PixelBlend, FillsBlendOneColourWithinTheImage) {
 
 // A ring of random colours with a clear middle and clear corners, as round sprites are.
 TEST(PixelBlend, ScaledDrawsSkipOnlyClearTexels) {
-    constexpr int kSize = 40;
+    constexpr int side = 40;
     std::mt19937 random(3);
-    std::vector<uint32_t> texels(kSize * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    std::vector<uint32_t> texels(side * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const float r = std::hypot(x - 19.5f, y - 19.5f);
             const uint32_t colour = random() & 0x00ffffffu;
             const uint32_t alpha = r > 19.0f || r < 12.0f ? 0u : r > 18.0f ? 0x60u : 0xffu;
-            texels[y * kSize + x] = alpha << 24 | colour;
+            texels[y * side + x] = alpha << 24 | colour;
         }
     }
-    const PixelBlend::Texels from{texels.data(), kSize, kSize, kSize * 4};
+    const PixelBlend::Texels from{texels.data(), side, side, side * 4};
     const PixelBlend::Runs runs = PixelBlend::Runs::Find(from);
     const struct {
         const char* name;

@@ -6,7 +6,7 @@
 #include "RenderTestScene.h"
 
 using namespace engine;
-using rendertest::kFrame;
+using rendertest::frameSeconds;
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(RenderSystem, ClearsDrawsBySortingThenCreationOrderThenLayersThenPresents) 
     EXPECT_EQ(render.LastFrame().triangles, 8);
     // Each sprite's pixels are uploaded once, however often they are drawn.
     EXPECT_EQ(backend.textureCount, 2);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(backend.textureCount, 2);
 }
 
@@ -115,7 +115,7 @@ TEST(RenderSystem, DrawOrderFollowsRenderersThatComeGoOrChangeTheirOrder) {
     AddSprite(world, a, 0.40f, 1);
     EXPECT_EQ(drawn(), "world:20,30,40,10");
     world.Destroy(second.Object());
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     EXPECT_EQ(drawn(), "world:30,40,10");
     // Visibility is a matter of each frame, whatever order is kept.
     third.SetEnabled(false);
@@ -173,7 +173,7 @@ TEST(TrailRenderer, RecordsTheMovingObjectAndDropsPointsOlderThanItsTime) {
 
     for (int i = 0; i < 60; ++i) {
         transform.SetPosition({i * 0.1f, 0.0f, 0.0f});
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     }
     // A point per frame, each kept for 0.25 s: 15 or 16 of them.
     EXPECT_GE(trail.PointCount(), 15u);
@@ -181,7 +181,7 @@ TEST(TrailRenderer, RecordsTheMovingObjectAndDropsPointsOlderThanItsTime) {
     EXPECT_GT(backend.triangleCount, 0);
 
     for (int i = 0; i < 30; ++i)
-        world.Frame(kFrame);
+        world.Frame(frameSeconds);
     // Standing still: only the point where it stopped is left.
     EXPECT_EQ(trail.PointCount(), 1u);
 }

@@ -5,7 +5,7 @@
 
 namespace rendertest {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float frameSeconds = 1.0f / 60.0f;
 
 /// Sets the screen size for one test and puts the previous one back.
 class ScopedScreen {

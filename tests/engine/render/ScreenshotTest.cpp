@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 360;
-const Color kBackground(0.08f, 0.10f, 0.25f);
+constexpr int screenWidth = 240;
+constexpr int screenHeight = 360;
+const Color background(0.08f, 0.10f, 0.25f);
 
 // World point -> image pixel for a size-5 camera at the origin: 36 pixels per unit.
 struct Pixel {
@@ -22,8 +22,8 @@ struct Pixel {
     int y;
 };
 Pixel At(float wx, float wy) {
-    return {static_cast<int>((wx / (5.0f * kWidth / kHeight) + 1.0f) * 0.5f * kWidth),
-            static_cast<int>((1.0f - wy / 5.0f) * 0.5f * kHeight)};
+    return {static_cast<int>((wx / (5.0f * screenWidth / screenHeight) + 1.0f) * 0.5f * screenWidth),
+            static_cast<int>((1.0f - wy / 5.0f) * 0.5f * screenHeight)};
 }
 
 SpriteRenderer& AddSprite(World& world, const Sprite& sprite, Vector2 at, const Color& color,
@@ -49,13 +49,13 @@ std::filesystem::path ShotPath() {
 }  // namespace
 
 TEST(Screenshot, SoftwareRendererDrawsSpritesMeshAndParticlesWhereTheCameraSays) {
-    rendertest::ScopedScreen screen(kWidth, kHeight);
+    rendertest::ScopedScreen screen(screenWidth, screenHeight);
     World world;
-    auto owned = std::make_unique<SoftwareBackend>(kWidth, kHeight);
+    auto owned = std::make_unique<SoftwareBackend>(screenWidth, screenHeight);
     SoftwareBackend& backend = *owned;
     RenderSystem& render = world.AddSystem<RenderSystem>(std::move(owned));
     CameraDef cameraDef;
-    cameraDef.backgroundColor = kBackground;
+    cameraDef.backgroundColor = background;
     rendertest::AddCamera(world, 0.0f, 0.0f, cameraDef);
 
     const Sprite disc = SpriteArt::Circle(128, 64.0f);
@@ -90,7 +90,7 @@ TEST(Screenshot, SoftwareRendererDrawsSpritesMeshAndParticlesWhereTheCameraSays)
     effect.transform.SetPosition({-1.5f, -1.0f, 0.0f});
     effect.Add<ParticleSystem>(particles);
 
-    world.Frame(rendertest::kFrame);
+    world.Frame(rendertest::frameSeconds);
     const std::filesystem::path path = ShotPath();
     std::filesystem::remove(path);
     ASSERT_TRUE(render.SaveScreenshot(path.string()));
@@ -100,13 +100,13 @@ TEST(Screenshot, SoftwareRendererDrawsSpritesMeshAndParticlesWhereTheCameraSays)
         Pixel pixel;
         Color expected;
     } checks[] = {
-        {"background", {4, 4}, kBackground},
+        {"background", {4, 4}, background},
         {"red disc", At(-1.5f, 2.5f), {1.0f, 0.0f, 0.0f}},
         {"white box above", At(1.5f, 2.5f), {1.0f, 1.0f, 1.0f}},
         {"green box below", At(1.5f, 1.75f), {0.1f, 0.8f, 0.2f}},
         {"half white over background", At(-1.5f, -3.5f), {0.54f, 0.55f, 0.625f}},
         {"upright bar", At(2.8f, -2.8f), {0.9f, 0.1f, 0.9f}},
-        {"beside the bar", At(2.2f, -3.5f), kBackground},
+        {"beside the bar", At(2.2f, -3.5f), background},
         {"mesh", At(1.5f, -1.33f), yellow},
         {"particle", At(-1.5f, -1.0f), {0.3f, 0.9f, 1.0f}},
         {"orange disc under the face", At(0.0f, 0.95f), {1.0f, 0.75f, 0.1f}},
@@ -122,8 +122,8 @@ TEST(Screenshot, SoftwareRendererDrawsSpritesMeshAndParticlesWhereTheCameraSays)
     int w = 0, h = 0, channels = 0;
     stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
     ASSERT_NE(png, nullptr);
-    EXPECT_EQ(w, kWidth);
-    EXPECT_EQ(h, kHeight);
+    EXPECT_EQ(w, screenWidth);
+    EXPECT_EQ(h, screenHeight);
     const Pixel red = At(-1.5f, 2.5f);
     const stbi_uc* p = png + (red.y * w + red.x) * 4;
     EXPECT_EQ(Color::FromBytes(p[0], p[1], p[2], p[3]).ToRgba8(),

@@ -10,24 +10,24 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 160;
-const Color kBackground{0.2f, 0.4f, 0.6f, 1.0f};
+constexpr int screenWidth = 200;
+constexpr int screenHeight = 160;
+const Color background{0.2f, 0.4f, 0.6f, 1.0f};
 
 // 4 x 2 blocks of 30 x 30 texels: every block its own colour, the last one half transparent.
-const uint32_t kBlocks[8] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu,
+const uint32_t blocks[8] = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu,
                              0xFF00FFFFu, 0x00FFFFFFu, 0xFFFFFFFFu, 0x80402080u};
 
 std::vector<uint32_t> Texels() {
     std::vector<uint32_t> texels(120 * 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x)
-            texels[y * 120 + x] = kBlocks[(y / 30) * 4 + x / 30];
+            texels[y * 120 + x] = blocks[(y / 30) * 4 + x / 30];
     return texels;
 }
 
 Color Texel(int tx, int ty) {
-    const uint32_t p = kBlocks[ty * 4 + tx];
+    const uint32_t p = blocks[ty * 4 + tx];
     return Color::FromBytes(p >> 24, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
@@ -35,8 +35,8 @@ Color Texel(int tx, int ty) {
 Color Over(const Color& texel, const Color& tint) {
     const float a = texel.a * tint.a;
     auto mix = [a](float s, float d) { return s * a + d * (1.0f - a); };
-    return {mix(texel.r * tint.r, kBackground.r), mix(texel.g * tint.g, kBackground.g),
-            mix(texel.b * tint.b, kBackground.b), 1.0f};
+    return {mix(texel.r * tint.r, background.r), mix(texel.g * tint.g, background.g),
+            mix(texel.b * tint.b, background.b), 1.0f};
 }
 
 struct Case {
@@ -81,7 +81,7 @@ void Draw(SoftwareBackend& backend, TextureId texture, const Case& c, bool asRec
     const std::vector<RenderVertex> quad = Corners(c);
     const int rect[] = {0, 1, 2, 0, 2, 3};
     const int triangles[] = {0, 1, 3, 1, 2, 3};
-    backend.Clear(kBackground);
+    backend.Clear(background);
     backend.DrawGeometry(texture, quad.data(), 4, asRect ? rect : triangles, 6);
 }
 
@@ -108,7 +108,7 @@ TEST(SoftwareRect, TexturedQuadsShowTheirTexelsTintedAndBlended) {
         {"scaled past the sides", 0.0f, false, Color{1, 1, 1, 1}, 2.0f},
         {"scaled past the sides tinted", 0.0f, true, Color{0.5f, 1.0f, 0.5f, 0.5f}, 2.0f},
     };
-    SoftwareBackend backend(kWidth, kHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     const std::vector<uint32_t> texels = Texels();
     const TextureId texture = backend.CreateTexture(120, 60, texels.data());
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST(SoftwareRect, TexturedQuadsShowTheirTexelsTintedAndBlended) {
                 }
             }
             // Outside the quad the background shows.
-            EXPECT_TRUE(Near(backend.PixelAt(2, 2), kBackground, 0.01f));
+            EXPECT_TRUE(Near(backend.PixelAt(2, 2), background, 0.01f));
         }
     }
 }
@@ -140,7 +140,7 @@ TEST(SoftwareRect, RectangleCopyMatchesTheTrianglesButForTheEdges) {
         {"flat turned", 20.0f, false, Color{0.3f, 0.9f, 0.2f, 0.6f}, 1.0f, true},
         {"flat turned past the sides", -50.0f, false, Color{0.9f, 0.2f, 0.2f, 1.0f}, 2.5f, true},
     };
-    SoftwareBackend backend(kWidth, kHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     const std::vector<uint32_t> texels = Texels();
     const TextureId picture = backend.CreateTexture(120, 60, texels.data());
     for (const Case& c : cases) {
@@ -148,14 +148,14 @@ TEST(SoftwareRect, RectangleCopyMatchesTheTrianglesButForTheEdges) {
         const TextureId texture = c.flat ? 0 : picture;
         Draw(backend, texture, c, false);
         std::vector<Color> triangles;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x)
                 triangles.push_back(backend.PixelAt(x, y));
         Draw(backend, texture, c, true);
         int differing = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x)
-                differing += Near(backend.PixelAt(x, y), triangles[y * kWidth + x], 0.05f) ? 0 : 1;
+        for (int y = 0; y < screenHeight; ++y) {
+            for (int x = 0; x < screenWidth; ++x)
+                differing += Near(backend.PixelAt(x, y), triangles[y * screenWidth + x], 0.05f) ? 0 : 1;
         }
         // Edges of the quad and of its blocks may fall a pixel apart: the outline and the seams
         // come to about 700 pixels at full size.
@@ -173,7 +173,7 @@ TEST(SoftwareRect, FirstFrameShowsWhatThePreparedCopyShows) {
         {"scaled down mirrored", 0.0f, true, Color{1, 1, 1, 1}, 0.5f},
         {"tinted past the sides", 0.0f, true, Color{1.0f, 0.5f, 0.5f, 0.9f}, 2.0f},
     };
-    SoftwareBackend backend(kWidth, kHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     const std::vector<uint32_t> texels = Texels();
     const TextureId texture = backend.CreateTexture(120, 60, texels.data());
     for (const Case& c : cases) {
@@ -182,12 +182,12 @@ TEST(SoftwareRect, FirstFrameShowsWhatThePreparedCopyShows) {
         for (int frame = 0; frame < 3; ++frame) {
             Draw(backend, texture, c, true);
             backend.Present();
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < screenHeight; ++y) {
+                for (int x = 0; x < screenWidth; ++x) {
                     if (frame == 0)
                         first.push_back(backend.PixelAt(x, y));
                     else
-                        ASSERT_TRUE(Near(backend.PixelAt(x, y), first[y * kWidth + x], 0.01f))
+                        ASSERT_TRUE(Near(backend.PixelAt(x, y), first[y * screenWidth + x], 0.01f))
                             << "frame " << frame << " at " << x << "," << y;
                 }
             }
@@ -196,7 +196,7 @@ TEST(SoftwareRect, FirstFrameShowsWhatThePreparedCopyShows) {
 }
 
 TEST(SoftwareRect, FlatRectanglesBlendAndDrawingOrderHolds) {
-    SoftwareBackend backend(kWidth, kHeight);
+    SoftwareBackend backend(screenWidth, screenHeight);
     const Color red{1, 0, 0, 1}, halfGreen{0, 1, 0, 0.5f};
     auto quad = [](float x0, float y0, float x1, float y1, const Color& c) {
         return std::vector<RenderVertex>{
@@ -211,16 +211,16 @@ TEST(SoftwareRect, FlatRectanglesBlendAndDrawingOrderHolds) {
     const std::vector<RenderVertex> green = quad(60, 60, 180, 140, halfGreen);
     vertices.insert(vertices.end(), green.begin(), green.end());
     const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 7, 9, 10};
-    backend.Clear(kBackground);
+    backend.Clear(background);
     backend.DrawGeometry(0, vertices.data(), static_cast<int>(vertices.size()), indices, 15);
     EXPECT_TRUE(Near(backend.PixelAt(110, 110), {0.5f, 0.5f, 0.0f, 1}, 0.02f));
     EXPECT_TRUE(Near(backend.PixelAt(30, 30), {0, 0, 1, 1}, 0.02f));
     EXPECT_TRUE(Near(backend.PixelAt(110, 30), red, 0.02f));
     EXPECT_TRUE(Near(backend.PixelAt(170, 130), {0.1f, 0.7f, 0.3f, 1}, 0.02f));
-    EXPECT_TRUE(Near(backend.PixelAt(170, 30), kBackground, 0.01f));
+    EXPECT_TRUE(Near(backend.PixelAt(170, 30), background, 0.01f));
     // Edges land on the pixels whose centres they cover.
     EXPECT_TRUE(Near(backend.PixelAt(119, 50), red, 0.02f));
-    EXPECT_TRUE(Near(backend.PixelAt(120, 50), kBackground, 0.01f));
+    EXPECT_TRUE(Near(backend.PixelAt(120, 50), background, 0.01f));
 }
 
 TEST(QuadFit, TellsRectanglesFromOtherQuads) {

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int Size = 48;
+constexpr int pixelSize = 48;
 
 // Coverage of one row of a glyph's bitmap, and the centre of its ink along that row.
 struct RowInk {
@@ -41,12 +41,12 @@ int InkOf(const GlyphAtlas& atlas, const GlyphInfo& glyph) {
 }  // namespace
 
 TEST(GlyphAtlas, GlyphsSitOnTheBaselineInTheFacesProportions) {
-    GlyphAtlas& atlas = GlyphAtlas::For(false, false, Size);
+    GlyphAtlas& atlas = GlyphAtlas::For(false, false, pixelSize);
     ASSERT_TRUE(atlas.IsLoaded());
-    EXPECT_GT(atlas.Ascent(), Size / 2);
+    EXPECT_GT(atlas.Ascent(), pixelSize / 2);
     EXPECT_GT(atlas.Descent(), 0);
     EXPECT_GE(atlas.LineSkip(), atlas.Ascent() + atlas.Descent());
-    EXPECT_LE(atlas.LineSkip(), Size * 3 / 2);
+    EXPECT_LE(atlas.LineSkip(), pixelSize * 3 / 2);
 
     // Bottom of the bitmap relative to the baseline (pixels, up positive).
     const auto bottom = [&atlas](char32_t code) {
@@ -55,9 +55,9 @@ TEST(GlyphAtlas, GlyphsSitOnTheBaselineInTheFacesProportions) {
     };
     EXPECT_NEAR(bottom(U'x'), 0, 1);
     EXPECT_NEAR(bottom(U'H'), 0, 1);
-    EXPECT_LT(bottom(U'g'), -Size / 8);
+    EXPECT_LT(bottom(U'g'), -pixelSize / 8);
     // Capitals reach about three quarters of the em; an umlaut's dots rise above them.
-    EXPECT_NEAR(atlas.Glyph(U'H').top, Size * 0.73f, Size * 0.05f);
+    EXPECT_NEAR(atlas.Glyph(U'H').top, pixelSize * 0.73f, pixelSize * 0.05f);
     EXPECT_GT(atlas.Glyph(U'Ä').top, atlas.Glyph(U'H').top);
     EXPECT_LT(atlas.Glyph(U'i').advance, atlas.Glyph(U'W').advance);
     // Advances are whole pixels: the layout places glyph bitmaps on whole pixels.
@@ -74,9 +74,9 @@ TEST(GlyphAtlas, GlyphsSitOnTheBaselineInTheFacesProportions) {
 }
 
 TEST(GlyphAtlas, BoldIsHeavierAndItalicLeansRight) {
-    GlyphAtlas& regular = GlyphAtlas::For(false, false, Size);
-    GlyphAtlas& bold = GlyphAtlas::For(true, false, Size);
-    GlyphAtlas& italic = GlyphAtlas::For(false, true, Size);
+    GlyphAtlas& regular = GlyphAtlas::For(false, false, pixelSize);
+    GlyphAtlas& bold = GlyphAtlas::For(true, false, pixelSize);
+    GlyphAtlas& italic = GlyphAtlas::For(false, true, pixelSize);
     ASSERT_NE(&regular, &bold);
     ASSERT_NE(&regular, &italic);
 
@@ -103,7 +103,7 @@ TEST(TrueTypeFace, BytesThatHoldNoWholeFontAreRefusedWithoutReadingPastThem) {
         detail::TrueTypeFace face(file);
         ASSERT_TRUE(face.IsLoaded());
         detail::GlyphBitmap glyph;
-        ASSERT_TRUE(face.Rasterise(U'A', Size, 0.0f, glyph));
+        ASSERT_TRUE(face.Rasterise(U'A', pixelSize, 0.0f, glyph));
         EXPECT_EQ(glyph.coverage.size(), static_cast<size_t>(glyph.width) * glyph.height);
         EXPECT_GT(glyph.width, 0);
     }
@@ -130,7 +130,7 @@ TEST(TrueTypeFace, BytesThatHoldNoWholeFontAreRefusedWithoutReadingPastThem) {
         detail::TrueTypeFace face{FontBytes(c.bytes)};
         EXPECT_FALSE(face.IsLoaded()) << c.name;
         detail::GlyphBitmap glyph;
-        EXPECT_FALSE(face.Rasterise(U'A', Size, 0.0f, glyph)) << c.name;
-        EXPECT_EQ(face.Metrics(Size).lineSkip, 0) << c.name;
+        EXPECT_FALSE(face.Rasterise(U'A', pixelSize, 0.0f, glyph)) << c.name;
+        EXPECT_EQ(face.Metrics(pixelSize).lineSkip, 0) << c.name;
     }
 }

@@ -15,7 +15,7 @@ using tiltstreak::TrackState;
 namespace {
 
 // One frame holds exactly one physics step.
-constexpr float kStep = 0.02f;
+constexpr float physicsStep = 0.02f;
 
 // A camera of half height 5 and aspect 1 (a 10 x 10 view) starting at (1, 2), and a target.
 class CameraRig : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i)
-            world.Frame(kStep);
+            world.Frame(physicsStep);
     }
     Vector3 At() const { return rig->GetTransform().Position(); }
     void Aim(float x, float y) { target->transform.SetPosition({x, y, 0}); }

@@ -12,7 +12,7 @@ using tiltstreak::SoftBodyVertex;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float frameSeconds = 0.02f;
 
 // A blob of a six-sided disc (seven vertices: the centre and the rim) at (3, 1).
 class SoftBodyTest : public ::testing::Test {
@@ -72,7 +72,7 @@ TEST_P(SoftBodyRing, OnePointPerVertexHingedToTheNextExceptTheCentre) {
     EXPECT_EQ(connected, GetParam().connected);
 
     // At rest the mesh is drawn as it was built.
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     const std::vector<Vector3>& drawn = soft.mesh->GetMesh().Vertices();
     for (size_t i = 0; i < original.size(); ++i) {
         EXPECT_NEAR(drawn[i].x, original[i].x, 1e-5f);
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(CentrePoints, SoftBodyRing,
 
 TEST_F(SoftBodyTest, AMovedPointMovesExactlyItsVertex) {
     SoftBodyVertex& soft = Blob(0);
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     const std::vector<Vector3> before = soft.mesh->GetMesh().Vertices();
     Transform& moved = soft.points[2]->transform;
     moved.SetPosition(moved.Position() + Vector3{0.5f, -0.25f, 0});
-    world.Frame(kFrame);
+    world.Frame(frameSeconds);
     const std::vector<Vector3>& after = soft.mesh->GetMesh().Vertices();
     for (size_t i = 0; i < before.size(); ++i) {
         const Vector3 shift = i == 2 ? Vector3{0.5f, -0.25f, 0} : Vector3{};

@@ -11,29 +11,29 @@ using tiltstreak::GameArchPlayer;
 
 namespace {
 
-constexpr int kSampleScene = 90;
-constexpr float kJumpSpeed = 4.0f;
+constexpr int sampleScene = 90;
+constexpr float testJumpSpeed = 4.0f;
 
 class SideViewPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.World().RegisterScene(kSampleScene, [this](World& w) {
+        game.World().RegisterScene(sampleScene, [this](World& w) {
             SceneObject& object = w.CreateObject("Player");
             object.Add<SpriteRenderer>();
             object.Add<RigidBody2D>();
             player = &object.Add<GameArchPlayer>();
             player->playerSpeed = 3.0f;
-            player->jumpSpeed = kJumpSpeed;
+            player->jumpSpeed = testJumpSpeed;
             player->maxJump = 2;
         });
-        game.Load(kSampleScene);
+        game.Load(sampleScene);
     }
     // Presses W for one frame; true when the player jumped (the body gained the jump's speed).
     bool Jump() {
         const float before = player->rb->Velocity().y;
         game.Input().Tap(Key::W);
         game.Frames(2);
-        return player->rb->Velocity().y > before + kJumpSpeed * 0.5f;
+        return player->rb->Velocity().y > before + testJumpSpeed * 0.5f;
     }
 
     testing_support::GameWorld game;

@@ -14,7 +14,7 @@ using namespace tiltstreak;
 
 namespace {
 
-constexpr int kScene = 92;
+constexpr int sceneIndex = 92;
 
 struct MapCase {
     std::optional<std::string> stored;
@@ -34,7 +34,7 @@ TEST_P(MapSelection, ShowsWhatTheStoredMapNames) {
         game.Settings().SetString(keys::map, *GetParam().stored);
     std::vector<SceneObject*> maps;
     SceneObject* manager = nullptr;
-    game.World().RegisterScene(kScene, [&](World& w) {
+    game.World().RegisterScene(sceneIndex, [&](World& w) {
         for (const char* name : {"", "forest", "Forest"}) {
             SceneObject& object = w.CreateObject(std::string("Map ") + name);
             object.Add<Map>().name = name;
@@ -45,7 +45,7 @@ TEST_P(MapSelection, ShowsWhatTheStoredMapNames) {
         for (const char* name : {"Forest", "forest", "desert"})
             w.CreateObject(name, manager);
     });
-    game.Load(kScene);
+    game.Load(sceneIndex);
     std::vector<bool> mapFlags;
     for (SceneObject* map : maps)
         mapFlags.push_back(map->ActiveSelf());

@@ -20,14 +20,14 @@ using menutest::Find;
 
 namespace {
 
-constexpr uint64_t Second = LocalClock::ticksPerSecond;
+constexpr uint64_t oneSecond = LocalClock::ticksPerSecond;
 // 2026-12-23 10:00:00 local, in ticks since year 1.
-constexpr uint64_t TenOClock = 639'336'168'000'000'000ull;
-const int Amounts[] = {20, 35, 50, 75, 100};
+constexpr uint64_t tenOClock = 639'336'168'000'000'000ull;
+const int amounts[] = {20, 35, 50, 75, 100};
 
 struct Rewards {
     Rewards() {
-        LocalClock::SetNowForTesting(TenOClock);
+        LocalClock::SetNowForTesting(tenOClock);
         game.Load(0);
         game.Frames(2);
     }
@@ -112,17 +112,17 @@ TEST(LevelRewards, AWatchedAdPaysTheNextPanelShowsTheGiftAndStartsTheWait) {
     EXPECT_TRUE(gypro);
     EXPECT_FALSE(r.game.World().Find("Loading"));
     EXPECT_FALSE(r.WatchButton().interactable);
-    EXPECT_EQ(r.game.Settings().GetString("LastTimeClicked"), std::to_string(TenOClock));
+    EXPECT_EQ(r.game.Settings().GetString("LastTimeClicked"), std::to_string(tenOClock));
 
     ASSERT_TRUE(menutest::Click(r.game, "CollectButton"));
     EXPECT_FALSE(gift.anim->GetBool("gain"));
     EXPECT_TRUE(menutest::SoundPlaying("choir_decrease"));
 
     // Five minutes of wait: blocked at 10:02:30, released just after 10:05:00.
-    r.At(TenOClock + 150 * Second);
+    r.At(tenOClock + 150 * oneSecond);
     EXPECT_EQ(r.TimeLabel(), "0h02m 30s");
     EXPECT_FALSE(r.WatchButton().interactable);
-    r.At(TenOClock + 300 * Second + Second / 100);
+    r.At(tenOClock + 300 * oneSecond + oneSecond / 100);
     EXPECT_EQ(r.TimeLabel(), "Ready!");
     EXPECT_TRUE(r.WatchButton().interactable);
     EXPECT_TRUE(r.Timer().readyNotice->ActiveSelf());
@@ -133,7 +133,7 @@ TEST(LevelRewards, AClockSetBackCountsAsOverAndReopeningTheMenuPaysNothing) {
     r.Manager().UnlockNextAdLevel();
     r.Manager().UnlockNextAdLevel();
     EXPECT_EQ(r.Balance(), 55);
-    r.At(TenOClock - Second);
+    r.At(tenOClock - oneSecond);
     EXPECT_TRUE(r.WatchButton().interactable);
     EXPECT_EQ(r.TimeLabel(), "Ready!");
 
@@ -152,11 +152,11 @@ TEST(LevelRewards, AClockSetBackCountsAsOverAndReopeningTheMenuPaysNothing) {
 
 TEST(LevelRewards, AfterTheLastPanelTheNextEndOfTheWaitLocksAllAndTheCycleStartsOver) {
     Rewards r;
-    uint64_t now = TenOClock;
-    for (size_t i = 0; i < std::size(Amounts); ++i) {
+    uint64_t now = tenOClock;
+    for (size_t i = 0; i < std::size(amounts); ++i) {
         r.Manager().UnlockNextAdLevel();
-        now += 301 * Second;
-        if (i + 1 < std::size(Amounts))
+        now += 301 * oneSecond;
+        if (i + 1 < std::size(amounts))
             r.At(now);
     }
     EXPECT_EQ(r.Balance(), 280);
@@ -167,8 +167,8 @@ TEST(LevelRewards, AfterTheLastPanelTheNextEndOfTheWaitLocksAllAndTheCycleStarts
     r.Manager().UnlockNextAdLevel();
     EXPECT_EQ(r.Balance(), 280);
 
-    r.At(now + 301 * Second);
-    for (int amount : Amounts)
+    r.At(now + 301 * oneSecond);
+    for (int amount : amounts)
         EXPECT_FALSE(r.Unlocked(amount)) << amount;
     EXPECT_TRUE(r.game.Settings().HasKey("coin100"));
     EXPECT_FALSE(r.game.World().Find("Finished"));

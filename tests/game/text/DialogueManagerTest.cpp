@@ -12,10 +12,10 @@ using tiltstreak::DialogueManager;
 
 namespace {
 
-constexpr int kScene = 93;
+constexpr int sceneIndex = 93;
 // Frames of 1/64 s add up exactly: the half-second animations take 32 of them.
-constexpr float kFrame = 1.0f / 64.0f;
-constexpr int kCloseFrames = 32;
+constexpr float frameSeconds = 1.0f / 64.0f;
+constexpr int closeFrames = 32;
 
 std::shared_ptr<const AnimatorController> BoxController() {
     AnimatorControllerBuilder b;
@@ -28,14 +28,14 @@ std::shared_ptr<const AnimatorController> BoxController() {
 class Dialogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.World().RegisterScene(kScene, [this](World& w) {
+        game.World().RegisterScene(sceneIndex, [this](World& w) {
             SceneObject& root = w.CreateObject("Dialogue");
             manager = &root.Add<DialogueManager>();
             for (int i = 0; i < 3; ++i)
                 w.CreateObject("Box" + std::to_string(i), &root).Add<Animator>(BoxController());
         });
-        game.Load(kScene);
-        game.Frames(1, kFrame);
+        game.Load(sceneIndex);
+        game.Frames(1, frameSeconds);
     }
     // Which boxes are active, as "100" for the first only.
     std::string Shown() const {
@@ -44,7 +44,7 @@ protected:
             flags += box->ActiveSelf() ? '1' : '0';
         return flags;
     }
-    void Frames(int n) { game.Frames(n, kFrame); }
+    void Frames(int n) { game.Frames(n, frameSeconds); }
 
     testing_support::GameWorld game;
     DialogueManager* manager = nullptr;
@@ -56,7 +56,7 @@ TEST_F(Dialogue, NextShowsTheFollowingBoxOnceTheShownOneHasClosed) {
     EXPECT_EQ(Shown(), "100");
     for (const char* after : {"010", "001"}) {
         manager->Next();
-        Frames(kCloseFrames - 1);
+        Frames(closeFrames - 1);
         EXPECT_NE(Shown(), after) << "the box on show stays up while it closes";
         Frames(1);
         EXPECT_EQ(Shown(), after);
@@ -68,16 +68,16 @@ TEST_F(Dialogue, TwoQuickNextsBothCloseTheSameBoxAndSkipOne) {
     manager->Next();
     Frames(3);
     manager->Next();
-    Frames(kCloseFrames + 3);
+    Frames(closeFrames + 3);
     EXPECT_EQ(manager->index, 2);
     EXPECT_EQ(Shown(), "001");
 }
 
 TEST_F(Dialogue, FinishHidesEveryBoxAndTheDialogue) {
     manager->Next();
-    Frames(kCloseFrames);
+    Frames(closeFrames);
     manager->Finish();
-    Frames(kCloseFrames);
+    Frames(closeFrames);
     EXPECT_EQ(Shown(), "000");
     EXPECT_FALSE(manager->Object().ActiveSelf());
 }

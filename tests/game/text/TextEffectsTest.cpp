@@ -18,7 +18,7 @@ using testing_support::TextLabelScene;
 namespace {
 
 // "abc de": six characters, the blank at 3 owns no vertices.
-constexpr const char* kText = "abc de";
+constexpr const char* labelText = "abc de";
 
 enum class Effect { Wobbly, Shake, Jelly };
 
@@ -68,7 +68,7 @@ class TextEffectRanges : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(TextEffectRanges, EachEffectMovesTheVisibleCharactersOfItsRangesOnly) {
     for (Effect effect : {Effect::Wobbly, Effect::Shake, Effect::Jelly}) {
         TextEffect* fx = nullptr;
-        TextLabelScene scene(kText, [&](SceneObject& o) { fx = &AddEffect(o, effect); });
+        TextLabelScene scene(labelText, [&](SceneObject& o) { fx = &AddEffect(o, effect); });
         scene.game.Frames(2);
         const std::vector<Vector3> rest = scene.label->Vertices();
         fx->indexs = GetParam().entries;
@@ -157,7 +157,7 @@ TEST(TextEffects, NeighbouringShakeCharactersMoveOnDifferentPhases) {
 
 TEST(TextEffects, DisplacementsHoldStillWhileTheGameIsPaused) {
     std::vector<TextEffect*> effects;
-    TextLabelScene scene(kText, [&](SceneObject& o) {
+    TextLabelScene scene(labelText, [&](SceneObject& o) {
         for (Effect e : {Effect::Wobbly, Effect::Shake, Effect::Jelly})
             effects.push_back(&AddEffect(o, e));
     });

@@ -19,11 +19,11 @@ using namespace tiltstreak;
 
 namespace {
 
-constexpr int kScene = 94;
+constexpr int sceneIndex = 94;
 // Frames of 1/64 s and pauses of 1/16 s add up exactly.
-constexpr float kFrame = 1.0f / 64.0f;
-constexpr float kLetter = 1.0f / 16.0f;
-constexpr float kStart = 0.25f;
+constexpr float frameSeconds = 1.0f / 64.0f;
+constexpr float letterSeconds = 1.0f / 16.0f;
+constexpr float startSeconds = 0.25f;
 
 // A short click, so every play of the typing sound is a separate burst in the mix.
 AudioClip Click() {
@@ -66,7 +66,7 @@ protected:
         for (size_t i = 0; i < sentences.size(); ++i)
             table["s" + std::to_string(i)] = sentences[i];
         MultiLang::Fields = table;
-        game.World().RegisterScene(kScene, [&, sentences](World& w) {
+        game.World().RegisterScene(sceneIndex, [&, sentences](World& w) {
             auto& audio = w.CreateObject("Audio").Add<GameArchitecture::AudioManager>();
             audio.sounds.push_back({"type", Click(), 1.0f, 1.0f, {}});
             SceneObject& canvas = w.CreateObject("Canvas");
@@ -83,17 +83,17 @@ protected:
             writer = &box.Add<Writer>();
             for (size_t i = 0; i < sentences.size(); ++i)
                 writer->sentenceKeys.push_back("s" + std::to_string(i));
-            writer->waitBetweenLetters = kLetter;
-            writer->waitAtTheStart = kStart;
+            writer->waitBetweenLetters = letterSeconds;
+            writer->waitAtTheStart = startSeconds;
             writer->soundName = "type";
             writer->writerText = label;
             writer->AfterEvent.AddListener([this] { ++finished; });
             if (configure)
                 configure(*writer);
         });
-        game.Load(kScene);
+        game.Load(sceneIndex);
     }
-    void Frames(int n) { game.Frames(n, kFrame); }
+    void Frames(int n) { game.Frames(n, frameSeconds); }
     // Runs until the continue indicator shows; the scaled seconds that took, or -1.
     float UntilResume(float limit = 10.0f) {
         const float from = Time::time();
@@ -130,12 +130,12 @@ class WriterTiming : public WriterScene, public ::testing::WithParamInterface<Ti
 TEST_P(WriterTiming, ASentenceTakesAPausePerLetterAndFourAfterEachStopper) {
     const TimingCase c = GetParam();
     Build({c.sentence, c.sentence});
-    const float letters = static_cast<float>(c.letters + 3 * c.stoppers) * kLetter;
-    EXPECT_NEAR(UntilResume(), kStart + letters, 1e-4f) << c.sentence;
+    const float letters = static_cast<float>(c.letters + 3 * c.stoppers) * letterSeconds;
+    EXPECT_NEAR(UntilResume(), startSeconds + letters, 1e-4f) << c.sentence;
     EXPECT_EQ(label->GetText(), c.sentence);
     PressSpace();
     // The second sentence has no start pause; the press frame itself is counted out.
-    EXPECT_NEAR(UntilResume() + 1 * kFrame, letters, 1e-4f) << c.sentence;
+    EXPECT_NEAR(UntilResume() + 1 * frameSeconds, letters, 1e-4f) << c.sentence;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, WriterTiming,
@@ -236,7 +236,7 @@ TEST_F(WriterScene, WithoutPlayEventTheWriterEndsSilentlyAndAMissingKeyTypesNoth
         w.playEvent = false;
         w.sentenceKeys.insert(w.sentenceKeys.begin(), "no_such_key");
     });
-    EXPECT_NEAR(UntilResume(), kStart, 1e-4f) << "an empty sentence shows the indicator at once";
+    EXPECT_NEAR(UntilResume(), startSeconds, 1e-4f) << "an empty sentence shows the indicator at once";
     PressSpace();
     UntilResume();
     PressSpace();
