@@ -41,6 +41,11 @@ float AudioSystem::RecordedSeconds() const {
 }
 
 bool AudioSystem::SaveWav(const std::string& path) const {
+    // An empty file would pass for a recording of silence.
+    if (!record) {
+        Log::Error("Audio: nothing was recorded, so " + path + " is not written");
+        return false;
+    }
     if (WavFile::Write(path, recording, 2, device->SampleRate()))
         return true;
     Log::Error("Audio: cannot write the recording to " + path);

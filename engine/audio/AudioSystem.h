@@ -64,7 +64,8 @@ public:
     /// Recorded length in seconds.
     float RecordedSeconds() const;
     void ClearRecording() { recording.clear(); }
-    /// Writes the recording as a 16-bit stereo WAV file; false (and a log line) on failure.
+    /// Writes the recording as a 16-bit stereo WAV file; false (and a log line) on failure, and
+    /// when the output records nothing.
     bool SaveWav(const std::string& path) const;
 
     /// The backend shared with the sources and filters (engine use).

@@ -85,3 +85,20 @@ TEST(AudioSystem, SavesTheRecordingAsSixteenBitStereoWav) {
 
     EXPECT_FALSE(w.audio.SaveWav("/nonexistent-dir/x.wav"));
 }
+
+// A run asked to record on an output that cannot (no loopback mixer) must not hand back an empty
+// file as the recording.
+TEST(AudioSystem, AnOutputThatRecordsNothingWritesNoFile) {
+    LogCapture log;
+    World world;
+    AudioSystemDef def;
+    def.output = AudioOutput::Silent;
+    def.record = true;
+    AudioSystem& audio = world.AddSystem<AudioSystem>(def);
+    world.Frame(audiotest::frameSeconds);
+    const auto path = std::filesystem::temp_directory_path() / "tiltstreak_audio_nothing_test.wav";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(audio.SaveWav(path.string()));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
