@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SettingsRecovery.h"
 
@@ -217,34 +218,19 @@ struct SqliteSettingsStore::Database {
 
 namespace {
 
-// The first free settings.db.corrupt-<n> next to `path`.
-fs::path FreeCorruptName(const fs::path& path) {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        fs::path candidate = path;
-        candidate += ".corrupt-" + std::to_string(n);
-        if (!fs::exists(fs::symlink_status(candidate, ec)))
-            return candidate;
-    }
-}
-
 // Moves the store and its journal files aside so the next open starts from an empty file; a
 // journal left behind would otherwise be replayed into the fresh store.
-std::string MoveAside(const fs::path& path) {
-    fs::path target = FreeCorruptName(path);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec)
+std::string MoveAside(const std::string& path) {
+    const std::string target = DataFiles::SetAside(path, "corrupt");
+    if (target.empty())
         return "";
+    std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path from = path;
-        from += suffix;
-        fs::path to = target;
-        to += suffix;
+        const std::string from = path + suffix;
         if (fs::exists(fs::symlink_status(from, ec)))
-            fs::rename(from, to, ec);
+            fs::rename(from, target + suffix, ec);
     }
-    return target.string();
+    return target;
 }
 
 // Why the game may only read the store file at `file`; empty when it may write there.
