@@ -58,22 +58,22 @@ bool TakeRow(sqlite3_stmt* stmt, SettingsRecovery::Row& row) {
             const sqlite3_int64 value = sqlite3_column_int64(stmt, 2);
             if (valueType != SQLITE_INTEGER || value < INT32_MIN || value > INT32_MAX)
                 return false;
-            row.kind = SettingKind::Int;
-            row.intValue = static_cast<int>(value);
+            row.value.kind = SettingKind::Int;
+            row.value.intValue = static_cast<int>(value);
             return true;
         }
         case static_cast<int>(SettingKind::Float):
             if (valueType != SQLITE_FLOAT)
                 return false;
-            row.kind = SettingKind::Float;
-            row.floatValue = static_cast<float>(sqlite3_column_double(stmt, 2));
+            row.value.kind = SettingKind::Float;
+            row.value.floatValue = static_cast<float>(sqlite3_column_double(stmt, 2));
             return true;
         case static_cast<int>(SettingKind::String): {
             if (valueType != SQLITE_TEXT)
                 return false;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_blob(stmt, 2));
-            row.kind = SettingKind::String;
-            row.text.assign(text != nullptr ? text : "",
+            row.value.kind = SettingKind::String;
+            row.value.text.assign(text != nullptr ? text : "",
                             static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
             return true;
         }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Settings.h"
+#include "engine/platform/detail/SettingsStore.h"
 
 namespace engine {
 
@@ -15,10 +15,7 @@ public:
     /// One entry as the store keeps it.
     struct Row {
         std::string key;
-        SettingKind kind = SettingKind::Int;
-        int intValue = 0;
-        float floatValue = 0.0f;
-        std::string text;
+        SettingValue value;
     };
 
     /// Every entry of the store file at `path` that still reads, each key once. A file whose

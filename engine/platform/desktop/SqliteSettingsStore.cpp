@@ -157,7 +157,7 @@ struct SqliteSettingsStore::Database {
             return;
         sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
         for (const SettingsRecovery::Row& row : rows)
-            Write(row.key, SettingValue{row.kind, row.intValue, row.floatValue, row.text});
+            Write(row.key, row.value);
         if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Log::Error(std::string("settings store: keeping what still read failed: ") +
                        sqlite3_errmsg(handle));
