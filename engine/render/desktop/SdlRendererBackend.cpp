@@ -183,11 +183,8 @@ void SdlRendererBackend::Clear(const Color& color) {
         // SDL's clear of a software surface goes pixel by pixel; a row fill runs at memory speed.
         const PixelBlend::Image image = SurfaceImage();
         const uint32_t packed = Packed(c);
-        for (int y = 0; y < image.height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    static_cast<std::ptrdiff_t>(y) * image.pitch);
-            std::fill_n(row, image.width, packed);
-        }
+        for (int y = 0; y < image.height; ++y)
+            std::fill_n(image.Row(y), image.width, packed);
         return;
     }
     sdl.SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);

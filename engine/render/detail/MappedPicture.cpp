@@ -75,16 +75,6 @@ void ForEachCoveredRow(const MappedPicture::Mapping& map, float width, float hei
     }
 }
 
-uint32_t* PixelRow(const PixelBlend::Image& image, int y) {
-    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(image.pixels) +
-                                       static_cast<std::ptrdiff_t>(y) * image.pitch);
-}
-
-const uint32_t* TexelRow(const PixelBlend::Texels& texels, int y) {
-    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels.pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * texels.pitch);
-}
-
 int32_t Fixed(float texels) {
     return static_cast<int32_t>(
         std::lround(std::clamp(texels, -32768.0f, 32767.0f) * static_cast<float>(texel)));
@@ -173,8 +163,8 @@ struct Picture {
         const int32_t cv = std::clamp(v, 0, (height - 1) * texel);
         const int iu = cu >> 16;
         const int iv = cv >> 16;
-        const uint32_t* upper = TexelRow(from, srcY + iv);
-        const uint32_t* lower = TexelRow(from, srcY + std::min(iv + 1, height - 1));
+        const uint32_t* upper = from.Row(srcY + iv);
+        const uint32_t* lower = from.Row(srcY + std::min(iv + 1, height - 1));
         const int left = srcX + iu;
         const int right = srcX + std::min(iu + 1, width - 1);
         const uint32_t p00 = upper[left], p01 = upper[right];
@@ -195,8 +185,8 @@ struct Picture {
         const int iv = cv >> 16;
         // Within the picture's inner texels a texel and its right neighbour are read at once.
         if (iu + 1 < width) {
-            const uint32_t* upper = TexelRow(from, srcY + iv) + srcX + iu;
-            const uint32_t* lower = TexelRow(from, srcY + std::min(iv + 1, height - 1)) + srcX + iu;
+            const uint32_t* upper = from.Row(srcY + iv) + srcX + iu;
+            const uint32_t* lower = from.Row(srcY + std::min(iv + 1, height - 1)) + srcX + iu;
             const __m128i zero = _mm_setzero_si128();
             const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper));
             const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower));
@@ -377,8 +367,8 @@ struct Picture {
                 v += dv;
                 continue;
             }
-            const uint32_t* upper = TexelRow(from, srcY + (v >> 16));
-            const uint32_t* lower = TexelRow(from, srcY + (v >> 16) + 1);
+            const uint32_t* upper = from.Row(srcY + (v >> 16));
+            const uint32_t* lower = from.Row(srcY + (v >> 16) + 1);
             const int left = srcX + (u >> 16);
             const uint32_t t[4] = {upper[left], upper[left + 1], lower[left], lower[left + 1]};
             const int rest = span.last - x;
@@ -418,7 +408,7 @@ MappedPicture::Repeats MappedPicture::Repeats::Find(const PixelBlend::Texels& te
     repeats.rowStart.reserve(static_cast<size_t>(texels.height) + 1);
     for (int y = 0; y < texels.height; ++y) {
         repeats.rowStart.push_back(static_cast<int>(repeats.spans.size()));
-        const uint32_t* row = TexelRow(texels, y);
+        const uint32_t* row = texels.Row(y);
         for (int x = 0; x < texels.width;) {
             int end = x + 1;
             while (end < texels.width && Key(row[end]) == Key(row[x]))
@@ -464,8 +454,7 @@ void MappedPicture::Over(const PixelBlend::Texels& from, const Repeats* repeats,
                       [&](int y, Span span, float u, float v) {
                           // Positions from the texel centres, as bilinear filtering takes them.
                           const float first = static_cast<float>(span.first);
-                          picture.BlendRow(PixelRow(dst, y), span,
-                                           Fixed(u + map.uPerX * first - 0.5f),
+                          picture.BlendRow(dst.Row(y), span, Fixed(u + map.uPerX * first - 0.5f),
                                            Fixed(v + map.vPerX * first - 0.5f), du, dv, alongU,
                                            alongV, stretches);
                       });

@@ -13,11 +13,6 @@ namespace {
 // Clear gaps narrower than this join the runs on either side.
 constexpr int minGap = 4;
 
-const uint32_t* Row(const PixelBlend::Texels& texels, int y) {
-    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels.pixels) +
-                                             static_cast<std::ptrdiff_t>(y) * texels.pitch);
-}
-
 // Where pixel centre `i` of `size` pixels samples `texels` texels: the texel at its left (or
 // top), the one after it (both within the texels) and how far between them, in 256ths.
 struct Sample {
@@ -70,9 +65,7 @@ void PixelBlend::Over(const uint32_t* src, int srcPitch, int width, int height, 
     for (int row = top; row < bottom; ++row) {
         const auto* from = reinterpret_cast<const uint32_t*>(
             reinterpret_cast<const uint8_t*>(src) + static_cast<std::ptrdiff_t>(row) * srcPitch);
-        auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst.pixels) +
-                                               static_cast<std::ptrdiff_t>(row + y) * dst.pitch) +
-                   x;
+        uint32_t* to = dst.Row(row + y) + x;
         int col = left;
 #if defined(__SSE2__)
         for (; col + 4 <= right; col += 4)
@@ -96,8 +89,7 @@ void PixelBlend::Fill(uint32_t colour, int width, int height, const Image& dst, 
     const int left = std::max(0, x);
     const int right = std::min(dst.width, x + width);
     for (int row = std::max(0, y); row < std::min(dst.height, y + height); ++row) {
-        auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst.pixels) +
-                                               static_cast<std::ptrdiff_t>(row) * dst.pitch);
+        uint32_t* to = dst.Row(row);
         int col = left;
 #if defined(__SSE2__)
         for (; col + 4 <= right; col += 4)
@@ -113,7 +105,7 @@ PixelBlend::Runs PixelBlend::Runs::Find(const Texels& texels) {
     runs.rowStart.reserve(static_cast<size_t>(texels.height) + 1);
     for (int y = 0; y < texels.height; ++y) {
         runs.rowStart.push_back(static_cast<int>(runs.spans.size()));
-        const uint32_t* row = Row(texels, y);
+        const uint32_t* row = texels.Row(y);
         int x = 0;
         while (x < texels.width) {
             while (x < texels.width && (row[x] >> 24) == 0)
@@ -165,8 +157,8 @@ void PixelBlend::ScaledOver(const Texels& from, const Runs* runs, int srcX, int 
         Sample v = SampleAt(look.flipY ? height - 1 - row : row, height, srcHeight);
         v.first += srcY;
         v.second += srcY;
-        const uint32_t* upper = Row(from, v.first);
-        const uint32_t* lower = Row(from, v.second);
+        const uint32_t* upper = from.Row(v.first);
+        const uint32_t* lower = from.Row(v.second);
         // The drawn columns whose samples may touch a texel with alpha in either row.
         spans.clear();
         if (runs == nullptr) {
@@ -192,9 +184,7 @@ void PixelBlend::ScaledOver(const Texels& from, const Runs* runs, int srcX, int 
             }
             std::sort(spans.begin(), spans.end());
         }
-        auto* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst.pixels) +
-                                               static_cast<std::ptrdiff_t>(row + y) * dst.pitch) +
-                   x;
+        uint32_t* to = dst.Row(row + y) + x;
         // Spans are taken in order and overlaps drawn once: a pixel blended twice would darken.
         int done = left;
         for (const auto& [begin, end] : spans) {

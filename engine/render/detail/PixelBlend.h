@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,6 +18,11 @@ public:
         int width = 0;
         int height = 0;
         int pitch = 0;
+
+        uint32_t* Row(int y) const {
+            return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * pitch);
+        }
     };
 
     /// Texels to draw from, read only: `pitch` bytes from one row to the next.
@@ -25,6 +31,11 @@ public:
         int width = 0;
         int height = 0;
         int pitch = 0;
+
+        const uint32_t* Row(int y) const {
+            return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
+        }
     };
 
     /// Where a texture is not clear: for every row, the runs of columns [begin, end) that hold
