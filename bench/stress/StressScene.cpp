@@ -21,7 +21,6 @@ constexpr uint16_t hazardBodyLayer = 0x0004;
 constexpr uint16_t hazardTriggerLayer = 0x0008;
 constexpr uint16_t blasterLayer = 0x0010;
 
-constexpr float pi = 3.14159265358979f;
 constexpr float orbitRadius = 2.0f;
 constexpr float orbitStep = 0.02f;
 constexpr float spawnRadius = 5.0f;
@@ -137,7 +136,7 @@ public:
     void OnFrame() override {
         World& world = Object().GetWorld();
         while (counts.liveHazards < n) {
-            const float angle = Random::Range(0.0f, 2.0f * pi);
+            const float angle = Random::Range(0.0f, 2.0f * engine::Mathf::pi);
             const float speed = Random::Range(2.0f, 4.0f);
             const Vector2 dir{engine::Mathf::Cos(angle), engine::Mathf::Sin(angle)};
             SceneObject& h = world.Instantiate(

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SdlLibrary.h"
 #include "engine/render/desktop/TextureVariants.h"
@@ -40,7 +41,7 @@ uint32_t Packed(const SDL_Color& c) {
 // at each pixel centre of the turned rectangle.
 MappedPicture::Mapping MapOnto(const QuadFit& fit, float left, float across, float top,
                                float down) {
-    const float radians = fit.degrees * (3.14159265358979f / 180.0f);
+    const float radians = fit.degrees * Mathf::deg2Rad;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);
     const float perWidth = across / fit.width;

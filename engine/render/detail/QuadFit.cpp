@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 // Texture coordinates are set, not computed, along a straight side: they match to rounding.
 constexpr float uvTolerance = 1e-5f;
-constexpr float pi = 3.14159265358979f;
 
 bool Same(float a, float b, float tolerance) {
     return std::fabs(a - b) <= tolerance;
@@ -49,9 +48,9 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
     fit.color = a.color;
     float radians = Mathf::Atan2(e1y, e1x);
     // Upside down is the same rectangle with the texture mirrored both ways.
-    const bool upsideDown = std::fabs(radians) > 0.5f * pi;
+    const bool upsideDown = std::fabs(radians) > 0.5f * Mathf::pi;
     if (upsideDown)
-        radians -= std::copysign(pi, radians);
+        radians -= std::copysign(Mathf::pi, radians);
     // Drawn straight, a point moves by its distance from the centre times the turn; the points
     // that show lie within the rectangle and within the output.
     const float farCornerX = std::max(std::fabs(fit.centreX), std::fabs(outputWidth - fit.centreX));
@@ -66,7 +65,7 @@ std::optional<QuadFit> FitFrom(const RenderVertex& a, const RenderVertex& b, con
         }
         return fit;
     }
-    fit.degrees = Mathf::Atan2(e1y, e1x) * (180.0f / pi);
+    fit.degrees = Mathf::Atan2(e1y, e1x) * Mathf::rad2Deg;
     return fit;
 }
 
