@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/content/HazardContent.h"
+
 namespace tiltstreak {
 
 namespace {
@@ -115,8 +117,9 @@ bool InTriangle(float u, float v, float ax, float ay, float bx, float by, float 
 }
 
 constexpr engine::Color ink{0.1f, 0.1f, 0.12f, 1.0f};
-// The dark edge of the shop's pictures, as wide as the player's own dark ring is on its body.
-constexpr engine::Color edgeInk{0.06f, 0.07f, 0.14f, 1.0f};
+// The shop's pictures wear the field's dark edge, as wide as the player's own dark ring is on
+// its body.
+constexpr engine::Color edgeInk = HazardContent::edgeInk;
 constexpr float edgeWidth = 0.035f;
 
 // The shop's pictures are drawn when the shop first shows them; `paint` fills a fresh canvas.
