@@ -34,11 +34,6 @@ Vector3 Uniform(float s) {
     return {s, s, 1.0f};
 }
 
-const engine::Sprite& BarShape() {
-    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(90, 48, 22);
-    return sprite;
-}
-
 // "score": a short pop of the label.
 Controller ScorePop() {
     static const Controller controller = [] {
@@ -126,11 +121,12 @@ void BuildHealthBars(World& world, SceneObject& hud, HealthManager& health) {
     SceneObject& bars =
         W::Element(world, hud, "HealthBars",
                    {.size = {360, 80}, .position = {230, -120}, .anchor = W::topLeft});
+    constexpr engine::Vector2 barSize{90, 48};
     for (int i = 0; i < 3; ++i) {
         SceneObject& bar = W::Element(
             world, bars, "Bar" + std::to_string(i),
-            {.size = {90, 48}, .position = {-110.0f + 110.0f * static_cast<float>(i), 0}});
-        bar.Add<engine::Image>(BarShape(), barColor);
+            {.size = barSize, .position = {-110.0f + 110.0f * static_cast<float>(i), 0}});
+        bar.Add<engine::Image>(W::RoundedBox(barSize, 22.0f), barColor);
         bar.Add<engine::Outline>().effectDistance = {0.0f, -4.0f};
         health.bars.emplace_back(bar.Add<engine::Animator>(HealthBar()));
     }

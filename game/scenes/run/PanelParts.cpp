@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/anim/Anim.h"
-#include "engine/render/SpriteArt.h"
 #include "engine/ui/UI.h"
 #include "game/gameplay/PausePanelButton.h"
 #include "game/gameplay/PausePanelManager.h"
@@ -25,11 +24,6 @@ namespace {
 
 Vector3 Uniform(float s) {
     return {s, s, 1.0f};
-}
-
-const engine::Sprite& CardShape() {
-    static const engine::Sprite sprite = engine::SpriteArt::RoundedBox(410, 500, 48);
-    return sprite;
 }
 
 // "pause" opens the panel (its "Dim" and "Card" children), "continue" closes it.
@@ -79,9 +73,10 @@ SceneObject& PanelParts::Frame(engine::World& world, SceneObject& parent, const 
     SceneObject& panel = W::Stretched(world, parent, name);
     SceneObject& dim = W::Stretched(world, panel, "Dim");
     dim.Add<engine::Image>(Color(0.0f, 0.0f, 0.0f, 0.0f));
-    card = &W::Element(world, panel, "Card", {.size = {820, 1000}});
+    constexpr Vector2 cardSize{820, 1000};
+    card = &W::Element(world, panel, "Card", {.size = cardSize});
     const ThemePalette palette = ThemePalette::Stored();
-    card->Add<engine::Image>(CardShape(), palette.cream);
+    card->Add<engine::Image>(W::RoundedBox(cardSize, 96.0f), palette.cream);
     card->transform.SetLocalScale({0.0f, 0.0f, 1.0f});
     SceneObject& title =
         W::Element(world, *card, "Title", {.size = {760, 140}, .position = {0, 390}});
