@@ -256,7 +256,9 @@ export class Renderer {
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
     let bound = null;
     for (let i = 0; i + 2 < draws.length; i += 3) {
-      const [texture, first, count] = [draws[i], draws[i + 1], draws[i + 2]];
+      const texture = draws[i];
+      const first = draws[i + 1];
+      const count = draws[i + 2];
       if (count <= 0 || first < 0 || first + count > indices.length) continue;
       // A texture the game has already freed draws nothing rather than a white patch.
       const handle = texture === 0 ? this.white : this.textures.get(texture)?.handle;
