@@ -54,10 +54,22 @@ TEST(LocalClock, TicksCountTheLocalDateAndTime) {
     }
 }
 
+namespace {
+
+// The bounds are read from the precise clock: std::time may still give the last second a few
+// milliseconds after it has turned.
+uint64_t SystemClockTicks() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return LocalClock::TicksAt(now.tv_sec, now.tv_nsec);
+}
+
+}  // namespace
+
 TEST(LocalClock, NowFollowsTheSystemClockUnlessFixed) {
-    const uint64_t before = LocalClock::TicksAt(std::time(nullptr));
+    const uint64_t before = SystemClockTicks();
     const uint64_t now = LocalClock::NowTicks();
-    const uint64_t after = LocalClock::TicksAt(std::time(nullptr) + 1);
+    const uint64_t after = SystemClockTicks() + 1;
     EXPECT_LE(before, now);
     EXPECT_LT(now, after);
 
