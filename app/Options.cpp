@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <type_traits>
 
 #include "engine/core/NumberText.h"
+#include "engine/platform/AppInfo.h"
 
 namespace tiltstreak {
 
@@ -33,7 +35,21 @@ const char* UsageText() {
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
            "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n"
-           "  tiltstreak --bench soak [--n RUNS] [--frames MAX_PER_RUN] [--bot NAME] [--seed S]\n";
+           "  tiltstreak --bench soak [--n RUNS] [--frames MAX_PER_RUN] [--bot NAME] [--seed S]\n"
+           "  tiltstreak --help | -h | --version\n";
+}
+
+std::optional<int> PrintHelpOrVersion(const Options& options) {
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+    } else if (options.version) {
+        const std::string_view version = engine::AppInfo::Version();
+        std::printf("tiltstreak %.*s\n", static_cast<int>(version.size()), version.data());
+    } else {
+        return std::nullopt;
+    }
+    std::fflush(stdout);
+    return 0;
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -48,7 +64,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const std::string* v = nullptr;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            options.help = true;
+        } else if (a == "--version") {
+            options.version = true;
+        } else if (a == "--headless") {
             options.headless = true;
         } else if (a == "--stats") {
             options.stats = true;

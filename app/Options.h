@@ -9,6 +9,9 @@ namespace tiltstreak {
 
 /// What the command line asked the program to do.
 struct Options {
+    /// `--help` or `-h`: print the usage and stop; `--version`: print the version and stop.
+    bool help = false;
+    bool version = false;
     bool headless = false;
     int frames = 600;
     float fps = 60.0f;
@@ -48,7 +51,11 @@ struct Options {
 /// Parses the options; on a bad argument returns nothing and fills `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
-/// The usage text printed for bad arguments.
+/// The usage text printed for `--help` and for bad arguments.
 const char* UsageText();
+
+/// Prints the usage (`--help`, `-h`) or the version (`--version`) on stdout when asked: the
+/// program then stops with the returned exit code, 0. Nothing when neither was asked for.
+std::optional<int> PrintHelpOrVersion(const Options& options);
 
 }  // namespace tiltstreak

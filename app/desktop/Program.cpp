@@ -24,6 +24,8 @@ int RunProgram(int argc, char** argv) {
         std::fprintf(stderr, "tiltstreak: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
+    if (const std::optional<int> answered = PrintHelpOrVersion(*options))
+        return *answered;
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
     engine::Log::SetDebug(options->debugLog);

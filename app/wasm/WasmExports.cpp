@@ -88,6 +88,8 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
         std::fprintf(stderr, "tiltstreak: %s\n%s", error.c_str(), UsageText());
         return Started(module, 2);
     }
+    if (const std::optional<int> answered = PrintHelpOrVersion(*options))
+        return Started(module, *answered);
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
     engine::Log::SetDebug(options->debugLog);

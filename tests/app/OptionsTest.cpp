@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/platform/AppInfo.h"
+#include "support/RunBinary.h"
 
 using tiltstreak::ParseOptions;
 
@@ -41,4 +43,18 @@ TEST(Options, ValuesThatAnOptionCannotTakeAreRefused) {
     ASSERT_TRUE(folder.has_value()) << error;
     EXPECT_EQ(folder->dataDir, "/tmp/x");
     EXPECT_EQ(folder->tilt, "mouse");
+}
+
+// Asking for the usage or the version is a success: both go to stdout, with no complaint.
+TEST(Options, HelpAndVersionArePrintedAndSucceed) {
+    for (const char* flag : {"--help", "-h"}) {
+        const auto [code, out] = testing_support::RunBinary(flag, true);
+        EXPECT_EQ(code, 0) << flag;
+        EXPECT_EQ(out.rfind("usage:", 0), 0u) << flag << ": " << out;
+        EXPECT_EQ(out.find("unknown"), std::string::npos) << flag << ": " << out;
+        EXPECT_EQ(testing_support::RunBinary(flag, false).second, out) << flag << " on stdout";
+    }
+    const auto [code, out] = testing_support::RunBinary("--version");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, "tiltstreak " + std::string(engine::AppInfo::Version()) + "\n");
 }

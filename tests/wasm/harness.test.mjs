@@ -116,3 +116,16 @@ test('bad options are refused as on the desktop', () => {
   assert.equal(native.code, 2);
   assert.match(module.output, /--frames takes a whole number/);
 });
+
+test('--help, -h and --version answer on stdout and succeed, as on the desktop', () => {
+  for (const flag of ['--help', '-h', '--version']) {
+    const module = spawnSync(process.execPath, [harness, '--wasm', wasm, flag], { encoding: 'utf8', cwd: root });
+    const native = spawnSync(binary, [flag], { encoding: 'utf8', cwd: root });
+    assert.equal(module.status, 0, `${flag}: ${module.stderr}`);
+    assert.equal(native.status, 0, flag);
+    assert.doesNotMatch(module.stdout + module.stderr, /unknown/, flag);
+    // The harness names its own options before the game's usage.
+    if (flag === '--version') assert.equal(module.stdout, native.stdout);
+    else assert.ok(module.stdout.startsWith('usage: node web/node/run.mjs') && module.stdout.endsWith(native.stdout), module.stdout);
+  }
+});

@@ -7,7 +7,8 @@
 //   node web/node/run.mjs --scene 1 --bot hunter --frames 20000 --seed 7
 //   node web/node/run.mjs --bench stress --n 1000 --frames 600
 //
-// --headless is implied unless --bench is given. The exit code is the module's.
+// --headless is implied unless --bench is given. The exit code is the module's. --help (-h) prints
+// the harness's own options, then the module's usage; --version prints the module's version.
 
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -15,6 +16,11 @@ import { fileURLToPath } from 'node:url';
 import { instantiate } from './host.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const usage = `usage: node web/node/run.mjs [--wasm FILE] [--bundle DIR] [the game's options...]
+  --wasm FILE   the module to run (default build-wasm/tiltstreak.wasm)
+  --bundle DIR  the folder preopened as "/" (default: "bundle" beside the module)
+the game's options:
+`;
 
 function parseArguments(argv) {
   const options = { wasm: join(root, 'build-wasm/tiltstreak.wasm'), bundle: null, args: [] };
@@ -24,6 +30,7 @@ function parseArguments(argv) {
     else options.args.push(argv[i]);
   }
   options.bundle ??= join(dirname(options.wasm), 'bundle');
+  options.help = options.args.includes('--help') || options.args.includes('-h');
   if (!options.args.includes('--bench') && !options.args.includes('--headless'))
     options.args.unshift('--headless');
   const dataDir = options.args.indexOf('--data-dir');
@@ -32,6 +39,8 @@ function parseArguments(argv) {
 }
 
 const options = parseArguments(process.argv.slice(2));
+// The module answers --help with the game's usage; the harness's own options come first.
+if (options.help) process.stdout.write(usage);
 const { game } = await instantiate(options);
 let code = game.start();
 if (code < 0) {
