@@ -50,8 +50,9 @@ export function encodePng(width, height, rgba) {
 // Coverage of a pixel by a shape whose signed distance (pixels, negative inside) is `d`.
 const cover = (d) => Math.max(0, Math.min(1, 0.5 - d));
 
-/// The icon as PNG bytes, `size` pixels square.
-export function drawIcon(size) {
+/// The icon as PNG bytes, `size` pixels square. Without the field (`{ field: false }`) the face
+/// stands on a clear background: the foreground layer of an adaptive launcher icon.
+export function drawIcon(size, { field: withField = true } = {}) {
   const rgba = Buffer.alloc(size * size * 4);
   const centre = size / 2;
   const radius = size * 0.28;
@@ -64,8 +65,12 @@ export function drawIcon(size) {
       const py = y + 0.5;
       const fromCentre = Math.hypot(px - centre, py - centre);
       let colour = field;
+      let alpha = withField ? 1 : 0;
+      // An opaque shape covering `amount` of the pixel, laid over what is there.
       const blend = (over, amount) => {
-        colour = colour.map((c, i) => c + (over[i] - c) * amount);
+        const next = amount + alpha * (1 - amount);
+        if (next > 0) colour = colour.map((c, i) => (over[i] * amount + c * alpha * (1 - amount)) / next);
+        alpha = next;
       };
       blend(ink, cover(fromCentre - radius));
       blend(body, cover(fromCentre - (radius - outline)));
@@ -77,7 +82,7 @@ export function drawIcon(size) {
         const ring = Math.abs(Math.hypot(px - centre, py - smileCentreY) - smileRadius) - size * 0.014;
         blend(ink, cover(ring));
       }
-      rgba.set([...colour.map(Math.round), 255], (y * size + x) * 4);
+      rgba.set([...colour.map(Math.round), Math.round(alpha * 255)], (y * size + x) * 4);
     }
   }
   return encodePng(size, size, rgba);
