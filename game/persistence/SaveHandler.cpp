@@ -89,12 +89,9 @@ std::string SaveHandler::ToJson(const Data& record) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool SaveHandler::Parse(const std::string& text, SaveData& record, std::string& error,
-                        bool* tooDeep) {
+bool SaveHandler::Parse(const std::string& text, SaveData& record, std::string& error) {
     NestingLimit limit;
     const bool wellFormed = Json::sax_parse(text, &limit);
-    if (tooDeep != nullptr)
-        *tooDeep = limit.tooDeep;
     if (!wellFormed) {
         error = limit.tooDeep ? "nested deeper than " + std::to_string(maxNesting) + " levels"
                               : "not valid JSON";
@@ -136,13 +133,11 @@ void SaveHandler::Load() {
     engine::Log::Info("Loaded: " + engine::Log::Shortened(text));
     SaveData record;
     std::string error;
-    bool tooDeep = false;
-    if (!Parse(text, record, error, &tooDeep)) {
-        // It can never load: set it aside so that the next start is clean.
-        if (tooDeep) {
-            const std::string movedTo = SaveSystem::SetAside();
-            error += movedTo.empty() ? "; it could not be moved aside" : "; moved it to " + movedTo;
-        }
+    if (!Parse(text, record, error)) {
+        // It can never load, and the next save would replace it unseen: set it aside, so that
+        // what it holds can still be looked at and the next start is clean.
+        const std::string movedTo = SaveSystem::SetAside();
+        error += movedTo.empty() ? "; it could not be moved aside" : "; moved it to " + movedTo;
         engine::Log::Error("ERROR: save file unreadable: " + error);
         return;
     }

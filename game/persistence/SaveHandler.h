@@ -33,10 +33,8 @@ public:
         int maxHP = 0;
         int G = 0;
     };
-    /// False (with `error` filled) for a text that is not a record object; `tooDeep`, when given,
-    /// says whether that was because of its nesting.
-    static bool Parse(const std::string& text, SaveData& record, std::string& error,
-                      bool* tooDeep = nullptr);
+    /// False (with `error` filled) for a text that is not a record object.
+    static bool Parse(const std::string& text, SaveData& record, std::string& error);
 
     /// Arrays and objects nested deeper than this are refused before any of them is built. The
     /// record is flat; members of other names may hold a little nesting and are ignored.

@@ -112,7 +112,7 @@ void WriteWithTinyFileLimit(const std::string& text) {
 }
 
 struct LoadCase {
-    const char* text;
+    std::string text;
     Record expected;
     bool error;
 };
@@ -125,6 +125,13 @@ TEST_P(SaveFileLoad, MatchesMembersByNameAndRefusesWhatIsNotARecord) {
     Data& data = Character({"Scene", 1, 2, 3, 4});
     EXPECT_EQ(Read(data), c.expected);
     EXPECT_EQ(log.ErrorCount(), c.error ? 1u : 0u);
+    if (!c.error)
+        return;
+    // A text that does not load is set aside before the next save can replace it.
+    const std::filesystem::path aside = folder.Path() / "Saves" / "data.txt.unreadable-1";
+    EXPECT_EQ(log.CountContaining("moved it to " + aside.string()), 1u);
+    SaveHandler::instance->Save();
+    EXPECT_EQ(FileText(aside), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SaveFileLoad,
@@ -135,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, SaveFileLoad,
                              LoadCase{R"({"Name":"Cy",)", {"Scene", 1, 2, 3, 4}, true},
                              LoadCase{R"([1,2])", {"Scene", 1, 2, 3, 4}, true},
                              LoadCase{R"({"Name":"Cy","LV":"high"})", {"Scene", 1, 2, 3, 4}, true},
-                             LoadCase{R"({"G":4294967296})", {"Scene", 1, 2, 3, 4}, true}));
+                             LoadCase{R"({"G":4294967296})", {"Scene", 1, 2, 3, 4}, true},
+                             // Invalid UTF-8 and a NUL inside a text.
+                             LoadCase{"{\"Name\":\"C\xff\",\"G\":3}", {"Scene", 1, 2, 3, 4},
+                                      true},
+                             LoadCase{std::string("{\"Name\":\"C\0y\",\"G\":3}", 20),
+                                      {"Scene", 1, 2, 3, 4}, true}));
 
 TEST_F(SaveFile, AFolderThatCannotBeMadeReportsAndDoesNotClaimTheSave) {
     std::ofstream(folder.Path() / "blocker") << "a file where the folder should be";
