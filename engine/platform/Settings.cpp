@@ -107,6 +107,16 @@ void Settings::DeleteKey(const std::string& key) {
     store->Remove(key);
 }
 
+Settings::Batch::Batch(Settings& settings) : settings(settings) {
+    if (settings.batchDepth++ == 0)
+        settings.store->BeginBatch();
+}
+
+Settings::Batch::~Batch() {
+    if (--settings.batchDepth == 0)
+        settings.store->CommitBatch();
+}
+
 const std::string& Settings::FilePath() const {
     return store->Location();
 }

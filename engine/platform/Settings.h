@@ -53,6 +53,22 @@ public:
     /// Removes `key` (developer tools only; the game never deletes a key).
     void DeleteKey(const std::string& key);
 
+    /// Makes every write of its lifetime one change: on the desktop one transaction, in the
+    /// portable build one write to the host's storage. A process killed before the batch ends keeps
+    /// none of its writes, so a change of several keys (coins and the item they bought) is kept
+    /// whole or not at all. Batches nest; the outermost one commits when it ends. Reads in a batch
+    /// see its writes. The store must outlive the batch.
+    class Batch {
+    public:
+        explicit Batch(Settings& settings = Current());
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Settings& settings;
+    };
+
     /// The store file in use (or shown, when it is read-only); ":memory:" when no file could be
     /// used at all. The portable build names the host storage it writes through.
     const std::string& FilePath() const;
@@ -61,6 +77,8 @@ public:
 
 private:
     std::unique_ptr<SettingsStore> store;
+    // Batches open on this store; the outermost one begins and commits the change.
+    int batchDepth = 0;
     // Keys already reported as holding another type than a reader asked for.
     mutable std::set<std::string> mismatchReported;
 };

@@ -128,15 +128,19 @@ void Game::ShowScoreGain() {
 
 engine::Routine Game::Die() {
     engine::Settings& settings = engine::Settings::Current();
-    const int32_t hs = settings.GetInt(keys::highScore, keys::highScoreDefault);
-    if (score > hs) {
-        highScoreString = MultiLang::GetTranslation("new_high_score");
-        settings.SetInt(keys::highScore, score);
-    } else {
-        highScoreString = MultiLang::GetTranslation("high_score") + " " + std::to_string(hs);
+    {
+        // The high score and the death count are one change.
+        const engine::Settings::Batch death(settings);
+        const int32_t hs = settings.GetInt(keys::highScore, keys::highScoreDefault);
+        if (score > hs) {
+            highScoreString = MultiLang::GetTranslation("new_high_score");
+            settings.SetInt(keys::highScore, score);
+        } else {
+            highScoreString = MultiLang::GetTranslation("high_score") + " " + std::to_string(hs);
+        }
+        SetLabelActive(highScoreText, true);
+        DieStreakAd();
     }
-    SetLabelActive(highScoreText, true);
-    DieStreakAd();
     if (pauseButton)
         pauseButton->interactable = false;
     isDead = true;

@@ -75,6 +75,9 @@ void ItemGroup::Buy(const std::string& itemName) {
             AudioManager::Instance->PlayClip("refuse");
         return;
     }
+    // Coins, the item and what is worn change together: a game closed half-way must not keep the
+    // coins paid without the item.
+    const engine::Settings::Batch purchase;
     GameManager::Instance->DecreaseGCoin(item.price);
     engine::Settings::Current().SetInt(item.name, 1);
     SelectItem(itemName);

@@ -1,5 +1,6 @@
 #include "game/shop/LevelPanelManager.h"
 
+#include "engine/platform/Settings.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/GiftTimer.h"
 #include "game/shop/LevelPanel.h"
@@ -33,6 +34,8 @@ void LevelPanelManager::FindNextAdLevel() {
 }
 
 void LevelPanelManager::UnlockNextAdLevel() {
+    // The timer's start, the panel and its coins are one change.
+    const engine::Settings::Batch gift;
     if (engine::SceneObject* parent = Object().Parent()) {
         if (auto* timer = parent->Get<GiftTimer>())
             timer->Click();
@@ -55,6 +58,7 @@ void LevelPanelManager::Reset() {
         return;
     if (finished)
         finished->SetActive(false);
+    const engine::Settings::Batch lockAll;
     for (const auto& panel : levelPanels) {
         if (panel)
             panel->Lock();

@@ -151,6 +151,27 @@ struct SqliteSettingsStore::Database {
         Finish(stmt);
     }
 
+    void Begin() {
+        if (handle == nullptr)
+            return;
+        // IMMEDIATE takes the write lock now (waiting for the tool as a write would), so the
+        // writes inside cannot fail half-way for want of it.
+        if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("settings store: a change of several entries could not begin (") +
+                       sqlite3_errmsg(handle) + "); each entry is written on its own");
+        }
+    }
+
+    void Commit() {
+        if (handle == nullptr || sqlite3_get_autocommit(handle) != 0)
+            return;
+        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("settings store: a change of several entries was not kept (") +
+                       sqlite3_errmsg(handle) + ")");
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+
     // Writes `rows` in one commit: one sync instead of one per entry.
     void Restore(const std::vector<SettingsRecovery::Row>& rows) {
         if (upsert == nullptr || rows.empty())
@@ -367,6 +388,14 @@ std::optional<SettingValue> SqliteSettingsStore::Read(const std::string& key) co
 
 void SqliteSettingsStore::Write(const std::string& key, const SettingValue& value) {
     db->Write(key, value);
+}
+
+void SqliteSettingsStore::BeginBatch() {
+    db->Begin();
+}
+
+void SqliteSettingsStore::CommitBatch() {
+    db->Commit();
 }
 
 void SqliteSettingsStore::Remove(const std::string& key) {

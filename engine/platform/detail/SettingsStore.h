@@ -30,6 +30,9 @@ public:
     virtual std::optional<SettingValue> Read(const std::string& key) const = 0;
     virtual void Write(const std::string& key, const SettingValue& value) = 0;
     virtual void Remove(const std::string& key) = 0;
+    /// Writes between these two calls take effect together, at `CommitBatch`, or not at all.
+    virtual void BeginBatch() = 0;
+    virtual void CommitBatch() = 0;
 
     /// Where the entries are kept, for messages and tools.
     virtual const std::string& Location() const = 0;

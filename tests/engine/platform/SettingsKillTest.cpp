@@ -91,3 +91,58 @@ TEST(SettingsDurability, EveryReturnedWriteSurvivesSigkill) {
     EXPECT_LE(stored, last + 1);
     std::printf("killed after %d ms with %d writes reported\n", runMs, last + 1);
 }
+
+TEST(SettingsDurability, AProcessKilledInsideABatchKeepsNoneOfItsWrites) {
+    testsupport::TempFolder dir;
+    {
+        engine::Settings store(dir.String());
+        store.SetInt("gCoin", 200);
+    }
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        engine::Settings store(dir.String());
+        engine::Settings::Batch purchase(store);
+        store.SetInt("gCoin", 180);
+        // Reads inside the batch see its writes.
+        const int32_t seen = store.GetInt("gCoin");
+        store.SetInt("Mint", 1);
+        store.SetString("PlayerColor", "Mint");
+        if (write(fds[1], &seen, sizeof seen) != sizeof seen)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(fds[1]);
+    int32_t seen = 0;
+    ASSERT_EQ(read(fds[0], &seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
+    close(fds[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_EQ(seen, 180);
+
+    engine::LogCapture log;
+    engine::Settings store(dir.String());
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(store.GetInt("gCoin"), 200);
+    EXPECT_FALSE(store.HasKey("Mint"));
+    EXPECT_FALSE(store.HasKey("PlayerColor"));
+
+    // A batch that ends keeps all of it, nested batches included.
+    {
+        engine::Settings::Batch outer(store);
+        store.SetInt("gCoin", 180);
+        {
+            engine::Settings::Batch inner(store);
+            store.SetInt("Mint", 1);
+        }
+        store.SetString("PlayerColor", "Mint");
+    }
+    engine::Settings reopened(dir.String());
+    EXPECT_EQ(reopened.GetInt("gCoin"), 180);
+    EXPECT_EQ(reopened.GetInt("Mint"), 1);
+    EXPECT_EQ(reopened.GetString("PlayerColor"), "Mint");
+}
