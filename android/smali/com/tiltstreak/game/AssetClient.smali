@@ -142,7 +142,8 @@
     :index
     const-string v0, "/index.html"
     :named
-    # The asset manager would resolve a ".." itself; no file of the bundle has one in its name.
+    # Nothing out of the bundle's folder, whatever the asset manager would make of a ".."; no
+    # file of the bundle has one in its name.
     const-string v1, ".."
     invoke-virtual {v0, v1}, Ljava/lang/String;->contains(Ljava/lang/CharSequence;)Z
     move-result v1

@@ -1,0 +1,14 @@
+package android.content;
+
+import android.net.Uri;
+
+/** Stand-in: an action and its data. */
+public class Intent {
+    public final String action;
+    public final Uri data;
+
+    public Intent(String action, Uri data) {
+        this.action = action;
+        this.data = data;
+    }
+}

@@ -1,0 +1,7 @@
+package android.webkit;
+
+/** Stand-in: the real defaults, which leave every request and navigation to the WebView. */
+public class WebViewClient {
+    public WebResourceResponse shouldInterceptRequest(WebView view, WebResourceRequest request) { return null; }
+    public boolean shouldOverrideUrlLoading(WebView view, WebResourceRequest request) { return false; }
+}
