@@ -1,6 +1,6 @@
 // The page in a real browser, around a small module of our own: it loads with no error, shows
 // its progress and the start screen, runs the module on the start tap, is installable, and
-// opens again with the network gone.
+// opens again with the network gone, its offline copy taken without downloading anything twice.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -9,9 +9,14 @@ import { buildProbeBundle, serve } from './fixtures.mjs';
 
 let site;
 let browser;
+// Every response the server sent: [path, status].
+const served = [];
 
 before(async () => {
   site = await serve(buildProbeBundle());
+  site.server.on('request', (request, response) => {
+    response.on('finish', () => served.push([new URL(request.url, site.url).pathname, response.statusCode]));
+  });
   browser = await launchBrowser();
 });
 
@@ -38,7 +43,7 @@ test('the page loads the module with no error and runs it on the start tap', asy
   await page.close();
 });
 
-test('the page is installable and opens offline after the first visit', async () => {
+test('the page can be installed to the home screen', async () => {
   const page = await openPage(browser);
   await page.goto(site.url);
   await page.waitForSelector('#start-button', { visible: true, timeout: 30000 });
@@ -48,6 +53,25 @@ test('the page is installable and opens offline after the first visit', async ()
   assert.deepEqual(manifest.errors, []);
   const installability = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installability.installabilityErrors, []);
+  await page.close();
+});
+
+test('the first visit downloads each file once, and the page then opens offline', async () => {
+  // A profile of its own: nothing cached, no worker yet.
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  served.length = 0;
+  await page.goto(site.url);
+  await page.waitForSelector('#start-button', { visible: true, timeout: 30000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const list = await page.evaluate(() => fetch('bundle.json').then((response) => response.json()));
+  // The worker's copy came from the browser's cache: the content-named files were each sent
+  // once, and nothing else in full twice (a revalidation answers 304).
+  for (const file of [list.wasm, ...list.files]) {
+    assert.deepEqual(served.filter(([at]) => at === `/${file.path}`), [[`/${file.path}`, 200]], file.path);
+  }
+  const full = served.filter(([, status]) => status === 200).map(([at]) => at);
+  assert.deepEqual(full.filter((at, i) => full.indexOf(at) !== i), [], JSON.stringify(served));
 
   await page.setOfflineMode(true);
   page.errors.length = 0;
@@ -56,5 +80,5 @@ test('the page is installable and opens offline after the first visit', async ()
   assert.ok(page.lines.includes('line b=2'));
   assert.deepEqual(page.errors.filter((e) => !e.includes('to stderr')), []);
   await page.setOfflineMode(false);
-  await page.close();
+  await context.close();
 });

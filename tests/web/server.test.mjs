@@ -1,9 +1,12 @@
-// The static server: the types a browser insists on, and nothing served from outside its folder.
+// The static server: the types a browser insists on, precompressed copies and caching, and
+// nothing served from outside its folder.
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+
+import { gunzipSync, gzipSync } from 'node:zlib';
 
 import { parseArgs } from '../../web/tools/serve.mjs';
 import { serve, tempDir } from './fixtures.mjs';
@@ -12,12 +15,15 @@ let site;
 let port;
 
 // Sends `target` as written: fetch() would tidy "/../" away before it left.
-function get(target, method = 'GET') {
+function get(target, method = 'GET', headers = {}) {
   return new Promise((resolve, reject) => {
-    const req = request({ host: '127.0.0.1', port, path: target, method }, (res) => {
-      let body = '';
-      res.on('data', (chunk) => (body += chunk));
-      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body }));
+    const req = request({ host: '127.0.0.1', port, path: target, method, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (chunk) => chunks.push(chunk));
+      res.on('end', () => {
+        const bytes = Buffer.concat(chunks);
+        resolve({ status: res.statusCode, headers: res.headers, body: bytes.toString('latin1'), bytes });
+      });
     });
     req.on('error', reject);
     req.end();
@@ -33,6 +39,11 @@ before(async () => {
     'tiltstreak.wasm', 'font.ttf', 'icon.png', 'files/Languages/English.txt', 'notes.unknown']) {
     writeFileSync(path.join(dir, name), `content of ${name}`);
   }
+  // Copies as the bundler leaves them (their content marks which one was sent).
+  writeFileSync(path.join(dir, 'main.js.br'), 'brotli copy');
+  writeFileSync(path.join(dir, 'main.js.gz'), 'gzip copy');
+  writeFileSync(path.join(dir, 'tiltstreak.0123456789abcdef.wasm'), 'named by content');
+  writeFileSync(path.join(dir, 'tiltstreak.0123456789abcdef.wasm.gz'), gzipSync('named by content'));
   site = await serve(dir);
   port = site.server.address().port;
 });
@@ -59,6 +70,59 @@ test('files are served with the type their extension asks for', async () => {
     assert.equal(response.headers['content-type'], type, target);
     assert.equal(response.headers['x-content-type-options'], 'nosniff', target);
     if (body) assert.equal(response.body, body, target);
+  }
+});
+
+test('a precompressed copy goes to a browser that takes its encoding, the plain file to others', async () => {
+  const cases = [
+    ['gzip, deflate, br', 'br', 'brotli copy'],
+    ['br;q=1.0, gzip;q=0.8', 'br', 'brotli copy'],
+    ['gzip', 'gzip', 'gzip copy'],
+    ['br;q=0, gzip', 'gzip', 'gzip copy'],
+    ['identity', undefined, 'content of main.js'],
+    [undefined, undefined, 'content of main.js'],
+  ];
+  for (const [accept, encoding, body] of cases) {
+    const response = await get('/main.js', 'GET', accept ? { 'Accept-Encoding': accept } : {});
+    assert.equal(response.status, 200, accept);
+    assert.equal(response.headers['content-encoding'], encoding, accept);
+    assert.equal(response.headers['content-type'], 'text/javascript; charset=utf-8', accept);
+    assert.equal(response.headers['content-length'], String(body.length), accept);
+    assert.equal(response.headers.vary, 'Accept-Encoding', accept);
+    assert.equal(response.body, body, accept);
+  }
+  const wasm = await get('/tiltstreak.0123456789abcdef.wasm', 'GET', { 'Accept-Encoding': 'gzip, br' });
+  assert.equal(wasm.headers['content-encoding'], 'gzip');
+  assert.equal(wasm.headers['content-type'], 'application/wasm');
+  assert.equal(gunzipSync(wasm.bytes).toString(), 'named by content');
+  // A file with no copies varies by nothing.
+  assert.equal((await get('/style.css', 'GET', { 'Accept-Encoding': 'br' })).headers.vary, undefined);
+});
+
+test('content-named files are kept for good, the rest revalidated, and an unchanged file answers 304', async () => {
+  const named = await get('/tiltstreak.0123456789abcdef.wasm');
+  assert.equal(named.headers['cache-control'], 'public, max-age=31536000, immutable');
+  for (const target of ['/', '/main.js', '/bundle.json', '/files/Languages/English.txt']) {
+    assert.equal((await get(target)).headers['cache-control'], 'no-cache', target);
+  }
+  const first = await get('/main.js', 'GET', { 'Accept-Encoding': 'br' });
+  const { etag } = first.headers;
+  const cases = [
+    [{ 'If-None-Match': etag, 'Accept-Encoding': 'br' }, 304],
+    [{ 'If-None-Match': `"other", W/${etag}`, 'Accept-Encoding': 'br' }, 304],
+    // The gzip copy is another representation, with a tag of its own.
+    [{ 'If-None-Match': etag, 'Accept-Encoding': 'gzip' }, 200],
+    [{ 'If-None-Match': '"other"', 'Accept-Encoding': 'br' }, 200],
+    [{ 'If-Modified-Since': first.headers['last-modified'], 'Accept-Encoding': 'br' }, 304],
+    [{ 'If-Modified-Since': new Date(0).toUTCString(), 'Accept-Encoding': 'br' }, 200],
+  ];
+  for (const [headers, status] of cases) {
+    const response = await get('/main.js', 'GET', headers);
+    assert.equal(response.status, status, JSON.stringify(headers));
+    if (status === 304) {
+      assert.equal(response.body, '');
+      assert.equal(response.headers.etag, etag);
+    }
   }
 });
 

@@ -159,7 +159,6 @@ async function runGame(bundle) {
 
 async function boot() {
   document.getElementById('retry-button').addEventListener('click', () => location.reload());
-  registerServiceWorker();
   let bundle;
   try {
     const list = await fetchBundleList();
@@ -169,6 +168,9 @@ async function boot() {
     fail(`The game could not load: ${error.message}`);
     return;
   }
+  // Only now: the worker's copy then comes out of the browser's cache instead of a second
+  // download competing with the first.
+  registerServiceWorker();
   await waitForStartTap();
   try {
     const exported = WebAssembly.Module.exports(bundle.module).map((e) => e.name);

@@ -1,6 +1,8 @@
 // Keeps the whole bundle in a cache named after its version, so the game opens offline after the
 // first visit. The bundler writes the version in; a new bundle means a new worker, which fills
-// its own cache before it takes over and then drops the old ones.
+// its own cache before it takes over and then drops the old ones. The page registers it once it
+// has loaded the bundle: the files with a content hash in their name then come out of the
+// browser's HTTP cache (the server lets it keep them), and the rest is a revalidation.
 const version = '@BUNDLE_VERSION@';
 const cacheName = `tiltstreak-${version}`;
 

@@ -1,18 +1,51 @@
 // Puts the web bundle together in one folder: the page and its modules, the icons, the game's
-// wasm and the read-only files it opens, plus bundle.json listing them with their sizes (for
-// the progress bar and the service worker) and a version taken from their contents. A phone on a
-// slow line downloads all of it before the first tap, so its compressed size has a ceiling.
+// wasm and the read-only files it opens (the fonts cut down to what the game draws), plus
+// bundle.json listing them with their sizes (for the progress bar and the service worker) and a
+// version taken from their contents. The wasm and the game's files carry a hash of their content
+// in their names, so a server may let browsers keep them for good; beside every file that
+// compresses sits its brotli (NAME.br) and gzip (NAME.gz) copy for a server to send as they are.
+// A phone on a slow line downloads all of it before the first tap, so what it transfers has a
+// ceiling.
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 
+import { fontSubsets, languagesMount, subsetCodePoints, subsetFont } from './fonts.mjs';
 import { drawIcon } from './icon.mjs';
 
 const hostDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'host');
-/// The most the whole bundle may weigh, compressed file by file with gzip as a server sends it.
-export const gzipLimitBytes = 3_000_000;
+/// The most a first visit may transfer: every file of the bundle once, as a browser that takes
+/// brotli receives it.
+export const transferLimitBytes = 1_000_000;
+
+/// `name.ext` as `name.HASH.ext`, HASH the first 16 hex digits of the content's SHA-256. Pages
+/// a player may open on their own (.html) keep their names.
+export function contentName(rel, bytes) {
+  const ext = path.posix.extname(rel);
+  if (ext === '.html') return rel;
+  const hash = createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+  return `${rel.slice(0, rel.length - ext.length)}.${hash}${ext}`;
+}
+
+// Already compressed formats gain nothing from a second pass.
+const storedAsIs = new Set(['.png']);
+
+function compressed(rel, bytes) {
+  if (storedAsIs.has(path.posix.extname(rel))) return {};
+  const br = brotliCompressSync(bytes, {
+    params: {
+      [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY,
+      [zlib.BROTLI_PARAM_LGWIN]: zlib.BROTLI_MAX_WINDOW_BITS,
+      [zlib.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    },
+  });
+  const gz = gzipSync(bytes, { level: 9 });
+  // A copy that saves almost nothing is not worth a server's choosing.
+  const worth = (copy) => copy.length < bytes.length * 0.95;
+  return { br: worth(br) ? br : null, gz: worth(gz) ? gz : null };
+}
 
 function filesUnder(dir, prefix = '') {
   const found = [];
@@ -35,8 +68,9 @@ function checkMount(mount, isFolder) {
 }
 
 /// Builds the bundle in `out`. `data` lists `{ source, mount }`: a file, or a folder whose
-/// files all go under `mount`. Returns bundle.json's content plus `gzipBytes`, the size of the
-/// whole bundle compressed file by file, and `largest`, its heaviest files by that measure.
+/// files all go under `mount`. Returns bundle.json's content plus `transferBytes`, what a first
+/// visit transfers (every file once, brotli where it has a copy), `gzipBytes` the same with gzip,
+/// and `largest`, its heaviest files by the first measure.
 export function buildBundle({ out, wasm, data = [] }) {
   if (existsSync(out)) {
     if (readdirSync(out).length > 0 && !existsSync(path.join(out, 'bundle.json'))) {
@@ -64,20 +98,27 @@ export function buildBundle({ out, wasm, data = [] }) {
   }
 
   const wasmBytes = readFileSync(wasm);
-  put('tiltstreak.wasm', wasmBytes);
+  const wasmPath = contentName('tiltstreak.wasm', wasmBytes);
+  put(wasmPath, wasmBytes);
 
-  const files = [];
+  const sources = [];
   for (const { source, mount } of data) {
     const isFolder = statSync(source).isDirectory();
     checkMount(mount, isFolder);
     const entries = isFolder
       ? filesUnder(source).map((rel) => ({ from: path.join(source, rel), to: mount === '.' ? rel : `${mount}/${rel}` }))
       : [{ from: source, to: mount }];
-    for (const { from, to } of entries) {
-      const bytes = readFileSync(from);
-      put(`files/${to}`, bytes);
-      files.push({ path: `files/${to}`, mount: to, size: bytes.length });
-    }
+    for (const { from, to } of entries) sources.push({ mount: to, bytes: readFileSync(from) });
+  }
+  const languages = new Map(sources.filter(({ mount }) => mount.startsWith(languagesMount))
+    .map(({ mount, bytes }) => [mount.slice(languagesMount.length), bytes]));
+  const files = [];
+  for (const { mount, bytes: original } of sources) {
+    const subset = fontSubsets.find((font) => font.mount === mount);
+    const bytes = subset ? subsetFont(original, subsetCodePoints(subset, languages)) : original;
+    const rel = contentName(`files/${mount}`, bytes);
+    put(rel, bytes);
+    files.push({ path: rel, mount, size: bytes.length });
   }
 
   const hash = createHash('sha256');
@@ -88,7 +129,7 @@ export function buildBundle({ out, wasm, data = [] }) {
   const version = hash.digest('hex').slice(0, 16);
   const list = {
     version,
-    wasm: { path: 'tiltstreak.wasm', size: wasmBytes.length },
+    wasm: { path: wasmPath, size: wasmBytes.length },
     files,
     shell,
   };
@@ -97,16 +138,21 @@ export function buildBundle({ out, wasm, data = [] }) {
   put('sw.js', worker);
 
   let rawBytes = 0;
+  let transferBytes = 0;
   let gzipBytes = 0;
   const weights = [];
-  for (const [rel, bytes] of written) {
-    const zipped = gzipSync(bytes, { level: 9 }).length;
+  for (const [rel, bytes] of [...written]) {
+    const { br, gz } = compressed(rel, bytes);
+    if (br) put(`${rel}.br`, br);
+    if (gz) put(`${rel}.gz`, gz);
+    const sent = (br ?? bytes).length;
     rawBytes += bytes.length;
-    gzipBytes += zipped;
-    weights.push({ path: rel, gzipBytes: zipped });
+    transferBytes += sent;
+    gzipBytes += (gz ?? bytes).length;
+    weights.push({ path: rel, transferBytes: sent });
   }
-  const largest = weights.sort((a, b) => b.gzipBytes - a.gzipBytes).slice(0, 4);
-  return { ...list, fileCount: written.size, rawBytes, gzipBytes, largest };
+  const largest = weights.sort((a, b) => b.transferBytes - a.transferBytes).slice(0, 4);
+  return { ...list, fileCount: weights.length, rawBytes, transferBytes, gzipBytes, largest };
 }
 
 const usage = `usage: bundle.mjs --out DIR --wasm FILE [--data SOURCE=MOUNT]...
@@ -114,7 +160,7 @@ const usage = `usage: bundle.mjs --out DIR --wasm FILE [--data SOURCE=MOUNT]...
   --wasm FILE          the game's module
   --data SOURCE=MOUNT  a file or folder the game opens, at MOUNT inside its folder (a folder
                        at "." puts its files at the top)
-Fails when the bundle weighs more than ${gzipLimitBytes / 1e6} MB with gzip.`;
+Fails when a first visit would transfer more than ${transferLimitBytes / 1e6} MB (with brotli).`;
 
 function parseArgs(argv) {
   const options = { out: null, wasm: null, data: [] };
@@ -135,12 +181,13 @@ if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
   try {
     const result = buildBundle(parseArgs(process.argv.slice(2)));
     const mb = (bytes) => (bytes / 1e6).toFixed(2);
-    const heaviest = result.largest.map((file) => `${file.path} ${mb(file.gzipBytes)}`).join(', ');
-    console.log(`bundle ${result.version}: ${result.fileCount} files, ` +
-      `${mb(result.rawBytes)} MB, ${mb(result.gzipBytes)} MB with gzip ` +
-      `(limit ${mb(gzipLimitBytes)}; heaviest: ${heaviest})`);
-    if (result.gzipBytes > gzipLimitBytes) {
-      console.error(`bundle: ${mb(result.gzipBytes)} MB with gzip is over the ${mb(gzipLimitBytes)} MB limit`);
+    const heaviest = result.largest.map((file) => `${file.path} ${mb(file.transferBytes)}`).join(', ');
+    console.log(`bundle ${result.version}: ${result.fileCount} files, ${mb(result.rawBytes)} MB; ` +
+      `a first visit transfers ${mb(result.transferBytes)} MB with brotli (limit ` +
+      `${mb(transferLimitBytes)}), ${mb(result.gzipBytes)} MB with gzip; heaviest: ${heaviest}`);
+    if (result.transferBytes > transferLimitBytes) {
+      console.error(`bundle: a first visit would transfer ${mb(result.transferBytes)} MB, over the ` +
+        `${mb(transferLimitBytes)} MB limit`);
       process.exit(1);
     }
   } catch (error) {

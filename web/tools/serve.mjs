@@ -1,6 +1,9 @@
 // A small static file server for the web bundle: GET and HEAD of files under one folder, with the
 // MIME types a browser insists on (application/wasm for streaming compilation, a manifest type
-// for installing). Loopback only unless asked, since it serves whatever the folder holds.
+// for installing). It sends a file's precompressed copy (NAME.br, NAME.gz) to a browser that
+// takes that encoding, lets browsers keep files with a content hash in their name for good and
+// revalidate the rest, and answers a revalidation of an unchanged file with 304. Loopback only
+// unless asked, since it serves whatever the folder holds.
 import { createReadStream } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
 import { createServer as createHttpServer } from 'node:http';
@@ -23,6 +26,34 @@ export const mimeTypes = {
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
 };
+
+/// The encodings of the copies the bundler leaves beside a file, best first.
+export const precompressed = [{ encoding: 'br', suffix: '.br' }, { encoding: 'gzip', suffix: '.gz' }];
+
+/// Whether `name` carries a content hash (NAME.0123456789abcdef.EXT): such a file never changes.
+export function isContentNamed(name) {
+  return /\.[0-9a-f]{16}\.[^./]+$/.test(name);
+}
+
+/// The encodings an Accept-Encoding header allows, as a set (q=0 refuses one).
+export function acceptedEncodings(header = '') {
+  const accepted = new Set();
+  for (const part of header.split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) accepted.add(name);
+  }
+  return accepted;
+}
+
+async function fileInfo(file) {
+  try {
+    const info = await stat(file);
+    return info.isFile() ? info : null;
+  } catch {
+    return null;
+  }
+}
 
 // Maps a request path to a file inside `root`, or null when it would leave it or is malformed.
 export function resolveInside(root, requestPath) {
@@ -49,37 +80,54 @@ async function respond(root, request, response) {
   }
   const url = new URL(request.url, 'http://local');
   const file = resolveInside(root, url.pathname);
-  let info = null;
-  if (file) {
-    try {
-      info = await stat(file);
-    } catch {
-      info = null;
-    }
-  }
-  if (!info || !info.isFile()) {
+  const plain = file ? await fileInfo(file) : null;
+  if (!plain) {
     response.writeHead(404, { 'Content-Type': 'text/plain' });
     response.end('not found\n');
     return;
   }
   const type = mimeTypes[path.extname(file).toLowerCase()] || 'application/octet-stream';
-  // Always revalidate: the service worker keeps the offline copy, and a rebuilt bundle must
-  // reach a browser that already has the page open.
-  response.writeHead(200, {
+  const accepted = acceptedEncodings(request.headers['accept-encoding']);
+  let sent = { path: file, info: plain, encoding: null };
+  let variants = false;
+  for (const { encoding, suffix } of precompressed) {
+    const info = await fileInfo(file + suffix);
+    if (!info) continue;
+    variants = true;
+    if (!sent.encoding && accepted.has(encoding)) sent = { path: file + suffix, info, encoding };
+  }
+  const { info } = sent;
+  const etag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}${sent.encoding ? `-${sent.encoding}` : ''}"`;
+  const headers = {
     'Content-Type': type,
-    'Content-Length': info.size,
-    'Cache-Control': 'no-cache',
+    // A content-named file never changes. Everything else is revalidated: the page, its list and
+    // the service worker must reach a browser that already has the page open.
+    'Cache-Control': isContentNamed(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
+    ETag: etag,
     'Last-Modified': info.mtime.toUTCString(),
     // Cross-origin isolation: the bundle loads nothing from elsewhere, and an isolated page gets
     // a finer performance.now() (5 us instead of 100 us) for timing its frames.
     'Cross-Origin-Opener-Policy': 'same-origin',
     'Cross-Origin-Embedder-Policy': 'require-corp',
-  });
+  };
+  if (variants) headers.Vary = 'Accept-Encoding';
+  if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+  const match = request.headers['if-none-match'];
+  const since = Date.parse(request.headers['if-modified-since'] ?? '');
+  const unchanged = match !== undefined
+    ? match.split(',').some((tag) => tag.trim().replace(/^W\//, '') === etag)
+    : Number.isFinite(since) && Math.floor(info.mtimeMs / 1000) <= Math.floor(since / 1000);
+  if (unchanged) {
+    response.writeHead(304, headers);
+    response.end();
+    return;
+  }
+  response.writeHead(200, { ...headers, 'Content-Length': info.size });
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
-  const stream = createReadStream(file);
+  const stream = createReadStream(sent.path);
   stream.on('error', () => response.destroy());
   stream.pipe(response);
 }

@@ -1,0 +1,101 @@
+// Cuts the bundled fonts down to the characters the game can meet, with Debian's pyftsubset
+// (fonttools): a whole font is most of a first visit's bytes, and the page draws few scripts.
+// Each font keeps whole Unicode blocks, so that a name a player types in a supported script
+// still renders, plus every character the shipped language files use; anything else draws the
+// font's box glyph, which is kept with its outline so that a missing character shows.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+/// The blocks a Latin, Greek or Cyrillic name can be typed from, with the punctuation and
+/// symbols texts and keyboards put beside them: [first, last] code points.
+export const typedNameBlocks = [
+  [0x0020, 0x007e], // Basic Latin (printable)
+  [0x00a0, 0x00ff], // Latin-1 Supplement
+  [0x0100, 0x017f], // Latin Extended-A
+  [0x0180, 0x024f], // Latin Extended-B
+  [0x0250, 0x02af], // IPA Extensions (letters of some Latin alphabets)
+  [0x02b0, 0x02ff], // Spacing Modifier Letters
+  [0x0300, 0x036f], // Combining Diacritical Marks
+  [0x0370, 0x03ff], // Greek and Coptic
+  [0x0400, 0x04ff], // Cyrillic
+  [0x0500, 0x052f], // Cyrillic Supplement
+  [0x1e00, 0x1eff], // Latin Extended Additional
+  [0x1f00, 0x1fff], // Greek Extended
+  [0x2000, 0x206f], // General Punctuation
+  [0x20a0, 0x20cf], // Currency Symbols
+  [0x2100, 0x214f], // Letterlike Symbols
+  [0x2190, 0x21ff], // Arrows
+  [0x2c60, 0x2c7f], // Latin Extended-C
+  [0xa640, 0xa69f], // Cyrillic Extended-B
+  [0xa720, 0xa7ff], // Latin Extended-D
+  [0xfffd, 0xfffd], // the replacement character
+];
+
+/// The fonts the bundle cuts down, by where the game opens them. `blocks` are kept whole;
+/// `texts` adds the characters of the shipped language files: true for all of them, or a list
+/// of file names (a script's own font needs only its languages' characters). A font with no
+/// entry here is bundled whole.
+export const fontSubsets = [
+  { mount: 'fonts/DejaVuSans.ttf', blocks: typedNameBlocks, texts: true },
+  { mount: 'fonts/DejaVuSans-Bold.ttf', blocks: typedNameBlocks, texts: true },
+];
+
+/// Where the language files sit inside the game's folder.
+export const languagesMount = 'Assets/Resources/Languages/';
+
+/// The code points a subset keeps: the blocks, and every character (past the control codes) of
+/// the texts `texts` selects from `languages` (a Map from file name to its bytes).
+export function subsetCodePoints({ blocks = [], texts = false }, languages) {
+  const kept = new Set();
+  for (const [first, last] of blocks) {
+    for (let code = first; code <= last; code++) kept.add(code);
+  }
+  const decoder = new TextDecoder();
+  for (const [name, bytes] of languages) {
+    if (texts !== true && !(Array.isArray(texts) && texts.includes(name))) continue;
+    for (const character of decoder.decode(bytes)) {
+      const code = character.codePointAt(0);
+      if (code >= 0x20 && code !== 0x7f) kept.add(code);
+    }
+  }
+  return [...kept].sort((a, b) => a - b);
+}
+
+// "U+20-7E,U+A0-FF,...": runs of code points as pyftsubset takes them.
+function unicodeRanges(codes) {
+  const runs = [];
+  for (const code of codes) {
+    const last = runs[runs.length - 1];
+    if (last && code === last[1] + 1) last[1] = code;
+    else runs.push([code, code]);
+  }
+  const hex = (code) => code.toString(16).toUpperCase();
+  return runs.map(([a, b]) => (a === b ? `U+${hex(a)}` : `U+${hex(a)}-${hex(b)}`)).join(',');
+}
+
+/// The font `bytes` cut down to `codes`, without hinting (the game's rasteriser does not read
+/// it); the box glyph keeps its outline.
+export function subsetFont(bytes, codes) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'tiltstreak-font-'));
+  try {
+    const from = path.join(dir, 'font');
+    const to = path.join(dir, 'subset');
+    const unicodes = path.join(dir, 'unicodes.txt');
+    writeFileSync(from, bytes);
+    writeFileSync(unicodes, unicodeRanges(codes));
+    try {
+      execFileSync('pyftsubset', [from, `--unicodes-file=${unicodes}`, `--output-file=${to}`,
+        '--notdef-outline', '--no-hinting', '--desubroutinize', '--drop-tables+=FFTM'],
+      { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+      const reason = error.code === 'ENOENT' ? 'pyftsubset is missing (scripts/install-deps installs fonttools)'
+        : String(error.stderr ?? error.message).trim();
+      throw new Error(`cannot subset a font: ${reason}`);
+    }
+    return readFileSync(to);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
