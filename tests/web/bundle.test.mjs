@@ -61,7 +61,7 @@ test('the wasm and the game\'s files carry their content hash, and the list maps
   assert.notEqual(text(again), text(list));
 });
 
-test('every compressible file has brotli and gzip copies that decode to it; pictures have none', () => {
+test('every compressible file has brotli and gzip copies that decode to it; pictures and packed bundles have none', () => {
   const root = tempDir('bundle-copies');
   const wasm = path.join(root, 'game.wasm');
   writeFileSync(wasm, Buffer.from('wasm module '.repeat(5000)));
@@ -74,6 +74,10 @@ test('every compressible file has brotli and gzip copies that decode to it; pict
     assert.deepEqual(gunzipSync(readFileSync(path.join(out, `${rel}.gz`))), plain, rel);
   }
   assert.ok(!existsSync(path.join(out, 'icons/icon-192.png.br')));
+  // A bundle packed into an app goes without them.
+  const packed = path.join(root, 'packed');
+  buildBundle({ out: packed, wasm, data: [{ source: gameFiles(root, text), mount: '.' }], copies: false });
+  assert.ok(!existsSync(path.join(packed, `${list.wasm.path}.br`)) && !existsSync(path.join(packed, 'main.js.gz')));
   assert.ok(list.transferBytes < list.gzipBytes && list.gzipBytes < list.rawBytes, JSON.stringify(list));
 });
 

@@ -68,10 +68,11 @@ function checkMount(mount, isFolder) {
 }
 
 /// Builds the bundle in `out`. `data` lists `{ source, mount }`: a file, or a folder whose
-/// files all go under `mount`. Returns bundle.json's content plus `transferBytes`, what a first
+/// files all go under `mount`. `copies: false` leaves out the compressed copies (a bundle packed
+/// into an app is read from its package, which compresses on its own). Returns bundle.json's content plus `transferBytes`, what a first
 /// visit transfers (every file once, brotli where it has a copy), `gzipBytes` the same with gzip,
 /// and `largest`, its heaviest files by the first measure.
-export function buildBundle({ out, wasm, data = [] }) {
+export function buildBundle({ out, wasm, data = [], copies = true }) {
   if (existsSync(out)) {
     if (readdirSync(out).length > 0 && !existsSync(path.join(out, 'bundle.json'))) {
       throw new Error(`${out} is not empty and holds no bundle; not clearing it`);
@@ -143,8 +144,8 @@ export function buildBundle({ out, wasm, data = [] }) {
   const weights = [];
   for (const [rel, bytes] of [...written]) {
     const { br, gz } = compressed(rel, bytes);
-    if (br) put(`${rel}.br`, br);
-    if (gz) put(`${rel}.gz`, gz);
+    if (br && copies) put(`${rel}.br`, br);
+    if (gz && copies) put(`${rel}.gz`, gz);
     const sent = (br ?? bytes).length;
     rawBytes += bytes.length;
     transferBytes += sent;
@@ -155,18 +156,20 @@ export function buildBundle({ out, wasm, data = [] }) {
   return { ...list, fileCount: weights.length, rawBytes, transferBytes, gzipBytes, largest };
 }
 
-const usage = `usage: bundle.mjs --out DIR --wasm FILE [--data SOURCE=MOUNT]...
+const usage = `usage: bundle.mjs --out DIR --wasm FILE [--data SOURCE=MOUNT]... [--no-copies]
   --out DIR            the bundle folder (made anew; refused if it holds something else)
   --wasm FILE          the game's module
   --data SOURCE=MOUNT  a file or folder the game opens, at MOUNT inside its folder (a folder
                        at "." puts its files at the top)
+  --no-copies          no brotli and gzip copies beside the files (for packing into an app)
 Fails when a first visit would transfer more than ${transferLimitBytes / 1e6} MB (with brotli).`;
 
 function parseArgs(argv) {
-  const options = { out: null, wasm: null, data: [] };
+  const options = { out: null, wasm: null, data: [], copies: true };
   for (let i = 0; i < argv.length; i++) {
     const value = argv[i + 1];
-    if (argv[i] === '--out' && value) options.out = argv[++i];
+    if (argv[i] === '--no-copies') options.copies = false;
+    else if (argv[i] === '--out' && value) options.out = argv[++i];
     else if (argv[i] === '--wasm' && value) options.wasm = argv[++i];
     else if (argv[i] === '--data' && value && value.includes('=')) {
       const [source, mount] = argv[++i].split(/=(.*)/s);

@@ -15,6 +15,7 @@ import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.List;
 import java.util.TreeSet;
+import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
 
 /**
@@ -49,9 +50,18 @@ public final class AppTest {
         }
     }
 
+    // The bundle names the wasm and the game's files by their content: the entry of that shape.
+    private static String entryLike(ZipFile apk, String pattern) {
+        return apk.stream().map(ZipEntry::getName).filter(name -> name.matches(pattern)).findFirst()
+            .orElseThrow(() -> new IllegalStateException("the APK has no entry like " + pattern));
+    }
+
     static void interceptor(ZipFile apk) throws Exception {
         AssetClient client = new AssetClient(new AssetManager(apk));
         String origin = "https://appassets.androidplatform.net";
+        String wasm = entryLike(apk, "assets/web/tiltstreak\\.[0-9a-f]{16}\\.wasm");
+        String font = entryLike(apk, "assets/web/files/fonts/DejaVuSans\\.[0-9a-f]{16}\\.ttf");
+        String web = "assets/web";
         // Address, the asset it serves (null: none), its MIME type and its text encoding.
         String[][] served = {
             {origin + "/", "assets/web/index.html", "text/html", "utf-8"},
@@ -60,9 +70,9 @@ public final class AppTest {
             {origin + "/style.css", "assets/web/style.css", "text/css", "utf-8"},
             {origin + "/bundle.json", "assets/web/bundle.json", "application/json", "utf-8"},
             {origin + "/manifest.webmanifest", "assets/web/manifest.webmanifest", "application/manifest+json", "utf-8"},
-            {origin + "/tiltstreak.wasm", "assets/web/tiltstreak.wasm", "application/wasm", null},
+            {origin + wasm.substring(web.length()), wasm, "application/wasm", null},
             {origin + "/icons/icon-192.png", "assets/web/icons/icon-192.png", "image/png", null},
-            {origin + "/files/fonts/DejaVuSans.ttf", "assets/web/files/fonts/DejaVuSans.ttf", "font/ttf", null},
+            {origin + font.substring(web.length()), font, "font/ttf", null},
             {origin + "/index.html?seed=7", "assets/web/index.html", "text/html", "utf-8"},
         };
         for (String[] row : served) {
