@@ -15,6 +15,8 @@ namespace tiltstreak {
 namespace {
 
 constexpr float twoPi = 6.2831853f;
+// The input of a held key in the game scene (two thirds of the axis, of which 0.3 counts).
+constexpr float keyInput = 0.2f;
 
 // A player who reads fast: each tutorial box is moved on as soon as it waits, since the launch
 // machine waits for the last one.
@@ -107,10 +109,10 @@ void Steer(engine::ScriptedInput& input, float x, float y) {
     y = std::clamp(y, -1.0f, 1.0f);
     input.SetAxis("Horizontal", x);
     input.SetAxis("Vertical", y);
-    // The player reads the attitude's y as sideways input and 0.2 - x as forward input; the
-    // axes count two thirds, so the attitude gives the same speed either way.
-    const float sideways = x * 2.0f / 3.0f;
-    const float forward = y * 2.0f / 3.0f;
+    // The player reads the attitude's y as sideways input and 0.2 - x as forward input; a held
+    // key counts a fifth, so the attitude gives the same speed either way: a firm tilt.
+    const float sideways = x * keyInput;
+    const float forward = y * keyInput;
     const float qx = 0.2f - forward;
     const float qy = sideways;
     const float qw = std::sqrt(std::max(0.0f, 1.0f - qx * qx - qy * qy));

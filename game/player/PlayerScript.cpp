@@ -50,7 +50,7 @@ void PlayerScript::OnCreate() {
 
 void PlayerScript::OnFrame() {
     const int streak = StreakSystem::Instance ? StreakSystem::Instance->streak : 0;
-    moveSpeed = std::min(minSpeed + 0.5f * static_cast<float>(streak), maxSpeed);
+    moveSpeed = std::min(minSpeed + speedPerStreak * static_cast<float>(streak), maxSpeed);
     gyro = engine::Input::GyroAttitude();
     float x = 0.0f;
     float y = 0.0f;
@@ -59,8 +59,8 @@ void PlayerScript::OnFrame() {
         x = input.x;
         y = input.y;
     } else if (inEditor) {
-        x = 2.0f * engine::Input::GetAxis("Horizontal") / 3.0f;
-        y = 2.0f * engine::Input::GetAxis("Vertical") / 3.0f;
+        x = axisShare * 2.0f * engine::Input::GetAxis("Horizontal") / 3.0f;
+        y = axisShare * 2.0f * engine::Input::GetAxis("Vertical") / 3.0f;
     } else {
         const engine::Vector2 input = steering.FromAttitude(gyro);
         x = input.x;

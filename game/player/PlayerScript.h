@@ -30,6 +30,8 @@ public:
     float moveSpeed = 4.0f;
     int32_t health = 3;
     float minSpeed = 0.0f;
+    /// Scene data: what each step of the streak adds to the speed, and the most it may reach.
+    float speedPerStreak = 0.5f;
     float maxSpeed = 12.0f;
     engine::Vector2 moveInput{};
     engine::Quaternion gyro{};
@@ -38,6 +40,9 @@ public:
     float deadShakeTime = 0.5f;
     /// Steers with the development axes instead of the gyroscope.
     bool inEditor = false;
+    /// Scene data: the share of the development axes' input that steers, so that a held key
+    /// moves the player as a firm tilt does.
+    float axisShare = 1.0f;
     /// The player's calibration, sensitivity and tilt-or-drag choice, read at creation.
     Steering steering;
     DragInput drag;

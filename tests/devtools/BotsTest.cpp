@@ -57,7 +57,7 @@ TEST(BotsTest, HunterChasesTheLiveEnemyAndDodgesNearBait) {
     const engine::Vector2 chase = StickAfter(*hunter, world, &attitude);
     EXPECT_GT(chase.x, 0.9f);
     EXPECT_NEAR(chase.y, 0.0f, 1e-4f);
-    EXPECT_GT(attitude.y, 0.5f);
+    EXPECT_GT(attitude.y, 0.15f);
 
     // Bait right above on the way pushes the steering downwards.
     Flyer(world, "Bait", {0.3f, 0.5f});

@@ -30,6 +30,8 @@ async function playRun(page) {
 // Pixels the player moved, in page pixels, while the phone is held at `pose` for `ms`.
 async function moveWhileHeld(page, pose, ms = 1000) {
   await tilt(page, ...pose);
+  // The new pose reaches the player's speed a frame or two later.
+  await sleep(200);
   const from = await find(page, 'Player');
   await sleep(ms);
   const to = await find(page, 'Player');
@@ -93,6 +95,8 @@ test('with "zero at countdown" on, the hold during the countdown becomes the neu
   const oddHold = [45, -15];
   await tilt(page, ...oddHold);
   await playRun(page);
+  // The player may reach the corner, and stand still there, before the countdown ends.
+  await page.waitForFunction(() => !window.tiltstreak.find('Countdown'), { timeout: 20000 });
   // The player drove into the bottom left corner while the countdown ran (the new neutral is set
   // at its end). The usual hold is a tilt now: top edge lowered and right edge lowered from the
   // countdown's hold, so the player leaves the corner up and to the right.

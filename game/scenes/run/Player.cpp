@@ -30,6 +30,8 @@ using engine::World;
 namespace {
 
 constexpr float playerRadius = 0.35f;
+// World units per second at full input and the first streak step.
+constexpr float playerBaseSpeed = 22.0f;
 const Color playerColor = Color::FromBytes(0x5A, 0xB8, 0xFF);
 const Color outlineColor = Color::FromBytes(0x10, 0x12, 0x24);
 
@@ -98,7 +100,16 @@ SceneObject& BuildBody(World& world, const SceneOptions& options) {
 
     auto& script = player.Add<PlayerScript>();
     script.playerPS = PlayerBurst();
-    script.moveSpeed = 4.0f;
+    // A 20 degree tilt from the usual hold gives an input of about 0.16: at this base it crosses
+    // the field in about 1.5 s, as fast as prey. The streak adds an eighth of the base per step
+    // up to three times the base, the curve the game always had.
+    script.moveSpeed = playerBaseSpeed;
+    script.speedPerStreak = playerBaseSpeed / 8.0f;
+    script.maxSpeed = 3.0f * playerBaseSpeed;
+    // Keys and a finger steer as a tilt of about 25 degrees does: a held key gives an input of
+    // 0.2, and a finger dragged a third of the screen's width about 0.17.
+    script.axisShare = 0.3f;
+    script.drag.span = 2.0f;
     script.deadShakeTime = 0.5f;
     script.inEditor = options.useDevelopmentAxes;
     player.Add<PlayerMovementScript>();

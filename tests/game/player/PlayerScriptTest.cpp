@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/Tilt.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/StreakSystem.h"
 #include "game/player/PlayerMovementScript.h"
@@ -25,17 +27,35 @@ PlayerScript& LoadPlayer(GameWorld& world) {
     return *engine::FindWithTag("Player")->Get<PlayerScript>();
 }
 
-TEST(PlayerScriptTest, SpeedGrowsWithTheStreakUpToTwelve) {
+// The speed grows by an eighth of the base speed per streak step up to three times the base,
+// whatever the base is.
+TEST(PlayerScriptTest, SpeedGrowsWithTheStreakUpToThreeTimesTheBase) {
     GameWorld world;
     PlayerScript& player = LoadPlayer(world);
-    player.minSpeed = 4.0f;
+    const float base = player.minSpeed;
     auto& streak = world.World().CreateObject("Streak").Add<tiltstreak::StreakSystem>();
-    for (const auto& [count, speed] : {std::pair{0, 4.0f}, {3, 5.5f}, {16, 12.0f}, {40, 12.0f}}) {
+    for (const auto& [count, times] :
+         {std::pair{0, 1.0f}, {3, 1.375f}, {8, 2.0f}, {16, 3.0f}, {40, 3.0f}}) {
         streak.streak = count;
         streak.streakTimer = 100.0f;
         world.Frames(1);
-        EXPECT_FLOAT_EQ(player.moveSpeed, speed) << count;
+        EXPECT_FLOAT_EQ(player.moveSpeed, base * times) << count;
     }
+}
+
+// Prey crosses the field in a little over two seconds; a comfortable tilt at the first streak
+// step must be enough to chase it.
+TEST(PlayerScriptTest, AComfortableTiltCrossesTheFieldInAboutOneAndAHalfSeconds) {
+    GameWorld world;
+    PlayerScript& player = LoadPlayer(world);
+    // The usual hold (the stored neutral) with the right edge lowered by 20 degrees.
+    world.Input().SetAttitude(
+        engine::Tilt::AttitudeFromGravity(engine::Tilt::UpFromOrientation(23.07f, 20.0f)));
+    world.Frames(3);
+    const float fieldWidth = 2.0f * player.movementScript->screenLimits.x;
+    const float seconds = fieldWidth / player.rb->Velocity().x;
+    EXPECT_GT(seconds, 1.3f);
+    EXPECT_LT(seconds, 1.7f);
 }
 
 TEST(PlayerScriptTest, AttitudeSteersAndShakesInProportionToTheTilt) {
@@ -66,16 +86,38 @@ TEST(PlayerScriptTest, AttitudeSteersAndShakesInProportionToTheTilt) {
     EXPECT_NEAR(large / small, 2.0f, 1e-3f);
 }
 
-TEST(PlayerScriptTest, DevelopmentAxesSteerInEditor) {
-    GameWorld world;
-    PlayerScript& player = LoadPlayer(world);
-    player.inEditor = true;
-    world.Input().SetAxis("Horizontal", -1.0f);
-    world.Input().SetAxis("Vertical", 0.75f);
-    world.Frames(2);
-    EXPECT_FLOAT_EQ(player.moveInput.x, -2.0f / 3.0f);
-    EXPECT_FLOAT_EQ(player.moveInput.y, 0.5f);
-    EXPECT_NEAR(player.rb->Velocity().x, -2.0f / 3.0f * player.moveSpeed, 1e-4f);
+// Keys and a dragged finger steer as a firm tilt does: neither races across the field at a
+// touch nor crawls behind the tilt.
+TEST(PlayerScriptTest, HeldKeysAndADraggedFingerSteerAsAFirmTiltDoes) {
+    auto secondsToCross = [](const PlayerScript& player) {
+        return 2.0f * player.movementScript->screenLimits.x / std::fabs(player.rb->Velocity().x);
+    };
+    {
+        GameWorld world;
+        PlayerScript& player = LoadPlayer(world);
+        player.inEditor = true;
+        world.Input().SetAxis("Horizontal", -1.0f);
+        world.Input().SetAxis("Vertical", 0.75f);
+        world.Frames(2);
+        EXPECT_FLOAT_EQ(player.moveInput.y / player.moveInput.x, -0.75f);
+        EXPECT_LT(player.rb->Velocity().x, 0.0f);
+        EXPECT_GT(secondsToCross(player), 1.0f);
+        EXPECT_LT(secondsToCross(player), 1.6f);
+    }
+    {
+        GameWorld world;
+        PlayerScript& player = LoadPlayer(world);
+        player.steering.drag = true;
+        const float width = static_cast<float>(engine::Screen::Width());
+        world.Input().PressPointer({0.5f * width, 300.0f});
+        world.Frames(1);
+        // A third of the screen's width to the right.
+        world.Input().MovePointer({0.833f * width, 300.0f});
+        world.Frames(2);
+        EXPECT_GT(player.rb->Velocity().x, 0.0f);
+        EXPECT_GT(secondsToCross(player), 1.0f);
+        EXPECT_LT(secondsToCross(player), 2.0f);
+    }
 }
 
 // The whole body stays on screen, so a player pushed into a corner can still be hit there.
@@ -91,6 +133,7 @@ TEST(PlayerScriptTest, TheWholeBodyStaysOnScreenWhateverTheVelocity) {
     ASSERT_GT(radius, 0.1f);
     player.minSpeed = 12.0f;
     player.inEditor = true;
+    player.axisShare = 1.0f;
     const std::pair<float, float> pushes[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (const auto& [x, y] : pushes) {
         world.Input().SetAxis("Horizontal", x);

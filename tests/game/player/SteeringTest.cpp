@@ -169,15 +169,16 @@ TEST(SteeringTest, DragSteersByTheFingersOffsetFromWhereItWentDown) {
     EXPECT_EQ(Player().moveInput.x, 0.0f);
     EXPECT_EQ(Player().moveInput.y, 0.0f);
 
-    // The screen is 540 pixels wide, so an input of 1 takes 216 pixels.
-    world.Input().PressPointer({200.0f, 300.0f});
+    // The screen is 540 pixels wide; an input of 1 takes the drag's span of that.
+    const float unit = 540.0f * Player().drag.span;
+    world.Input().PressPointer({200.0f, 800.0f});
     world.Frames(1);
-    world.Input().MovePointer({254.0f, 192.0f});
+    world.Input().MovePointer({200.0f + 0.25f * unit, 800.0f - 0.5f * unit});
     world.Frames(2);
     EXPECT_FLOAT_EQ(Player().moveInput.x, 0.25f);
     EXPECT_FLOAT_EQ(Player().moveInput.y, -0.5f);
     EXPECT_NEAR(Player().rb->Velocity().x, 0.25f * Player().moveSpeed, 1e-4f);
-    world.Input().MovePointer({700.0f, 300.0f});
+    world.Input().MovePointer({200.0f + 1.5f * unit, 800.0f});
     world.Frames(1);
     EXPECT_FLOAT_EQ(Player().moveInput.x, 1.0f);
     world.Input().ReleasePointer();
