@@ -1,6 +1,7 @@
 // Binds the game's wasm to the page: the host imports hand rendering, sound, storage and links
 // to the page's modules, and the loop feeds input and time to the game once per animation frame.
 // The import and export names are those of web/host-interface.md in the source tree.
+import { app } from './app-bridge.js';
 import { WasiShim } from './wasi.js';
 
 // The game's key codes, in the engine's order of keys.
@@ -204,6 +205,10 @@ function consoleLine(fd, text) {
 }
 
 function vibrate(strength, seconds) {
+  if (app) {
+    app.vibrate(strength, seconds);
+    return;
+  }
   // A phone's vibrator has one strength; a weak buzz is better left out than given in full.
   if (strength < 0.1 || typeof navigator.vibrate !== 'function') return;
   try {
@@ -226,6 +231,7 @@ export function openLink(url, bundled = () => null) {
     console.warn(`not a link: ${url}`);
     return false;
   }
+  if (app) return app.openLink(parsed, bundled);
   let address = null;
   if (parsed.protocol === 'https:' || parsed.protocol === 'http:') {
     address = parsed.href;

@@ -1,7 +1,9 @@
 // Phone manners: leaving the page pauses a run as a lost focus does in the window program and
 // silences the sound; coming back wakes the sound (the run waits for the player to continue).
 // While a run is on, the screen is kept awake where the browser offers a wake lock, and the
-// start tap asks for full screen in portrait where the browser allows it.
+// start tap asks for full screen in portrait where the browser allows it. The Android app does
+// both itself.
+import { app } from './app-bridge.js';
 
 export class Lifecycle {
   /// `onLeave()` runs when the page is hidden or left, `onReturn()` when it shows again.
@@ -38,6 +40,10 @@ export class Lifecycle {
   /// Keeps the screen on (true) or lets it sleep again (false).
   keepAwake(on) {
     this.wantAwake = on;
+    if (app) {
+      app.keepAwake(on);
+      return;
+    }
     if (on) this.requestWakeLock();
     else this.releaseWakeLock();
   }
@@ -64,7 +70,7 @@ export class Lifecycle {
   /// Full screen in portrait, on phones and tablets only: on a desktop it would take the
   /// player's whole monitor for a narrow field. Call inside the start tap.
   static async enterFullScreen() {
-    if (!matchMedia('(pointer: coarse)').matches) return;
+    if (app || !matchMedia('(pointer: coarse)').matches) return;
     const root = document.documentElement;
     try {
       if (!document.fullscreenElement && root.requestFullscreen) {

@@ -1,5 +1,6 @@
 // The page's flow: load the bundle behind a progress bar, wait for the start tap (browsers give
 // sound, and on some phones the motion sensors, only inside a gesture), then run the game.
+import { app } from './app-bridge.js';
 import { AudioOutput } from './audio.js';
 import { Game, steeringSource } from './game.js';
 import { BackButton, PointerAndKeys, TiltSensor } from './input.js';
@@ -36,8 +37,8 @@ function fail(message) {
 
 function registerServiceWorker() {
   // Service workers need a secure context (https, or localhost); elsewhere the game still
-  // plays, it only cannot open offline.
-  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  // plays, it only cannot open offline. The app has every file with it.
+  if (app || !('serviceWorker' in navigator) || !window.isSecureContext) return;
   navigator.serviceWorker.register('sw.js').catch((error) => {
     console.warn(`offline copy unavailable: ${error.message}`);
   });
@@ -116,10 +117,12 @@ async function runGame(bundle) {
     onKey: (name, down) => game.key(name, down),
     onPointer: (x, y, held) => game.pointer(x, y, held),
   });
-  new BackButton(() => {
+  const pressBack = () => {
     game.key('Back', true);
     game.key('Back', false);
-  });
+  };
+  if (app) app.onBack(pressBack);
+  else new BackButton(pressBack);
   // A tap also wakes sound a phone suspended while the page was away.
   canvas.addEventListener('pointerdown', () => audio.resume());
   // Until a sensor answers, a touch screen is taken to have one and a desktop to steer by keys.
@@ -159,6 +162,7 @@ async function runGame(bundle) {
 
 async function boot() {
   document.getElementById('retry-button').addEventListener('click', () => location.reload());
+  if (app?.refuseOldWebView()) return;
   let bundle;
   try {
     const list = await fetchBundleList();
