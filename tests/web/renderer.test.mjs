@@ -31,20 +31,23 @@ after(async () => {
   site?.server.close();
 });
 
-async function show(width, height, deviceScaleFactor) {
+// Shows the page at `width` x `height` CSS pixels and `deviceScaleFactor`, once the canvas has
+// `canvasRatio` device pixels to a CSS pixel. `at(x, y)` reads the screenshot at canvas pixels.
+async function show(width, height, deviceScaleFactor, canvasRatio = deviceScaleFactor) {
   await page.setViewport({ width, height, deviceScaleFactor });
   if (page.url() !== site.url) await page.goto(site.url);
   await page.waitForFunction(
     (w, h) => {
       const [cw, ch] = window.probe?.state().canvas ?? [];
       return cw === w && ch === h;
-    }, { timeout: 10000 }, Math.round(width * deviceScaleFactor), Math.round(height * deviceScaleFactor));
+    }, { timeout: 10000 }, Math.round(width * canvasRatio), Math.round(height * canvasRatio));
   // Two frames drawn at the new size.
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   const image = decodePng(await page.screenshot());
   const state = await page.evaluate(() => window.probe.state());
+  const scale = deviceScaleFactor / canvasRatio;
   const at = (x, y) => {
-    const i = (Math.round(y) * image.width + Math.round(x)) * 4;
+    const i = (Math.round(y * scale) * image.width + Math.round(x * scale)) * 4;
     return [...image.rgba.subarray(i, i + 3)];
   };
   return { image, state, at };
@@ -54,21 +57,23 @@ const close = (actual, expected, what) => {
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 3), `${what}: ${actual} against ${expected}`);
 };
 
-test('the field is the largest 9:16 box at the real pixel size, with bars on the spare sides', async () => {
+test('the field is the largest 9:16 box at the canvas\'s pixel size, with bars on the spare sides', async () => {
   const shapes = [
-    // css width, height, pixel ratio -> field x, y, width, height in device pixels
-    { size: [540, 960, 1], field: { x: 0, y: 0, width: 540, height: 960 } },
-    { size: [800, 600, 2], field: { x: 462, y: 0, width: 675, height: 1200 } },
-    { size: [360, 900, 3], field: { x: 0, y: 390, width: 1080, height: 1920 } },
+    // css width, height, pixel ratio, the canvas's ratio -> field x, y, width, height in its pixels
+    { size: [540, 960, 1, 1], field: { x: 0, y: 0, width: 540, height: 960 } },
+    { size: [800, 600, 2, 2], field: { x: 462, y: 0, width: 675, height: 1200 } },
+    // Past two device pixels to a CSS pixel the canvas stays at two and is scaled up.
+    { size: [360, 900, 3, 2], field: { x: 0, y: 260, width: 720, height: 1280 } },
   ];
   for (const { size, field } of shapes) {
     const { state, at, image } = await show(...size);
     assert.equal(image.width, Math.round(size[0] * size[2]));
+    assert.deepEqual(state.canvas, [size[0] * size[3], size[1] * size[3]], `canvas for ${size}`);
     assert.deepEqual(state.field, field, `field for ${size}`);
     const cx = field.x + field.width / 2;
     close(at(cx, field.y + field.height * 0.9), [255, 159, 90], `field colour for ${size}`);
-    if (field.x > 0) close(at(field.x / 2, image.height / 2), [0, 0, 0], `side bar for ${size}`);
-    if (field.y > 0) close(at(image.width / 2, field.y / 2), [0, 0, 0], `top bar for ${size}`);
+    if (field.x > 0) close(at(field.x / 2, state.canvas[1] / 2), [0, 0, 0], `side bar for ${size}`);
+    if (field.y > 0) close(at(state.canvas[0] / 2, field.y / 2), [0, 0, 0], `top bar for ${size}`);
     // The game hears the size it draws at.
     assert.deepEqual(state.resizes.at(-1), [field.width, field.height]);
   }
@@ -85,10 +90,37 @@ test('textures blend by their straight alpha, and later draws cover earlier ones
   close(at(w * 0.75, h * 0.875), [255, 159, 90], 'a freed texture draws nothing');
 });
 
+test('a frame like the one shown is not drawn again, and the picture stays until one differs', async () => {
+  await show(540, 960, 1);
+  const frames = () => page.evaluate(() => new Promise((resolve) => {
+    let left = 5;
+    const step = () => (--left > 0 ? requestAnimationFrame(step) : resolve());
+    requestAnimationFrame(step);
+  }));
+  const before = await page.evaluate(() => window.probe.drawCalls());
+  await frames();
+  assert.equal(await page.evaluate(() => window.probe.drawCalls()), before, 'no draws for five unchanged frames');
+  const { width: w, height: h } = (await page.evaluate(() => window.probe.state())).field;
+  const still = decodePng(await page.screenshot());
+  const pixel = (image, x, y) => [...image.rgba.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 3)];
+  close(pixel(still, w * 0.25, h * 0.125), [0, 0, 255], 'the picture still shows');
+  // The same batch over a replaced texture is a new picture.
+  await page.evaluate(() => window.probe.recolour());
+  await frames();
+  assert.ok(await page.evaluate(() => window.probe.drawCalls()) > before, 'drawn again');
+  close(pixel(decodePng(await page.screenshot()), w * 0.25, h * 0.125), [255, 0, 0], 'the new texture shows');
+  assert.deepEqual(page.errors, []);
+});
+
 test('page points map to field pixels through the letterbox and the pixel ratio', async () => {
   await show(800, 600, 2);
   const point = await page.evaluate(() => window.probe.toField(400, 300));
   // The page's centre is the field's centre: 675 x 1200 pixels, halved.
   assert.ok(Math.abs(point.x - 337.5) <= 1 && Math.abs(point.y - 600) <= 1, JSON.stringify(point));
+  // On a screen of three the canvas holds two device pixels to a CSS pixel: taps still land.
+  await show(360, 900, 3, 2);
+  const capped = await page.evaluate(() => [window.probe.toField(180, 450), window.probe.toField(0, 130)]);
+  assert.ok(Math.abs(capped[0].x - 360) <= 1 && Math.abs(capped[0].y - 640) <= 1, JSON.stringify(capped));
+  assert.ok(Math.abs(capped[1].x) <= 1 && Math.abs(capped[1].y) <= 1, JSON.stringify(capped));
   assert.deepEqual(page.errors, []);
 });

@@ -2,7 +2,9 @@
 // frame arrives as one batch (a vertex buffer, an index buffer and a list of texture runs),
 // streamed straight from the game's memory in one upload per buffer and drawn a run at a time.
 // The game's 9:16 field sits letterboxed in the canvas at its real pixel size, so nothing is
-// scaled after the game has drawn it.
+// scaled after the game has drawn it. A frame that draws what the canvas already shows is left
+// out.
+import { ShownFrame } from './shown-frame.js';
 
 const vertexShader = `#version 300 es
 in vec2 position;
@@ -36,6 +38,10 @@ export const vertexFloats = 8;
 const vertexBytes = vertexFloats * 4;
 /// The field's shape: width / height.
 export const fieldAspect = 9 / 16;
+/// The most device pixels the canvas gives a CSS pixel. A screen of three (most large phones)
+/// gets the picture scaled up by the browser: a phone's GPU then fills 4/9 of the pixels, and
+/// text and edges come out as sharp as on a screen of two, a little softer than its own.
+export const maxPixelRatio = 2;
 
 /// Where the field sits in a `width` x `height` pixel canvas: the largest 9:16 rectangle,
 /// centred, in whole pixels.
@@ -83,6 +89,7 @@ export class Renderer {
     this.textures = new Map();
     this.field = letterbox(1, 1);
     this.lost = false;
+    this.shown = new ShownFrame();
     canvas.addEventListener('webglcontextlost', (event) => {
       // Asking to keep it lets the browser hand the context back later.
       event.preventDefault();
@@ -103,6 +110,7 @@ export class Renderer {
     });
     if (!gl) throw new Error('this browser has no WebGL2');
     this.gl = gl;
+    this.shown.forget();
     const program = gl.createProgram();
     gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, vertexShader));
     gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, fragmentShader));
@@ -148,14 +156,16 @@ export class Renderer {
     return handle;
   }
 
-  // Follows the canvas's size in device pixels, through resizes, rotations and zoom changes.
+  // Follows the canvas's size in device pixels (at most `maxPixelRatio` to a CSS pixel),
+  // through resizes, rotations and zoom changes.
   watchSize() {
     const measure = (entry) => {
-      let width = Math.round(this.canvas.clientWidth * devicePixelRatio);
-      let height = Math.round(this.canvas.clientHeight * devicePixelRatio);
+      const ratio = Math.min(devicePixelRatio, maxPixelRatio);
+      let width = Math.round(this.canvas.clientWidth * ratio);
+      let height = Math.round(this.canvas.clientHeight * ratio);
       // The exact device pixels avoid a blur from rounding; an emulated scale factor (DevTools)
       // is missing from them, so they count only when they agree with the ratio.
-      const box = entry?.devicePixelContentBoxSize?.[0];
+      const box = ratio === devicePixelRatio ? entry?.devicePixelContentBoxSize?.[0] : undefined;
       if (box && Math.abs(box.inlineSize - width) <= 1 && Math.abs(box.blockSize - height) <= 1) {
         width = box.inlineSize;
         height = box.blockSize;
@@ -180,6 +190,7 @@ export class Renderer {
     if (this.canvas.width === width && this.canvas.height === height) return;
     this.canvas.width = width;
     this.canvas.height = height;
+    this.shown.forget();
     const field = letterbox(width, height);
     const changed = field.width !== this.field.width || field.height !== this.field.height;
     this.field = field;
@@ -217,6 +228,7 @@ export class Renderer {
   /// Texture `id` from straight RGBA pixels (rows from the top), replacing one of that id.
   setTexture(id, width, height, rgba) {
     this.freeTexture(id);
+    this.shown.forget();
     // Premultiplied texels keep the edges of drawings clean under linear filtering.
     const pixels = premultiplied(rgba);
     this.textures.set(id, { width, height, pixels, handle: this.lost ? null : this.upload(width, height, pixels) });
@@ -225,6 +237,7 @@ export class Renderer {
   freeTexture(id) {
     const texture = this.textures.get(id);
     if (!texture) return;
+    this.shown.forget();
     if (texture.handle && !this.lost) this.gl.deleteTexture(texture.handle);
     this.textures.delete(id);
   }
@@ -234,7 +247,7 @@ export class Renderer {
   /// (texture id, first index, index count) triples, texture 0 meaning untextured.
   drawFrame(clear, vertices, indices, draws) {
     this.clearColour = clear;
-    if (this.lost) return;
+    if (this.lost || this.shown.same(clear, vertices, indices, draws)) return;
     const gl = this.gl;
     const { width, height } = this.canvas;
     gl.disable(gl.SCISSOR_TEST);
