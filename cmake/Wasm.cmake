@@ -2,10 +2,10 @@
 # its exports (app/wasm/WasmExports.cpp) and provides its imports
 # (engine/platform/portable/HostImports.h). Included by CMakeLists.txt with the wasm toolchain.
 
-add_executable(tiltstreak ${APP_SOURCES})
+add_executable(tiltstreak)
 set_target_properties(tiltstreak PROPERTIES SUFFIX .wasm)
 target_compile_options(tiltstreak PRIVATE ${TILTSTREAK_NO_EXCEPTIONS})
-target_link_libraries(tiltstreak PRIVATE devtools stress)
+target_link_libraries(tiltstreak PRIVATE app samples)
 target_link_options(tiltstreak PRIVATE
   # A reactor: _initialize runs the constructors, then the host drives the exports.
   -mexec-model=reactor

@@ -1,5 +1,6 @@
 #include "engine/platform/AppInfo.h"
 
+#include "engine/platform/BuildStrings.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -29,22 +30,22 @@ std::string FileUrl(const std::string& path) {
 }  // namespace
 
 std::string_view AppInfo::Version() {
-    return TILTSTREAK_VERSION;
+    return BuildStrings::version;
 }
 
 std::string_view AppInfo::PackageId() {
-    return TILTSTREAK_PACKAGE_ID;
+    return BuildStrings::packageId;
 }
 
 std::string AppInfo::PrivacyUrl() {
-    if (const std::string_view link = TILTSTREAK_PRIVACY_LINK; !link.empty())
+    if (const std::string_view link = BuildStrings::privacyLink; !link.empty())
         return std::string(link);
-    const std::optional<std::filesystem::path> page = Resources::Locate(TILTSTREAK_PRIVACY_PAGE);
+    const std::optional<std::filesystem::path> page = Resources::Locate(BuildStrings::privacyPage);
     return page ? FileUrl(page->string()) : std::string();
 }
 
 std::string AppInfo::StoreUrl() {
-    return std::string(TILTSTREAK_STORE_URL_PREFIX) + TILTSTREAK_PACKAGE_ID;
+    return std::string(BuildStrings::storeUrlPrefix) + BuildStrings::packageId;
 }
 
 }  // namespace engine

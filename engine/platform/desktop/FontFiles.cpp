@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/BuildStrings.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ constexpr off_t maxFontBytes = off_t{32} << 20;
 }  // namespace
 
 const char* FontFiles::Path(FontFace face) {
-    return face == FontFace::Bold ? TILTSTREAK_FONT_BOLD : TILTSTREAK_FONT;
+    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
 }
 
 FontBytes FontFiles::Read(FontFace face) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/BuildStrings.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -46,7 +48,7 @@ std::vector<fs::path> PlatformPaths::ResourceRoots() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
         roots.push_back(exe.parent_path());
-    roots.emplace_back(TILTSTREAK_SOURCE_DIR);
+    roots.emplace_back(BuildStrings::sourceDir);
     return roots;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/BuildStrings.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct FileCloser {
 }  // namespace
 
 const char* FontFiles::Path(FontFace face) {
-    return face == FontFace::Bold ? TILTSTREAK_FONT_BOLD : TILTSTREAK_FONT;
+    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
 }
 
 FontBytes FontFiles::Read(FontFace face) {
