@@ -1,6 +1,7 @@
 # The portable build as one WebAssembly module, tiltstreak.wasm: a WASI reactor whose host calls
 # its exports (app/wasm/WasmExports.cpp) and provides its imports
-# (engine/platform/portable/HostImports.h). Included by CMakeLists.txt with the wasm toolchain.
+# (engine/platform/portable/HostImports.h), as the table in web/host/interface.js lists them.
+# Included by CMakeLists.txt with the wasm toolchain.
 
 add_executable(tiltstreak)
 set_target_properties(tiltstreak PROPERTIES SUFFIX .wasm)

@@ -57,7 +57,7 @@ void PlaySession::Frame(double nowSeconds) {
     const bool active = RunActive();
     if (active != wasActive) {
         wasActive = active;
-        host_run_active(active ? 1 : 0);
+        host_run_active_changed(active ? 1 : 0);
     }
 }
 

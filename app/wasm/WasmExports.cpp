@@ -1,6 +1,7 @@
-// The functions the wasm module exports to its host (web/host-interface.md describes them). The
-// module is a reactor: the host calls _initialize once, then start, then frame once per repaint
-// (the browser) or in a loop (the Node harness), pushing input before each frame.
+// The functions the wasm module exports to its host, as the table in web/host/interface.js lists
+// them (tests/wasm/interface.test.mjs checks the built module against it: a new export is a line
+// there too). The module is a reactor: the host calls _initialize once, then start, then frame
+// once per repaint (the browser) or in a loop (the Node harness), pushing input before each frame.
 
 #include <wasi/api.h>
 
@@ -29,6 +30,9 @@
 namespace tiltstreak {
 
 namespace {
+
+// The modes of the `steering` export (interface.js's steeringModes).
+enum class SteeringMode : int32_t { Tilt = 0, Keys = 1, Drag = 2 };
 
 struct Module {
     std::unique_ptr<HeadlessSession> headless;
@@ -156,8 +160,7 @@ TILTSTREAK_EXPORT("pointer") void tiltstreak_pointer(float x, float y, int32_t d
         State().play->Input().Pointer(x, y, down != 0);
 }
 
-/// Key `code` (engine::Key's order: Space, C, W, A, S, D, Up, Down, Left, Right, Escape, Back,
-/// Return, F11) went down or up.
+/// Key `code` (in engine::Key's order) went down or up.
 TILTSTREAK_EXPORT("key") void tiltstreak_key(int32_t code, int32_t down) {
     if (State().play && code >= 0 && code < static_cast<int32_t>(engine::keyCount))
         State().play->Input().Key(static_cast<engine::Key>(code), down != 0);
@@ -175,15 +178,16 @@ TILTSTREAK_EXPORT("focus") void tiltstreak_focus(int32_t focused) {
         State().play->Focus(focused != 0);
 }
 
-/// How this device steers, from the next scene on: 0 by tilt, 1 by keys (the development axes),
-/// 2 by dragging a finger (no tilt sensor answers).
+/// How this device steers, from the next scene on (a SteeringMode).
 TILTSTREAK_EXPORT("steering") void tiltstreak_steering(int32_t mode) {
+    using tiltstreak::SteeringMode;
     tiltstreak::Module& module = State();
-    module.scenes.useDevelopmentAxes = mode == 1;
-    module.scenes.steerKey = mode == 1 ? "tutorial_tilt_keys" : "tutorial_tilt";
+    const bool keys = mode == static_cast<int32_t>(SteeringMode::Keys);
+    module.scenes.useDevelopmentAxes = keys;
+    module.scenes.steerKey = keys ? "tutorial_tilt_keys" : "tutorial_tilt";
     if (module.play)
         module.play->UseSceneOptions(module.scenes);
-    tiltstreak::Steering::dragWithoutSensor = mode == 2;
+    tiltstreak::Steering::dragWithoutSensor = mode == static_cast<int32_t>(SteeringMode::Drag);
 }
 
 /// Room for `size` bytes the host fills (a name for `find`); give it back with `free`.

@@ -1,17 +1,16 @@
 // Binds the game's wasm to the page: the host imports hand rendering, sound, storage and links
 // to the page's modules, and the loop feeds input and time to the game once per animation frame.
-// The import and export names are those of web/host-interface.md in the source tree.
+// The imports and exports are those of the table in interface.js.
 import { app } from './app-bridge.js';
+import { hostImports } from './imports.js';
+import { keyCodes, steeringModes } from './interface.js';
 import { WasiShim } from './wasi.js';
 
-// The game's key codes, in the engine's order of keys.
-const keyCodes = ['Space', 'C', 'W', 'A', 'S', 'D', 'Up', 'Down', 'Left', 'Right', 'Escape', 'Back', 'Return', 'F11'];
 /// Where the steering comes from, as the game numbers them.
-export const steeringSource = { tilt: 0, keys: 1, drag: 2 };
+export const steeringSource = steeringModes;
 /// How many of the latest frames `frameStats` summarises.
 export const measuredFrames = 600;
 
-const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 
 export class Game {
@@ -36,52 +35,28 @@ export class Game {
     return this.instance.exports.memory.buffer;
   }
 
-  text(ptr, len) {
-    return utf8.decode(new Uint8Array(this.memory(), ptr, len));
-  }
-
   imports() {
     const { renderer, audio, storage, lifecycle, bundled } = this.host;
-    const view = (Type, ptr, count) => new Type(this.memory(), ptr, count);
     return {
       ...this.shim.imports,
-      tiltstreak: {
-        log_line: (level, ptr, len) => gameLine(level, this.text(ptr, len)),
-        link_open: (ptr, len) => (openLink(this.text(ptr, len), bundled) ? 1 : 0),
-        utc_offset: (unixSeconds) => -new Date(unixSeconds * 1000).getTimezoneOffset() * 60,
-        run_active: (playing) => lifecycle.keepAwake(playing !== 0),
-        vibrate: (strength, seconds) => vibrate(strength, seconds),
-
-        store_get: (keyPtr, keyLen, out, capacity) => {
-          const value = storage.get(this.text(keyPtr, keyLen));
-          if (value === null) return -1;
-          const bytes = encoder.encode(value);
-          if (bytes.length <= capacity) view(Uint8Array, out, bytes.length).set(bytes);
-          return bytes.length;
+      tiltstreak: hostImports(() => this.memory(), {
+        log: gameLine,
+        openLink: (url) => openLink(url, bundled),
+        runActiveChanged: (playing) => lifecycle.keepAwake(playing),
+        vibrate,
+        storage,
+        // The part of each frame spent handing its batch to WebGL is measured here.
+        renderer: {
+          setTexture: (id, width, height, rgba) => renderer.setTexture(id, width, height, rgba),
+          freeTexture: (id) => renderer.freeTexture(id),
+          drawFrame: (clear, vertices, indices, draws) => {
+            const started = performance.now();
+            renderer.drawFrame(clear, vertices, indices, draws);
+            this.submitCost += performance.now() - started;
+          },
         },
-        store_set: (keyPtr, keyLen, valuePtr, valueLen) =>
-          (storage.set(this.text(keyPtr, keyLen), this.text(valuePtr, valueLen)) ? 1 : 0),
-        store_delete: (keyPtr, keyLen) => storage.delete(this.text(keyPtr, keyLen)),
-
-        render_texture: (id, width, height, rgba) =>
-          renderer.setTexture(id, width, height, view(Uint8Array, rgba, width * height * 4)),
-        render_texture_free: (id) => renderer.freeTexture(id),
-        render_frame: (r, g, b, a, vertices, vertexCount, indices, indexCount, draws, drawCount) => {
-          const started = performance.now();
-          renderer.drawFrame([r, g, b, a], view(Float32Array, vertices, vertexCount * 8),
-            view(Int32Array, indices, indexCount), view(Int32Array, draws, drawCount * 3));
-          this.submitCost += performance.now() - started;
-        },
-
-        audio_clip: (id, samples, count, sampleRate) =>
-          audio.setClip(id, view(Float32Array, samples, count), sampleRate),
-        audio_clip_free: (id) => audio.freeClip(id),
-        audio_play: (voice, clip, gain, pitch, loop, reverb) =>
-          audio.play(voice, clip, gain, pitch, loop !== 0, reverb !== 0),
-        audio_set: (voice, gain, pitch, loop, reverb) => audio.set(voice, gain, pitch, loop !== 0, reverb !== 0),
-        audio_stop: (voice) => audio.stop(voice),
-        audio_master: (gain) => audio.setMaster(gain),
-      },
+        audio,
+      }),
     };
   }
 

@@ -1,10 +1,13 @@
-// The headless part of tiltstreak.wasm's host interface (web/host-interface.md) for Node: the log,
-// the lasting key/value storage, links and the time zone. Drawing and sound are counted and
-// dropped, so tests can see what the module asked for.
+// The headless part of tiltstreak.wasm's host interface (web/host/interface.js) for Node: the log,
+// the lasting key/value storage, links and the time zone, through the page's own import table
+// (web/host/imports.js). Drawing and sound are counted and dropped, so tests can see what the
+// module asked for.
 
 import { readFileSync, writeFileSync, renameSync, mkdirSync, existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { WASI } from 'node:wasi';
+
+import { hostImports } from '../host/imports.js';
 
 // The storage: kept in memory and, with a data folder, written through to one JSON file there
 // after every change, so a later run sees what an earlier one stored.
@@ -16,7 +19,7 @@ export class Storage {
       this.entries = new Map(Object.entries(JSON.parse(readFileSync(this.file, 'utf8'))));
   }
   get(key) { return this.entries.get(key); }
-  set(key, value) { this.entries.set(key, value); this.save(); }
+  set(key, value) { this.entries.set(key, value); this.save(); return true; }
   delete(key) { this.entries.delete(key); this.save(); }
   save() {
     if (!this.file) return;
@@ -36,55 +39,46 @@ export function emptyCounts() {
   };
 }
 
-function imports(memory, storage, counts, log) {
-  const utf8 = new TextDecoder();
-  const encoder = new TextEncoder();
-  const text = (pointer, length) => utf8.decode(new Uint8Array(memory(), pointer, length));
+// The services of a host without a display or speakers.
+function headlessHost(storage, counts, log) {
   const textures = new Set();
   return {
-    log_line: (level, pointer, length) => log(level, text(pointer, length)),
-    link_open: (pointer, length) => {
-      log(0, `link: ${text(pointer, length)}`);
-      return 1;
+    log,
+    openLink: (url) => {
+      log(0, `link: ${url}`);
+      return true;
     },
-    utc_offset: (unixSeconds) => -new Date(unixSeconds * 1000).getTimezoneOffset() * 60,
-    run_active: (playing) => counts.runActive.push(playing),
+    runActiveChanged: (playing) => counts.runActive.push(playing ? 1 : 0),
     vibrate: () => {},
-    store_get: (keyPointer, keyLength, out, capacity) => {
-      const value = storage.get(text(keyPointer, keyLength));
-      if (value === undefined) return -1;
-      const bytes = encoder.encode(value);
-      if (bytes.length <= capacity) new Uint8Array(memory(), out, bytes.length).set(bytes);
-      return bytes.length;
+    storage,
+    renderer: {
+      setTexture: (id) => { counts.textures += 1; textures.add(id); },
+      freeTexture: (id) => textures.delete(id),
+      drawFrame: (clear, vertices, index, run) => {
+        const vertexCount = vertices.length / 8;
+        const indexCount = index.length;
+        const drawCount = run.length / 3;
+        counts.frames += 1;
+        counts.lastFrame = { clear, vertexCount, indexCount, drawCount };
+        let covered = 0;
+        for (let d = 0; d < drawCount; ++d) {
+          const [texture, first, count] = run.subarray(d * 3, d * 3 + 3);
+          if (texture !== 0 && !textures.has(texture)) counts.problems.push(`unknown texture ${texture}`);
+          if (first !== covered || count % 3 !== 0) counts.problems.push(`draw ${d}: ${first} +${count}`);
+          covered = first + count;
+        }
+        if (covered !== indexCount) counts.problems.push(`draws cover ${covered} of ${indexCount}`);
+        if (index.some((i) => i < 0 || i >= vertexCount)) counts.problems.push('index out of range');
+      },
     },
-    store_set: (keyPointer, keyLength, valuePointer, valueLength) => {
-      storage.set(text(keyPointer, keyLength), text(valuePointer, valueLength));
-      return 1;
+    audio: {
+      setClip: () => { counts.clips += 1; },
+      freeClip: () => {},
+      play: () => { counts.plays += 1; },
+      set: () => {},
+      stop: () => { counts.stops += 1; },
+      setMaster: () => {},
     },
-    store_delete: (keyPointer, keyLength) => storage.delete(text(keyPointer, keyLength)),
-    render_texture: (id) => { counts.textures += 1; textures.add(id); },
-    render_texture_free: (id) => textures.delete(id),
-    render_frame: (r, g, b, a, vertices, vertexCount, indices, indexCount, draws, drawCount) => {
-      counts.frames += 1;
-      counts.lastFrame = { clear: [r, g, b, a], vertexCount, indexCount, drawCount };
-      const index = new Int32Array(memory(), indices, indexCount);
-      const run = new Int32Array(memory(), draws, drawCount * 3);
-      let covered = 0;
-      for (let d = 0; d < drawCount; ++d) {
-        const [texture, first, count] = run.subarray(d * 3, d * 3 + 3);
-        if (texture !== 0 && !textures.has(texture)) counts.problems.push(`unknown texture ${texture}`);
-        if (first !== covered || count % 3 !== 0) counts.problems.push(`draw ${d}: ${first} +${count}`);
-        covered = first + count;
-      }
-      if (covered !== indexCount) counts.problems.push(`draws cover ${covered} of ${indexCount}`);
-      if (index.some((i) => i < 0 || i >= vertexCount)) counts.problems.push('index out of range');
-    },
-    audio_clip: () => { counts.clips += 1; },
-    audio_clip_free: () => {},
-    audio_play: () => { counts.plays += 1; },
-    audio_set: () => {},
-    audio_stop: () => { counts.stops += 1; },
-    audio_master: () => {},
   };
 }
 
@@ -108,7 +102,7 @@ export async function instantiate({ wasm, bundle, args, dataDir = null, log = pr
   const module = await WebAssembly.compile(readFileSync(wasm));
   instance = await WebAssembly.instantiate(module, {
     wasi_snapshot_preview1: wasi.wasiImport,
-    tiltstreak: imports(() => instance.exports.memory.buffer, storage, counts, log),
+    tiltstreak: hostImports(() => instance.exports.memory.buffer, headlessHost(storage, counts, log)),
   });
   wasi.initialize(instance);
   return { game: instance.exports, memory: () => instance.exports.memory.buffer, storage, counts };
