@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "app/DataFolderSetup.h"
 #include "app/GameEngine.h"
 #include "app/HeadlessRunner.h"
+#include "app/Session.h"
 #include "devtools/Bots.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageBackend.h"
-#include "game/scenes/GameScenes.h"
-#include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
 
@@ -62,13 +60,11 @@ bool HeadlessSession::Start(int& code) {
             return false;
         }
     }
-    if (!OpenDataFolder())
+    session = std::make_unique<Session>(
+        SessionDef{.options = options, .scenes = {.debugMode = options.debug}});
+    if (!session->Prepare(code))
         return false;
-    engine::Random::Seed(options.seed);
-
-    std::optional<InputScript> script;
-    if (!InputScript::LoadOption(options.script, script))
-        return false;
+    std::optional<InputScript>& script = session->Script();
 
     GameEngineDef def;
     def.video = options.software || options.screenshotEvery > 0 || script
@@ -79,24 +75,18 @@ bool HeadlessSession::Start(int& code) {
         options.audioWav.empty() ? engine::AudioOutput::Silent : engine::AudioOutput::Loopback;
     def.recordAudio = !options.audioWav.empty();
     def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
-    engine = std::make_unique<GameEngine>(def);
-    engine::World& world = engine->World();
-    RegisterGameScenes(world, {.debugMode = options.debug});
-    const std::optional<int> startScene =
-        SampleRegistry::StartScene(world, options.scene, options.sample);
-    if (!startScene)
+    if (!session->Start(def, code))
         return false;
-    world.LoadSceneNow(*startScene);
+    engine = &session->Engine();
+    step = &session->Step();
 
     bot = MakeBot(options.bot);
     if (!options.bot.empty() && bot == nullptr)
         engine::Log::Error("Unknown bot: " + options.bot);
-    step = std::make_unique<FrameStep>(*engine);
     if (script) {
         target = std::make_unique<Target>(*engine->Scripted(), *step);
         step->Play(std::move(*script), *target);
     }
-    code = 0;
     return true;
 }
 
@@ -149,7 +139,7 @@ int HeadlessSession::Finish() {
             times.mean, times.p50, times.p99, times.max, FrameTimes::PeakRssMiB());
     }
     std::fflush(stdout);
-    const int exitCode = step ? step->ExitCode() : 0;
+    const int exitCode = step != nullptr ? step->ExitCode() : 0;
     return exitCode != 0 ? exitCode : everythingSaved ? 0 : 1;
 }
 

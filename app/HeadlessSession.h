@@ -11,9 +11,11 @@ namespace tiltstreak {
 
 class Bot;
 class GameEngine;
+class Session;
 
 /// One headless run taken a frame at a time: the desktop runner loops over it, and the wasm
-/// module's host calls it once per frame (a host page cannot block in a loop).
+/// module's host calls it once per frame (a host page cannot block in a loop). It boots through
+/// Session like every runner, and adds the bot, the screenshots and the summary.
 class HeadlessSession {
 public:
     explicit HeadlessSession(const Options& options);
@@ -37,8 +39,10 @@ private:
 
     Options options;
     std::chrono::steady_clock::time_point start;
-    std::unique_ptr<GameEngine> engine;
-    std::unique_ptr<FrameStep> step;
+    std::unique_ptr<Session> session;
+    // The session's engine and step, once it has started.
+    GameEngine* engine = nullptr;
+    FrameStep* step = nullptr;
     std::unique_ptr<Bot> bot;
     std::unique_ptr<Target> target;
     FrameTimes frameTimes;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "app/Session.h"
 #include "engine/platform/Platform.h"
 #include "game/gameplay/Game.h"
-#include "game/scenes/GameScenes.h"
 
 namespace tiltstreak {
 
@@ -75,13 +75,21 @@ SoakRun Soak::PlayRun() {
 }
 
 int RunSoak(int runs, int maxFrames, std::string_view bot, uint64_t seed) {
-    engine::Random::Seed(seed);
+    // The soak leaves the player's files alone and loads its scene itself, run after run.
+    SessionDef sessionDef;
+    sessionDef.options.seed = seed;
+    sessionDef.openDataFolder = false;
+    sessionDef.loadStartScene = false;
+    Session session(std::move(sessionDef));
+    int exitCode = 0;
+    if (!session.Prepare(exitCode))
+        return exitCode;
     GameEngineDef def;
     def.audio = engine::AudioOutput::Silent;
     def.ads.autoMode = engine::AdAutoMode::WatchToEnd;
-    GameEngine engine(def);
-    RegisterGameScenes(engine.World());
-    Soak soak(engine, bot.empty() ? "all" : bot, maxFrames);
+    if (!session.Start(def, exitCode))
+        return exitCode;
+    Soak soak(session.Engine(), bot.empty() ? "all" : bot, maxFrames);
     const int earlyRun = std::max(2, runs / 10);
     SoakRun early;
     SoakRun last;

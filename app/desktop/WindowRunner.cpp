@@ -6,9 +6,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/DataFolderSetup.h"
 #include "app/FrameStep.h"
 #include "app/GameEngine.h"
+#include "app/Session.h"
 #include "app/desktop/ArtWarmup.h"
 #include "app/desktop/AttractInput.h"
 #include "devtools/Bots.h"
@@ -16,8 +16,6 @@
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/desktop/SdlWindowBackend.h"
-#include "game/scenes/GameScenes.h"
-#include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
 
@@ -77,13 +75,25 @@ private:
 
 int RunWindow(const Options& options) {
     const auto start = Clock::now();
-    if (!OpenDataFolder())
-        return 2;
-    engine::Random::Seed(static_cast<uint64_t>(Clock::now().time_since_epoch().count()));
-
-    std::optional<InputScript> script;
-    if (!InputScript::LoadOption(options.script, script))
-        return 2;
+    // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
+    // Attract mode goes straight to a run. Each start plays new rhythms unless a seed was asked for.
+    SessionDef sessionDef{
+        .options = options,
+        .clockSeedUnlessGiven = true,
+        .scenes =
+            {
+                .useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty(),
+                .debugMode = options.debug,
+                .steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys",
+                .attractMode = !options.bot.empty(),
+            },
+    };
+    if (!options.bot.empty())
+        sessionDef.options.scene = 1;
+    Session session(std::move(sessionDef));
+    int exitCode = 0;
+    if (!session.Prepare(exitCode))
+        return exitCode;
 
     std::string error;
     std::unique_ptr<engine::SdlWindowBackend> opened = engine::SdlWindowBackend::Open({}, error);
@@ -106,36 +116,21 @@ int RunWindow(const Options& options) {
 
     GameEngineDef def;
     def.audio = engine::AudioOutput::Device;
-    const auto engine = std::make_unique<GameEngine>(def, std::move(opened), std::move(input));
-    engine::World& world = engine->World();
-    const double engineSeconds = SecondsSince(start);
-    engine::RenderSystem& render = engine->Render();
-    FrameStep step(*engine);
+    if (!session.Start(def, exitCode, std::move(opened), std::move(input)))
+        return exitCode;
+    const double sceneSeconds = session.SceneSeconds();
+    const double engineSeconds = SecondsSince(start) - sceneSeconds;
+    engine::World& world = session.Engine().World();
+    engine::RenderSystem& render = session.Engine().Render();
+    FrameStep& step = session.Step();
     // A phone app that loses the screen pauses its run; it resumes only when the player says.
     events->OnAppEvent([&step](engine::AppEvent event) {
         if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
             step.AppLeft();
     });
     WindowTarget target(*window, render);
-    if (script)
+    if (std::optional<InputScript>& script = session.Script())
         step.Play(std::move(*script), target);
-
-    // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
-    RegisterGameScenes(
-        world,
-        {
-            .useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty(),
-            .debugMode = options.debug,
-            .steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys",
-            .attractMode = !options.bot.empty(),
-        });
-    // Attract mode goes straight to a run.
-    const std::optional<int> startScene =
-        SampleRegistry::StartScene(world, options.bot.empty() ? options.scene : 1, options.sample);
-    if (!startScene)
-        return 2;
-    world.LoadSceneNow(*startScene);
-    const double sceneSeconds = SecondsSince(start) - engineSeconds;
 
     FrameStats stats;
     ArtWarmup warmup;

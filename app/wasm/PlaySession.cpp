@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "app/DataFolderSetup.h"
 #include "app/FrameStep.h"
 #include "app/GameEngine.h"
+#include "app/Session.h"
 #include "engine/input/portable/HostInputSource.h"
-#include "engine/platform/LocalClock.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/portable/HostImports.h"
 #include "engine/render/portable/HostRenderBackend.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
 #include "game/scenes/GameScenes.h"
-#include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
 
@@ -23,27 +20,21 @@ PlaySession::PlaySession(const Options& options, const SceneOptions& scenes, int
 PlaySession::~PlaySession() = default;
 
 bool PlaySession::Start(int& exitCode) {
-    OpenDataFolder();
     // Each visit plays new rhythms unless a seed was asked for.
-    engine::Random::Seed(options.seedGiven ? options.seed : engine::LocalClock::NowTicks());
-
+    session = std::make_unique<Session>(
+        SessionDef{.options = options, .clockSeedUnlessGiven = true, .scenes = scenes});
+    if (!session->Prepare(exitCode))
+        return false;
     auto ownDisplay = std::make_unique<engine::HostRenderBackend>(width, height);
     display = ownDisplay.get();
     auto ownInput = std::make_unique<engine::HostInputSource>();
     input = ownInput.get();
     GameEngineDef def;
     def.audio = engine::AudioOutput::Device;
-    engine = std::make_unique<GameEngine>(def, std::move(ownDisplay), std::move(ownInput));
-    engine::World& world = engine->World();
-    RegisterGameScenes(world, scenes);
-    const std::optional<int> startScene =
-        SampleRegistry::StartScene(world, options.scene, options.sample);
-    if (!startScene) {
-        exitCode = 2;
+    if (!session->Start(def, exitCode, std::move(ownDisplay), std::move(ownInput)))
         return false;
-    }
-    world.LoadSceneNow(*startScene);
-    step = std::make_unique<FrameStep>(*engine);
+    engine = &session->Engine();
+    step = &session->Step();
     return true;
 }
 
@@ -70,12 +61,12 @@ void PlaySession::Resize(int newWidth, int newHeight) {
 
 void PlaySession::UseSceneOptions(const SceneOptions& options) {
     scenes = options;
-    if (engine)
+    if (engine != nullptr)
         RegisterGameScenes(engine->World(), scenes);
 }
 
 void PlaySession::Focus(bool focused) {
-    if (!focused && step)
+    if (!focused && step != nullptr)
         step->AppLeft();
 }
 

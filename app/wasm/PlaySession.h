@@ -16,9 +16,10 @@ namespace tiltstreak {
 
 class FrameStep;
 class GameEngine;
+class Session;
 
 /// The game as a player meets it in the browser: drawn, heard and steered through the host, one
-/// frame each time the page is about to repaint.
+/// frame each time the page is about to repaint. It boots through Session like every runner.
 class PlaySession {
 public:
     /// `width` x `height`: the host's output in pixels; `scenes` as the host steers so far.
@@ -49,8 +50,10 @@ private:
     SceneOptions scenes;
     int width;
     int height;
-    std::unique_ptr<GameEngine> engine;
-    std::unique_ptr<FrameStep> step;
+    std::unique_ptr<Session> session;
+    // The session's engine and step, once it has started.
+    GameEngine* engine = nullptr;
+    FrameStep* step = nullptr;
     engine::HostRenderBackend* display = nullptr;
     engine::HostInputSource* input = nullptr;
     std::optional<double> lastFrame;

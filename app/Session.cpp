@@ -1,0 +1,54 @@
+#include "app/Session.h"
+
+#include <chrono>
+
+#include "app/DataFolderSetup.h"
+#include "app/FrameStep.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/Random.h"
+#include "game/scenes/GameScenes.h"
+#include "samples/SampleRegistry.h"
+
+namespace tiltstreak {
+
+Session::Session(SessionDef def) : def(std::move(def)) {}
+
+Session::~Session() = default;
+
+bool Session::Prepare(int& exitCode) {
+    exitCode = 2;
+    if (def.openDataFolder && !OpenDataFolder())
+        return false;
+    const Options& options = def.options;
+    seed = options.seedGiven || !def.clockSeedUnlessGiven ? options.seed
+                                                          : engine::LocalClock::NowTicks();
+    engine::Random::Seed(seed);
+    if (!InputScript::LoadOption(options.script, script))
+        return false;
+    exitCode = 0;
+    return true;
+}
+
+bool Session::Start(const GameEngineDef& engineDef, int& exitCode,
+                    std::unique_ptr<engine::RenderBackend> display,
+                    std::unique_ptr<engine::InputSource> input) {
+    exitCode = 2;
+    engine = std::make_unique<GameEngine>(engineDef, std::move(display), std::move(input));
+    const auto scenesStart = std::chrono::steady_clock::now();
+    engine::World& world = engine->World();
+    RegisterGameScenes(world, def.scenes);
+    if (def.loadStartScene) {
+        const std::optional<int> startScene =
+            SampleRegistry::StartScene(world, def.options.scene, def.options.sample);
+        if (!startScene)
+            return false;
+        world.LoadSceneNow(*startScene);
+    }
+    sceneSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - scenesStart).count();
+    step = std::make_unique<FrameStep>(*engine);
+    exitCode = 0;
+    return true;
+}
+
+}  // namespace tiltstreak

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/GameEngine.h"
+#include "app/Options.h"
+#include "devtools/InputScript.h"
+#include "game/scenes/SceneOptions.h"
+
+namespace tiltstreak {
+
+class FrameStep;
+
+/// What a runner asks of the boot. A new program option that changes how the game starts is read
+/// here, in Session::Prepare or Session::Start, so that every runner takes it the same way.
+struct SessionDef {
+    /// The command line: the seed, the start scene or sample and the input script.
+    Options options;
+    /// Without `--seed`: true seeds from the clock (a player's game plays new rhythms each time:
+    /// the window, the browser), false takes options.seed (runs that repeat: headless, the soak).
+    bool clockSeedUnlessGiven = false;
+    /// False leaves the data folder alone and keeps the store in memory (the soak measures the
+    /// game, not the player's files).
+    bool openDataFolder = true;
+    /// False builds no first scene: the runner loads its own (the soak, run after run).
+    bool loadStartScene = true;
+    SceneOptions scenes;
+};
+
+/// The one boot of the game, used by the window, the headless runner, the browser and the soak:
+/// the data folder, the random source, the input script, the engine, the game's scenes and the
+/// first scene, in that order, then a FrameStep for the runner's loop.
+class Session {
+public:
+    explicit Session(SessionDef def);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Opens the data folder, seeds the random source and reads the input script. False, with the
+    /// exit code (2), when the run cannot start; the reason is said on stderr or in the log.
+    bool Prepare(int& exitCode);
+    /// Builds the engine as `engineDef` says, with the runner's own display and input when it
+    /// brings them, registers the game's scenes and loads the first one. False, with the exit code
+    /// (2), for an unknown sample.
+    bool Start(const GameEngineDef& engineDef, int& exitCode,
+               std::unique_ptr<engine::RenderBackend> display = nullptr,
+               std::unique_ptr<engine::InputSource> input = nullptr);
+
+    const SessionDef& Def() const { return def; }
+    /// The script that Prepare read, for the runner to play through its own target.
+    std::optional<InputScript>& Script() { return script; }
+    GameEngine& Engine() const { return *engine; }
+    FrameStep& Step() const { return *step; }
+    /// Real seconds that registering the scenes and building the first one took in Start.
+    double SceneSeconds() const { return sceneSeconds; }
+    /// The seed Prepare gave the random source.
+    uint64_t Seed() const { return seed; }
+
+private:
+    SessionDef def;
+    std::optional<InputScript> script;
+    std::unique_ptr<GameEngine> engine;
+    std::unique_ptr<FrameStep> step;
+    double sceneSeconds = 0.0;
+    uint64_t seed = 0;
+};
+
+}  // namespace tiltstreak
