@@ -1,5 +1,8 @@
 #include "engine/platform/Settings.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/detail/SettingsStore.h"
@@ -65,7 +68,31 @@ int Settings::GetInt(const std::string& key, int defaultValue) const {
 float Settings::GetFloat(const std::string& key, float defaultValue) const {
     const std::optional<SettingValue> value =
         ReadAs(*store, key, SettingKind::Float, mismatchReported);
-    return value ? value->floatValue : defaultValue;
+    if (!value)
+        return defaultValue;
+    // No setting is an infinity or no number at all, and one spreads through everything it feeds.
+    if (!std::isfinite(value->floatValue)) {
+        if (mismatchReported.insert(key).second) {
+            Log::Error("settings store: '" + key + "' holds a number that is not finite; using " +
+                       "the default");
+        }
+        return defaultValue;
+    }
+    return value->floatValue;
+}
+
+float Settings::GetFloat(const std::string& key, float defaultValue, float lowest,
+                         float highest) const {
+    const float value = GetFloat(key, defaultValue);
+    if (value >= lowest && value <= highest)
+        return value;
+    if (mismatchReported.insert(key).second) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g to %g", static_cast<double>(lowest),
+                      static_cast<double>(highest));
+        Log::Error("settings store: '" + key + "' lies outside " + range + "; using the default");
+    }
+    return defaultValue;
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) const {

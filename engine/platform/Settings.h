@@ -40,8 +40,13 @@ public:
     Settings& operator=(const Settings&) = delete;
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
+    /// A stored float that is not finite reads as the default, said once per key.
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    /// For a number that only makes sense within bounds (a calibration): one outside
+    /// `lowest`..`highest` was written by no version of the game and reads as the default, said
+    /// once per key.
+    float GetFloat(const std::string& key, float defaultValue, float lowest, float highest) const;
 
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
@@ -79,7 +84,8 @@ private:
     std::unique_ptr<SettingsStore> store;
     // Batches open on this store; the outermost one begins and commits the change.
     int batchDepth = 0;
-    // Keys already reported as holding another type than a reader asked for.
+    // Keys already reported as holding another type than a reader asked for, or a number no
+    // reader takes.
     mutable std::set<std::string> mismatchReported;
 };
 

@@ -25,8 +25,11 @@ bool IsOn(const engine::Settings& settings, const char* key, const char* default
 Steering Steering::Load() {
     const engine::Settings& settings = engine::Settings::Current();
     Steering steering;
-    steering.neutralX = settings.GetFloat(keys::tiltNeutralX, keys::tiltNeutralXDefault);
-    steering.neutralY = settings.GetFloat(keys::tiltNeutralY, keys::tiltNeutralYDefault);
+    // An attitude's components lie within -1..1.
+    steering.neutralX =
+        settings.GetFloat(keys::tiltNeutralX, keys::tiltNeutralXDefault, -1.0f, 1.0f);
+    steering.neutralY =
+        settings.GetFloat(keys::tiltNeutralY, keys::tiltNeutralYDefault, -1.0f, 1.0f);
     steering.sensitivityX = Sensitivity(settings, keys::tiltSensitivityX);
     steering.sensitivityY = Sensitivity(settings, keys::tiltSensitivityY);
     steering.invertX = IsOn(settings, keys::tiltInvertX, keys::tiltInvertDefault);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "engine/platform/DataFiles.h"
@@ -220,7 +221,10 @@ struct SqliteSettingsStore::Database {
                     value.intValue = sqlite3_column_int(select, 1);
                     break;
                 case SettingKind::Float:
-                    value.floatValue = static_cast<float>(sqlite3_column_double(select, 1));
+                    // SQLite keeps a NaN as NULL, which would read back as 0.
+                    value.floatValue = sqlite3_column_type(select, 1) == SQLITE_NULL
+                                           ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(select, 1));
                     break;
                 case SettingKind::String: {
                     const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 1));

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "engine/platform/LogCapture.h"
@@ -141,6 +142,25 @@ TEST(Settings, ValueOfAnotherTypeReadsAsDefault) {
     EXPECT_EQ(store.GetInt("asInt", -1), -1);
     EXPECT_EQ(store.GetString("asInt"), "now text");
     EXPECT_EQ(store.KindOf("asInt"), SettingKind::String);
+}
+
+TEST(Settings, ANumberNoReaderTakesReadsAsTheDefaultSaidOncePerKey) {
+    TempFolder dir;
+    Settings store(dir.String());
+    store.SetFloat("infinite", std::numeric_limits<float>::infinity());
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("far", -5.0f);
+    engine::LogCapture log;
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(store.GetFloat("infinite", 0.25f), 0.25f);
+        EXPECT_EQ(store.GetFloat("nan", 0.25f), 0.25f);
+        EXPECT_EQ(store.GetFloat("far", 0.25f, -1.0f, 1.0f), 0.25f);
+        EXPECT_EQ(store.GetFloat("far", 0.25f), -5.0f);
+        EXPECT_EQ(store.GetFloat("far", 0.25f, -10.0f, 10.0f), -5.0f);
+    }
+    EXPECT_EQ(log.ErrorCount(), 3u);
+    for (const char* key : {"'infinite'", "'nan'", "'far' lies outside -1 to 1"})
+        EXPECT_EQ(log.CountContaining(key), 1u) << key;
 }
 
 TEST(Settings, DeleteKeyRemovesOnlyThatKey) {

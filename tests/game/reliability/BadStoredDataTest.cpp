@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,12 @@ std::vector<Spoiled> Cases() {
     cases.push_back({"LastTimeClicked", Text("99999999999999999999999")});
     cases.push_back({"LastTimeClicked", Text("18446744073709551615")});
     cases.push_back({"Map", Int(5)});
+    // A calibration that is no attitude: not finite, or past what a component of one can be.
+    for (const char* key : {"tiltNeutralX", "tiltNeutralY"}) {
+        cases.push_back({key, Float(std::numeric_limits<float>::infinity()), true});
+        cases.push_back({key, Float(std::numeric_limits<float>::quiet_NaN()), true});
+        cases.push_back({key, Float(-5.0f), true});
+    }
     return cases;
 }
 
@@ -97,6 +105,11 @@ TEST(BadStoredData, BothScenesStartAndPlayWhateverOneKeyHolds) {
         };
         play(0, 2.0f);
         play(1, 6.0f);
+        // The player is still on the field, wherever the stored numbers pointed it.
+        if (const engine::SceneObject* player = game.World().Find("Player")) {
+            const engine::Vector3 at = player->transform.Position();
+            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+        }
         size_t aboutKey = 0;
         for (const auto& line : log.Lines()) {
             if (line.level == engine::LogLevel::Error && line.text.find(c.key) != std::string::npos)
