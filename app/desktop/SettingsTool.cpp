@@ -108,6 +108,13 @@ int RunSettingsTool(const std::vector<std::string>& arguments, std::ostream& out
             << " cannot be written; nothing was changed\n";
         return 1;
     }
+    // A value of a kind this version does not know is neither shown nor replaced; a developer
+    // may still delete it.
+    if (const std::optional<std::string> why = store.WhyUnread(key); why && verb != "delete") {
+        err << "key '" << key << "' " << *why << "; nothing was " << (verb == "get" ? "read" : "changed")
+            << "\n";
+        return 1;
+    }
     if (verb == "set") {
         editor.Edit();
         return 0;

@@ -130,6 +130,10 @@ std::optional<SettingKind> Settings::KindOf(const std::string& key) const {
     return value ? std::optional<SettingKind>(value->kind) : std::nullopt;
 }
 
+std::optional<std::string> Settings::WhyUnread(const std::string& key) const {
+    return store->WhyUnread(key);
+}
+
 void Settings::DeleteKey(const std::string& key) {
     store->Remove(key);
 }

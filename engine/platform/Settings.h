@@ -55,6 +55,10 @@ public:
     bool HasKey(const std::string& key) const;
     /// The type `key` was last written with; empty when the key is absent.
     std::optional<SettingKind> KindOf(const std::string& key) const;
+    /// Why the entry under `key` is kept but reads as absent: it holds a kind of value this
+    /// version does not know (it is then never overwritten: writes last until the game closes),
+    /// or a value larger than any setting. Empty for an entry that reads, and for none.
+    std::optional<std::string> WhyUnread(const std::string& key) const;
     /// Removes `key` (developer tools only; the game never deletes a key).
     void DeleteKey(const std::string& key);
 

@@ -72,7 +72,7 @@ std::optional<GameEditor::Learnt> GameEditor::Learn() const {
 
 bool GameEditor::Delete() const {
     engine::Settings& store = engine::Settings::Current();
-    if (!store.KindOf(deleteKey))
+    if (!store.KindOf(deleteKey) && !store.WhyUnread(deleteKey))
         return false;
     store.DeleteKey(deleteKey);
     return true;

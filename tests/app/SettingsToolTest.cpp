@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
 #include "support/RunBinary.h"
+#include "support/StoredKind.h"
 #include "support/TempFolder.h"
 #include "support/WithoutRoot.h"
 
@@ -63,6 +64,27 @@ TEST(SettingsTool, GetPrintsTypeAndValueAndDeleteRemoves) {
     EXPECT_EQ(gone.out, "");
     EXPECT_NE(gone.err.find("absent"), std::string::npos);
     EXPECT_EQ(RunTool({"delete", "theme"}, d).code, 1);
+}
+
+TEST(SettingsTool, AValueOfAKindThisVersionDoesNotKnowIsNeitherShownNorReplaced) {
+    testsupport::TempFolder dir;
+    const std::string d = dir.String();
+    testsupport::StoreWithKind(d, "gCoin", "seven", 7);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"get", "gCoin"}, {"set", "gCoin", "int", "5"}}) {
+        const Result refused = RunTool(args, d);
+        EXPECT_EQ(refused.code, 1) << args[0];
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("key 'gCoin' holds a value of kind 7"), std::string::npos)
+            << refused.err;
+    }
+    {
+        engine::Settings store(d);
+        EXPECT_TRUE(store.WhyUnread("gCoin"));
+    }
+    EXPECT_EQ(RunTool({"delete", "gCoin"}, d).code, 0);
+    EXPECT_EQ(RunTool({"set", "gCoin", "int", "5"}, d).code, 0);
+    EXPECT_EQ(RunTool({"get", "gCoin"}, d).out, "5\n");
 }
 
 TEST(SettingsTool, BadArgumentsPrintUsageAndTouchNothing) {

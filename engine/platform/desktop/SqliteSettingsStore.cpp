@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <system_error>
 
 #include "engine/platform/DataFiles.h"
@@ -44,18 +45,34 @@ struct SqliteSettingsStore::Database {
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* version = nullptr;
     // Why the last Open failed: SQLite's message and extended error code.
     std::string failure;
     int failureCode = SQLITE_OK;
 
+    // Entries read or written so far (an absent key as empty): readers run every frame, and a
+    // read of the file copies the value. Dropped when another process (the settings tool) commits.
+    mutable std::map<std::string, std::optional<SettingValue>> cache;
+    mutable sqlite3_int64 seenVersion = -1;
+    // Rows that are never read: one of a kind this version does not know, which must also never be
+    // overwritten, or one too large for any setting.
+    struct Unread {
+        std::string why;
+        bool keep = false;
+    };
+    mutable std::map<std::string, Unread> unread;
+
     ~Database() { Close(); }
 
     void Close() {
-        for (sqlite3_stmt* stmt : {select, upsert, remove})
+        for (sqlite3_stmt* stmt : {select, upsert, remove, version})
             sqlite3_finalize(stmt);
-        select = upsert = remove = nullptr;
+        select = upsert = remove = version = nullptr;
         sqlite3_close_v2(handle);
         handle = nullptr;
+        cache.clear();
+        unread.clear();
+        seenVersion = -1;
     }
 
     // Keeps why opening failed; false, so that a caller can return it.
@@ -112,7 +129,10 @@ struct SqliteSettingsStore::Database {
         if (upsert == nullptr)
             return false;
         remove = Prepare("DELETE FROM settings WHERE key = ?1");
-        return remove != nullptr;
+        if (remove == nullptr)
+            return false;
+        version = Prepare("PRAGMA data_version");
+        return version != nullptr;
     }
 
     bool CheckIntegrity() {
@@ -190,6 +210,13 @@ struct SqliteSettingsStore::Database {
     void Write(const std::string& key, const SettingValue& value) {
         if (upsert == nullptr)
             return;
+        cache[key] = value;
+        if (const auto held = unread.find(key); held != unread.end()) {
+            // Lasts until the game closes; the row stays as it is for a version that knows it.
+            if (held->second.keep)
+                return;
+            unread.erase(held);
+        }
         BindKey(upsert, key);
         sqlite3_bind_int(upsert, 2, static_cast<int>(value.kind));
         switch (value.kind) {
@@ -210,34 +237,94 @@ struct SqliteSettingsStore::Database {
     std::optional<SettingValue> Read(const std::string& key) const {
         if (select == nullptr)
             return std::nullopt;
+        DropCacheOnOutsideCommit();
+        if (const auto cached = cache.find(key); cached != cache.end())
+            return cached->second;
+        std::optional<SettingValue> value;
+        if (!unread.contains(key))
+            value = Fetch(key);
+        cache.emplace(key, value);
+        return value;
+    }
+
+    void Forget(const std::string& key) {
+        cache[key] = std::nullopt;
+        unread.erase(key);
+    }
+
+    std::optional<std::string> WhyUnread(const std::string& key) const {
+        Read(key);
+        const auto held = unread.find(key);
+        return held != unread.end() ? std::optional<std::string>(held->second.why) : std::nullopt;
+    }
+
+private:
+    void DropCacheOnOutsideCommit() const {
+        if (sqlite3_step(version) == SQLITE_ROW) {
+            const sqlite3_int64 now = sqlite3_column_int64(version, 0);
+            if (now != seenVersion)
+                cache.clear();
+            seenVersion = now;
+        }
+        sqlite3_reset(version);
+    }
+
+    void Hold(const std::string& key, std::string why, bool keep) const {
+        Log::Error("settings store: '" + key + "' " + why +
+                   (keep ? "; it is kept as it is, and the default is used until the game closes"
+                         : "; using the default"));
+        unread[key] = Unread{std::move(why), keep};
+    }
+
+    std::optional<SettingValue> Fetch(const std::string& key) const {
         BindKey(select, key);
         std::optional<SettingValue> found;
         const int rc = sqlite3_step(select);
         if (rc == SQLITE_ROW) {
-            SettingValue& value = found.emplace();
-            value.kind = static_cast<SettingKind>(sqlite3_column_int(select, 0));
-            switch (value.kind) {
-                case SettingKind::Int:
-                    value.intValue = sqlite3_column_int(select, 1);
-                    break;
-                case SettingKind::Float:
-                    // SQLite keeps a NaN as NULL, which would read back as 0.
-                    value.floatValue = sqlite3_column_type(select, 1) == SQLITE_NULL
-                                           ? std::numeric_limits<float>::quiet_NaN()
-                                           : static_cast<float>(sqlite3_column_double(select, 1));
-                    break;
-                case SettingKind::String: {
-                    const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 1));
-                    value.text.assign(text != nullptr ? text : "",
-                                      static_cast<size_t>(sqlite3_column_bytes(select, 1)));
-                    break;
-                }
+            const sqlite3_int64 kind = sqlite3_column_int64(select, 0);
+            const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
+            if (kind < static_cast<int>(SettingKind::Int) ||
+                kind > static_cast<int>(SettingKind::String)) {
+                Hold(key,
+                     "holds a value of kind " + std::to_string(kind) +
+                         ", which this version does not know",
+                     true);
+            } else if (bytes > SettingsStore::maxValueBytes) {
+                Hold(key,
+                     "holds " + std::to_string(bytes) + " bytes, more than any setting (" +
+                         std::to_string(SettingsStore::maxValueBytes) + ")",
+                     false);
+            } else {
+                found = TakeValue(static_cast<SettingKind>(kind));
             }
         } else if (rc != SQLITE_DONE) {
             Log::Error("settings store: reading '" + key + "' failed: " + sqlite3_errmsg(handle));
         }
         Finish(select);
         return found;
+    }
+
+    SettingValue TakeValue(SettingKind kind) const {
+        SettingValue value;
+        value.kind = kind;
+        switch (kind) {
+            case SettingKind::Int:
+                value.intValue = sqlite3_column_int(select, 1);
+                break;
+            case SettingKind::Float:
+                // SQLite keeps a NaN as NULL, which would read back as 0.
+                value.floatValue = sqlite3_column_type(select, 1) == SQLITE_NULL
+                                       ? std::numeric_limits<float>::quiet_NaN()
+                                       : static_cast<float>(sqlite3_column_double(select, 1));
+                break;
+            case SettingKind::String: {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(select, 1));
+                value.text.assign(text != nullptr ? text : "",
+                                  static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+                break;
+            }
+        }
+        return value;
     }
 };
 
@@ -394,6 +481,10 @@ void SqliteSettingsStore::Write(const std::string& key, const SettingValue& valu
     db->Write(key, value);
 }
 
+std::optional<std::string> SqliteSettingsStore::WhyUnread(const std::string& key) const {
+    return db->WhyUnread(key);
+}
+
 void SqliteSettingsStore::BeginBatch() {
     db->Begin();
 }
@@ -405,6 +496,7 @@ void SqliteSettingsStore::CommitBatch() {
 void SqliteSettingsStore::Remove(const std::string& key) {
     if (db->remove == nullptr)
         return;
+    db->Forget(key);
     db->BindKey(db->remove, key);
     db->RunWrite(db->remove, key);
 }

@@ -24,6 +24,7 @@ public:
     std::optional<SettingValue> Read(const std::string& key) const override;
     void Write(const std::string& key, const SettingValue& value) override;
     void Remove(const std::string& key) override;
+    std::optional<std::string> WhyUnread(const std::string& key) const override;
     void BeginBatch() override;
     void CommitBatch() override;
     /// The store file in use (or shown, when it is read-only); ":memory:" when no file could be

@@ -26,10 +26,16 @@ public:
     /// used says so in the log and keeps its entries in memory.
     static std::unique_ptr<SettingsStore> Open(const std::string& folder);
 
+    /// Bytes; no setting the game keeps comes near it.
+    static constexpr size_t maxValueBytes = size_t{64} << 10;
+
     /// The entry under `key`; empty when there is none (a failed read is logged and reads so).
     virtual std::optional<SettingValue> Read(const std::string& key) const = 0;
     virtual void Write(const std::string& key, const SettingValue& value) = 0;
     virtual void Remove(const std::string& key) = 0;
+    /// Why the entry under `key` is kept but reads as absent (a kind this version does not know,
+    /// or a value larger than `maxValueBytes`); empty when it reads, or there is none.
+    virtual std::optional<std::string> WhyUnread(const std::string& key) const = 0;
     /// Writes between these two calls take effect together, at `CommitBatch`, or not at all.
     virtual void BeginBatch() = 0;
     virtual void CommitBatch() = 0;

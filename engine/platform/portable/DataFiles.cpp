@@ -17,13 +17,14 @@ bool DataFiles::MakeFolder(const std::string&, std::string&) {
 
 FileText DataFiles::Read(const std::string& path, size_t limit) {
     FileText file;
-    std::optional<std::string> text = HostStorage::Get(prefix + path);
-    if (!text) {
-        file.status = FileText::Status::Missing;
-        file.problem = "does not exist";
-    } else if (text->size() > limit) {
+    size_t tooLarge = 0;
+    std::optional<std::string> text = HostStorage::Get(prefix + path, limit, tooLarge);
+    if (tooLarge > 0) {
         file.status = FileText::Status::TooLarge;
         file.problem = "is larger than " + std::to_string(limit) + " bytes";
+    } else if (!text) {
+        file.status = FileText::Status::Missing;
+        file.problem = "does not exist";
     } else {
         file.status = FileText::Status::Read;
         file.text = std::move(*text);

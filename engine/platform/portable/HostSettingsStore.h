@@ -25,6 +25,7 @@ public:
     std::optional<SettingValue> Read(const std::string& key) const override;
     void Write(const std::string& key, const SettingValue& value) override;
     void Remove(const std::string& key) override;
+    std::optional<std::string> WhyUnread(const std::string& key) const override;
     void BeginBatch() override;
     void CommitBatch() override;
     const std::string& Location() const override { return location; }
@@ -45,6 +46,7 @@ private:
     // Writes the entries of the stored change record one by one; drops the record once all are in.
     void Settle();
     void Refused(const std::string& key);
+    void Hold(const std::string& key, std::string why, bool keep) const;
 
     std::string location = "host storage";
     bool keepsChanges = true;
@@ -55,6 +57,13 @@ private:
     Change unsettled;
     // Entries read or written so far; an absent key is remembered as empty.
     mutable std::map<std::string, std::optional<SettingValue>> cache;
+    // Entries never read: one of a kind this version does not know, which is also never
+    // overwritten, or one too large for any setting.
+    struct Unread {
+        std::string why;
+        bool keep = false;
+    };
+    mutable std::map<std::string, Unread> unread;
 };
 
 }  // namespace engine

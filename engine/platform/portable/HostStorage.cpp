@@ -11,10 +11,20 @@ int32_t Length(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> HostStorage::Get(const std::string& key) {
+    size_t tooLarge = 0;
+    return Get(key, std::numeric_limits<size_t>::max(), tooLarge);
+}
+
+std::optional<std::string> HostStorage::Get(const std::string& key, size_t limit,
+                                            size_t& tooLarge) {
     std::string value(256, '\0');
     int32_t length = host_store_get(key.data(), Length(key), value.data(), Length(value));
     if (length < 0)
         return std::nullopt;
+    if (static_cast<size_t>(length) > limit) {
+        tooLarge = static_cast<size_t>(length);
+        return std::nullopt;
+    }
     if (length > Length(value)) {
         value.resize(static_cast<size_t>(length));
         length = host_store_get(key.data(), Length(key), value.data(), Length(value));

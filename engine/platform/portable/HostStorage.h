@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,9 @@ namespace engine {
 class HostStorage {
 public:
     static std::optional<std::string> Get(const std::string& key);
+    /// The same for a value of at most `limit` bytes; a larger one is not copied: empty, with its
+    /// size in `tooLarge`.
+    static std::optional<std::string> Get(const std::string& key, size_t limit, size_t& tooLarge);
     /// False when the host refused to keep the value.
     static bool Set(const std::string& key, const std::string& value);
     static void Delete(const std::string& key);

@@ -12,7 +12,9 @@
 #include <limits>
 #include <optional>
 
+#include "../AllocationCounter.h"
 #include "engine/platform/LogCapture.h"
+#include "support/StoredKind.h"
 #include "support/TempFolder.h"
 #include "support/WithoutRoot.h"
 
@@ -161,6 +163,69 @@ TEST(Settings, ANumberNoReaderTakesReadsAsTheDefaultSaidOncePerKey) {
     EXPECT_EQ(log.ErrorCount(), 3u);
     for (const char* key : {"'infinite'", "'nan'", "'far' lies outside -1 to 1"})
         EXPECT_EQ(log.CountContaining(key), 1u) << key;
+}
+
+TEST(Settings, AValueLargerThanAnySettingIsKeptButReadsAsTheDefaultWithOneLine) {
+    TempFolder dir;
+    const std::string huge(50 << 20, '7');
+    {
+        Settings store(dir.String());
+        store.SetString("shakeLevel", huge);
+        store.SetInt("gCoin", 5);
+    }
+    engine::LogCapture log;
+    Settings store(dir.String());
+    {
+        // Read as a frame's readers do, again and again: no copy of the value is made.
+        testsupport::AllocationCounter allocations;
+        for (int frame = 0; frame < 100; ++frame) {
+            EXPECT_EQ(store.GetInt("shakeLevel", 10), 10);
+            EXPECT_TRUE(store.GetString("shakeLevel", "d") == "d");
+        }
+        EXPECT_LT(allocations.Count(), 10u);
+    }
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_EQ(log.CountContaining("'shakeLevel' holds 52428800 bytes"), 1u);
+    EXPECT_EQ(store.GetInt("gCoin"), 5);
+    // The game's own next value replaces it.
+    store.SetInt("shakeLevel", 4);
+    EXPECT_EQ(store.GetInt("shakeLevel", 10), 4);
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
+TEST(Settings, ARowOfAKindThisVersionDoesNotKnowIsKeptAndReadsAsTheDefault) {
+    TempFolder dir;
+    testsupport::StoreWithKind(dir.String(), "gCoin", "seven", 7);
+    {
+        engine::LogCapture log;
+        Settings store(dir.String());
+        store.SetInt("audio", 3);
+        EXPECT_EQ(store.GetInt("gCoin", 0), 0);
+        EXPECT_FALSE(store.HasKey("gCoin"));
+        ASSERT_TRUE(store.WhyUnread("gCoin"));
+        EXPECT_NE(store.WhyUnread("gCoin")->find("kind 7"), std::string::npos);
+        // The run's payout lasts for the run; the row stays for a version that knows it.
+        store.SetInt("gCoin", 20);
+        EXPECT_EQ(store.GetInt("gCoin", 0), 20);
+        {
+            Settings::Batch payout(store);
+            store.SetInt("gCoin", 40);
+            store.SetInt("highScore", 40);
+        }
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_EQ(log.CountContaining("'gCoin' holds a value of kind 7"), 1u);
+    }
+    Settings reopened(dir.String());
+    EXPECT_TRUE(reopened.WhyUnread("gCoin"));
+    EXPECT_EQ(reopened.GetInt("gCoin", 0), 0);
+    EXPECT_EQ(reopened.GetInt("highScore"), 40);
+    EXPECT_EQ(reopened.GetInt("audio"), 3);
+    EXPECT_FALSE(reopened.WhyUnread("audio"));
+    // A developer may still remove it.
+    reopened.DeleteKey("gCoin");
+    EXPECT_FALSE(reopened.WhyUnread("gCoin"));
+    reopened.SetInt("gCoin", 5);
+    EXPECT_EQ(reopened.GetInt("gCoin"), 5);
 }
 
 TEST(Settings, DeleteKeyRemovesOnlyThatKey) {
