@@ -228,6 +228,20 @@ TEST(Settings, ARowOfAKindThisVersionDoesNotKnowIsKeptAndReadsAsTheDefault) {
     EXPECT_EQ(reopened.GetInt("gCoin"), 5);
 }
 
+TEST(Settings, AWriteOfAnotherConnectionIsSeenByTheNextRead) {
+    // The settings tool may write while the game runs: what the game has read is read again.
+    TempFolder dir;
+    Settings game(dir.String());
+    game.SetInt("gCoin", 5);
+    EXPECT_EQ(game.GetInt("gCoin"), 5);
+    EXPECT_FALSE(game.HasKey("theme"));
+    Settings tool(dir.String());
+    tool.SetInt("gCoin", 9);
+    tool.SetString("theme", "#000000");
+    EXPECT_EQ(game.GetInt("gCoin"), 9);
+    EXPECT_EQ(game.GetString("theme"), "#000000");
+}
+
 TEST(Settings, DeleteKeyRemovesOnlyThatKey) {
     TempFolder dir;
     Settings store(dir.String());
