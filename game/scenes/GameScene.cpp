@@ -1,8 +1,10 @@
 #include "game/scenes/GameScene.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/AttractMode.h"
 #include "game/gameplay/Game.h"
+#include "game/player/PlayerMovementScript.h"
 #include "game/scenes/SceneOptions.h"
 #include "game/scenes/common/Services.h"
 #include "game/scenes/common/Transition.h"
@@ -27,6 +29,11 @@ void GameScene::Build(engine::World& world, const SceneOptions& options) {
     engine::SceneObject& field = Field::Build(world, game);
     engine::SceneObject& player = Player::Build(world, field, options);
     const Hud hud = Hud::Build(world, game, manager);
+    // The player never hides under the pause button or the health bars.
+    if (auto* movement = player.Get<PlayerMovementScript>()) {
+        for (const engine::Ref<engine::SceneObject>& element : {hud.pauseButton, hud.healthBars})
+            movement->keepClearOf.emplace_back(element->Get<engine::RectTransform>());
+    }
     Streak::Build(world, hud, field);
     TutorialDialogue::Build(world, hud, game, options.steerKey);
     PausePanel::Build(world, hud, player);

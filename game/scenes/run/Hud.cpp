@@ -117,7 +117,7 @@ void BuildScore(World& world, SceneObject& hud, Game& game, Hud& parts) {
     score.Add<engine::Animator>(ScorePop());
 }
 
-void BuildHealthBars(World& world, SceneObject& hud, HealthManager& health) {
+SceneObject& BuildHealthBars(World& world, SceneObject& hud, HealthManager& health) {
     SceneObject& bars =
         W::Element(world, hud, "HealthBars",
                    {.size = {360, 80}, .position = {230, -120}, .anchor = W::topLeft});
@@ -130,6 +130,7 @@ void BuildHealthBars(World& world, SceneObject& hud, HealthManager& health) {
         bar.Add<engine::Outline>().effectDistance = {0.0f, -4.0f};
         health.bars.emplace_back(bar.Add<engine::Animator>(HealthBar()));
     }
+    return bars;
 }
 
 SceneObject& BuildPauseButton(World& world, SceneObject& hud) {
@@ -172,7 +173,7 @@ Hud Hud::Build(World& world, Game& game, GameArchitecture::GameManager& manager)
 
     BuildScore(world, hud, game, parts);
     HealthManager& health = world.CreateObject("HealthManager").Add<HealthManager>();
-    BuildHealthBars(world, hud, health);
+    parts.healthBars = BuildHealthBars(world, hud, health);
     SceneObject& pause = BuildPauseButton(world, hud);
     parts.pauseButton = pause;
     game.pauseButton = pause.Get<engine::Button>();

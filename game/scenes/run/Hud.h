@@ -27,6 +27,8 @@ struct Hud {
     /// "HUD", covering the canvas.
     engine::Ref<engine::SceneObject> root;
     engine::Ref<engine::SceneObject> pauseButton;
+    /// The row of health bars in the top left corner.
+    engine::Ref<engine::SceneObject> healthBars;
     /// The score display's animator: "rise" lifts it over an open panel, "decrease" brings it
     /// back.
     engine::Ref<engine::Animator> scores;

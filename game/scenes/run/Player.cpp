@@ -112,7 +112,8 @@ SceneObject& BuildBody(World& world, const SceneOptions& options) {
     script.drag.span = 2.0f;
     script.deadShakeTime = 0.5f;
     script.inEditor = options.useDevelopmentAxes;
-    player.Add<PlayerMovementScript>();
+    // The dark rim reaches 0.05 beyond the collider; the rest is room for the camera's shake.
+    player.Add<PlayerMovementScript>().edgeMargin = 0.1f;
     player.Add<PlayerCollisionScript>();
     return player;
 }

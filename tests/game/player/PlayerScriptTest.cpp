@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/Tilt.h"
@@ -11,6 +14,8 @@
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/StreakSystem.h"
 #include "game/player/PlayerMovementScript.h"
@@ -120,33 +125,83 @@ TEST(PlayerScriptTest, HeldKeysAndADraggedFingerSteerAsAFirmTiltDoes) {
     }
 }
 
-// The whole body stays on screen, so a player pushed into a corner can still be hit there.
-TEST(PlayerScriptTest, TheWholeBodyStaysOnScreenWhateverTheVelocity) {
-    GameWorld world;
-    PlayerScript& player = LoadPlayer(world);
-    const engine::Vector2 limits = player.movementScript->screenLimits;
-    ASSERT_GT(limits.x, 2.0f);
-    ASSERT_NEAR(limits.y, 5.0f, 1e-4f);
-    const auto* body = player.Get<engine::CircleCollider2D>();
-    ASSERT_NE(body, nullptr);
-    const float radius = body->Radius();
-    ASSERT_GT(radius, 0.1f);
-    player.minSpeed = 12.0f;
-    player.inEditor = true;
-    player.axisShare = 1.0f;
-    const std::pair<float, float> pushes[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (const auto& [x, y] : pushes) {
-        world.Input().SetAxis("Horizontal", x);
-        world.Input().SetAxis("Vertical", y);
-        for (int frame = 0; frame < 90; ++frame) {
-            world.Frames(1);
-            const engine::Vector3 p = player.GetTransform().Position();
-            ASSERT_LE(std::fabs(p.x) + radius, limits.x + 1e-4f) << frame;
-            ASSERT_LE(std::fabs(p.y) + radius, limits.y + 1e-4f) << frame;
+// Screen pixels (origin bottom-left) to world units with the camera at rest at the origin.
+engine::Vector2 WorldAtRest(engine::Vector2 screen, float halfHeight) {
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    const float halfWidth = halfHeight * width / height;
+    return {(screen.x / width * 2.0f - 1.0f) * halfWidth,
+            (screen.y / height * 2.0f - 1.0f) * halfHeight};
+}
+
+// The whole drawn body stays on the screen and off the pause button and the health bars on every
+// screen shape, whatever the velocity: the player pushed into a corner stays in sight and in
+// reach, and never hides under the HUD.
+TEST(PlayerScriptTest, TheWholeBodyStaysInSightAndClearOfTheHudOnEveryScreenShape) {
+    const std::pair<int, int> shapes[] = {{540, 960}, {1170, 2532}, {1080, 2520}, {1536, 2048}};
+    for (const auto& [width, height] : shapes) {
+        tiltstreak::GameEngineDef def;
+        def.width = width;
+        def.height = height;
+        GameWorld world(def);
+        PlayerScript& player = LoadPlayer(world);
+        const float halfHeight = engine::Camera::Main()->OrthographicSize();
+        const engine::Vector2 screen =
+            WorldAtRest({static_cast<float>(width), static_cast<float>(height)}, halfHeight);
+        const auto* body = player.Get<engine::CircleCollider2D>();
+        ASSERT_NE(body, nullptr);
+        // The dark rim reaches a little beyond the collider.
+        const float radius = body->Radius() * 1.1f;
+        std::vector<std::pair<engine::Vector2, engine::Vector2>> hud;
+        for (const char* name : {"PauseButton", "HealthBars"}) {
+            const auto* rect = world.World().Find(name)->Get<engine::RectTransform>();
+            const engine::UiRect local = rect->Rect();
+            const engine::Affine2D toScreen = rect->LocalToScreen();
+            hud.emplace_back(WorldAtRest(toScreen.Apply(local.Min()), halfHeight),
+                             WorldAtRest(toScreen.Apply(local.Max()), halfHeight));
         }
-        // Pressed against the edge, not held short of it.
-        EXPECT_NEAR(std::fabs(player.GetTransform().Position().x) + radius, limits.x, 1e-3f);
-        EXPECT_NEAR(std::fabs(player.GetTransform().Position().y) + radius, limits.y, 1e-3f);
+        // Fast, and in long frames (a phone that stalls): a frame's step goes deep into the HUD.
+        player.minSpeed = 40.0f;
+        player.inEditor = true;
+        player.axisShare = 1.0f;
+        // Into each top corner from the middle, along the top and along the side, and into the
+        // bottom corners; the odd pushes go on from where the last one stopped.
+        const std::pair<float, float> pushes[] = {{1, 1},     {-1, 1}, {-1, -1}, {-1, 0.2f},
+                                                  {-0.7f, 1}, {1, -1}, {1, 0.2f}, {1, 1},
+                                                  {-1, 0.5f}, {-1, 1}, {1, 0.5f}};
+        int push = 0;
+        for (const auto& [x, y] : pushes) {
+            if (push++ % 2 == 0)
+                player.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+            world.Input().SetAxis("Horizontal", x);
+            world.Input().SetAxis("Vertical", y);
+            for (int frame = 0; frame < 40; ++frame) {
+                world.Frames(1, 0.05f);
+                const engine::Vector3 p = player.GetTransform().Position();
+                ASSERT_LE(std::fabs(p.x) + radius, screen.x + 1e-4f) << width << " " << frame;
+                ASSERT_LE(std::fabs(p.y) + radius, screen.y + 1e-4f) << width << " " << frame;
+                for (const auto& [low, high] : hud) {
+                    const float nearX = std::clamp(p.x, low.x, high.x);
+                    const float nearY = std::clamp(p.y, low.y, high.y);
+                    ASSERT_GE(std::hypot(p.x - nearX, p.y - nearY), radius - 1e-4f)
+                        << width << "x" << height << " push " << x << "," << y << " frame "
+                        << frame << " at " << p.x << "," << p.y;
+                }
+            }
+            // In a bottom corner, pressed close to both edges, not held far short of them (the top
+            // corners hold the HUD).
+            const engine::Vector3 p = player.GetTransform().Position();
+            if (y < 0.0f) {
+                EXPECT_GT(std::fabs(p.x) + radius, screen.x - 0.25f) << width << " " << x;
+                EXPECT_GT(std::fabs(p.y) + radius, screen.y - 0.25f) << width << " " << x;
+            }
+        }
+        // In the middle, under the score, the body reaches the top edge.
+        player.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        world.Input().SetAxis("Horizontal", 0.0f);
+        world.Input().SetAxis("Vertical", 1.0f);
+        world.Frames(90);
+        EXPECT_GT(player.GetTransform().Position().y + radius, screen.y - 0.25f) << width;
     }
 }
 
