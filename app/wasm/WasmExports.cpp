@@ -166,10 +166,10 @@ TILTSTREAK_EXPORT("key") void tiltstreak_key(int32_t code, int32_t down) {
         State().play->Input().Key(static_cast<engine::Key>(code), down != 0);
 }
 
-/// The device orientation's beta and gamma in degrees.
-TILTSTREAK_EXPORT("orientation") void tiltstreak_orientation(float beta, float gamma) {
+/// The reaction to gravity in the screen's axes (x right, y to the top edge, z out of the screen).
+TILTSTREAK_EXPORT("gravity") void tiltstreak_gravity(float x, float y, float z) {
     if (State().play)
-        State().play->Input().Orientation(beta, gamma);
+        State().play->Input().Gravity({x, y, z});
 }
 
 /// The page lost (0) or regained (1) the screen.

@@ -1,9 +1,6 @@
 #include "engine/input/Tilt.h"
 
 #include <cmath>
-#include <numbers>
-
-#include "engine/core/Mathf.h"
 
 namespace engine {
 
@@ -20,16 +17,6 @@ Quaternion Tilt::AttitudeFromGravity(const Vector3& up) {
         return {1.0f, 0.0f, 0.0f, 0.0f};
     const float n = std::sqrt(a.y * a.y + a.x * a.x + w * w);
     return {a.y / n, -a.x / n, 0.0f, w / n};
-}
-
-Vector3 Tilt::UpFromOrientation(float betaDegrees, float gammaDegrees) {
-    // The orientation turns device axes into the earth's by Rz(alpha) Rx(beta) Ry(gamma); the
-    // earth's up seen from the device is that turn undone on (0, 0, 1), where alpha drops out.
-    constexpr float toRadians = std::numbers::pi_v<float> / 180.0f;
-    const float beta = betaDegrees * toRadians;
-    const float gamma = gammaDegrees * toRadians;
-    return {-Mathf::Sin(gamma) * Mathf::Cos(beta), Mathf::Sin(beta),
-            Mathf::Cos(gamma) * Mathf::Cos(beta)};
 }
 
 }  // namespace engine

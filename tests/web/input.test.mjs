@@ -6,6 +6,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 
+import { upFromOrientation } from '../../web/host/input.js';
 import { launchBrowser, openPage } from './browser.mjs';
 import { serve, tempDir } from './fixtures.mjs';
 
@@ -33,17 +34,19 @@ async function open() {
   return page;
 }
 
-test('the tilt override reaches the game as beta and gamma; with no sensor the wait says so', async () => {
+test('the tilt override reaches the game as "up" in the screen\'s axes; with no sensor the wait says so', async () => {
   const page = await open();
   assert.equal(await page.evaluate(() => window.probe.sensorAnswers(300)), false);
   const cdp = await page.createCDPSession();
   await cdp.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: 23.07, gamma: 20 });
   assert.equal(await page.evaluate(() => window.probe.sensorAnswers(3000)), true);
-  const tilt = await page.evaluate(() => window.tilt);
+  const up = await page.evaluate(() => window.tilt);
   // Chromium rounds the angles it hands out to a tenth of a degree.
-  assert.ok(Math.abs(tilt.beta - 23.07) < 0.06 && Math.abs(tilt.gamma - 20) < 0.01, JSON.stringify(tilt));
+  const near = (actual, expected) => actual.every((c, i) => Math.abs(c - expected[i]) < 2e-3);
+  assert.ok(near(up, upFromOrientation(23.07, 20)), JSON.stringify(up));
   await cdp.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: 23.07, gamma: -20 });
-  await page.waitForFunction(() => Math.abs(window.tilt.gamma + 20) < 0.01, { timeout: 3000 });
+  const left = upFromOrientation(23.07, -20);
+  await page.waitForFunction((x) => Math.abs(window.tilt[0] - x) < 2e-3, { timeout: 3000 }, left[0]);
   await page.close();
 });
 

@@ -113,8 +113,9 @@ export class Game {
     if (code >= 0) this.instance?.exports.key(code, down ? 1 : 0);
   }
 
-  orientation({ beta, gamma }) {
-    this.instance?.exports.orientation(beta, gamma);
+  /// `up`: the reaction to gravity in the screen's axes (see input.js).
+  gravity([x, y, z]) {
+    this.instance?.exports.gravity(x, y, z);
   }
 
   focus(has) {

@@ -1,8 +1,9 @@
 // Input for the game from the page: the phone's tilt (deviceorientation, or devicemotion's
 // gravity where orientation gives nothing), touch and mouse as the pointer, and the keyboard as
-// in the window program. The game takes the tilt as deviceorientation's beta and gamma and turns
-// them into the attitude itself; the page first turns them to the screen's axes, so that a
-// phone held in landscape steers by the screen's edges, not the device's.
+// in the window program. The game takes the tilt as the reaction to gravity ("up") in the
+// screen's axes and makes the attitude from it, as the desktop does from its accelerometer; the
+// page turns the reading to the screen's axes, so that a phone held in landscape steers by the
+// screen's edges, not the device's.
 
 const degrees = Math.PI / 180;
 
@@ -22,22 +23,6 @@ export function upFromOrientation(beta, gamma) {
   return [-Math.cos(b) * Math.sin(g), Math.sin(b), Math.cos(b) * Math.cos(g)];
 }
 
-/// The beta and gamma (degrees) that give `up` (any length): the inverse of upFromOrientation,
-/// with beta kept within -90..90.
-export function orientationFromUp([x, y, z]) {
-  const length = Math.hypot(x, y, z);
-  if (length < 1e-9) return { beta: 0, gamma: 0 };
-  return {
-    beta: Math.asin(Math.max(-1, Math.min(1, y / length))) / degrees,
-    gamma: Math.atan2(-x, z) / degrees,
-  };
-}
-
-/// The tilt as the game should hear it for a screen turned `angle` degrees.
-export function screenOrientation(up, angle) {
-  return orientationFromUp(toScreenAxes(up, angle));
-}
-
 function screenAngle() {
   const angle = screen.orientation?.angle ?? window.orientation ?? 0;
   return Number(angle) || 0;
@@ -50,8 +35,8 @@ export const keyNames = {
   Escape: 'Escape', Enter: 'Return', NumpadEnter: 'Return',
 };
 
-/// Reads the tilt sensors and reports each reading, in the screen's axes, to
-/// `onTilt({ beta, gamma })`.
+/// Reads the tilt sensors and reports each reading, "up" in the screen's axes, to
+/// `onTilt([x, y, z])`.
 export class TiltSensor {
   constructor(onTilt) {
     this.onTilt = onTilt;
@@ -72,7 +57,7 @@ export class TiltSensor {
   }
 
   report(up) {
-    this.onTilt(screenOrientation(up, screenAngle()));
+    this.onTilt(toScreenAxes(up, screenAngle()));
     if (!this.answered) {
       this.answered = true;
       for (const resolve of this.waiters.splice(0)) resolve(true);

@@ -70,8 +70,9 @@ export const exports = {
   pointer: { params: 'x: f32, y: f32, down: i32' },
   // A key (keyCodes below) went down (1) or up (0).
   key: { params: 'code: i32, down: i32' },
-  // deviceorientation's beta and gamma in degrees.
-  orientation: { params: 'beta: f32, gamma: f32' },
+  // The reaction to gravity ("up") in the screen's axes: x to its right edge, y to its top edge,
+  // z out of it; any length. The module makes the attitude from it.
+  gravity: { params: 'x: f32, y: f32, z: f32' },
   // The page lost (0) or regained (1) the screen; a run under way pauses on 0.
   focus: { params: 'focused: i32' },
   // How this device steers from the next scene on (steeringModes below).

@@ -88,7 +88,7 @@ async function runGame(bundle) {
   const canvas = document.getElementById('game');
   let game = null;
   const renderer = new Renderer(canvas, { onResize: (w, h) => game?.resize(w, h) });
-  const sensor = new TiltSensor((tilt) => game?.orientation(tilt));
+  const sensor = new TiltSensor((up) => game?.gravity(up));
   const lifecycle = new Lifecycle({
     onLeave: () => {
       // The pause takes effect in the game's next frame; the browser runs none while the page is

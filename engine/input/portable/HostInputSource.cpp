@@ -28,8 +28,8 @@ void HostInputSource::Key(engine::Key key, bool down) {
     }
 }
 
-void HostInputSource::Orientation(float betaDegrees, float gammaDegrees) {
-    SetAttitude(Tilt::AttitudeFromGravity(Tilt::UpFromOrientation(betaDegrees, gammaDegrees)));
+void HostInputSource::Gravity(const Vector3& up) {
+    SetAttitude(Tilt::AttitudeFromGravity(up));
 }
 
 void HostInputSource::Rumble(float strength, float realSeconds) {

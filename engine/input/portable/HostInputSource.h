@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
@@ -12,9 +13,10 @@ public:
     void Pointer(float x, float y, bool down);
     /// A key went down or up.
     void Key(engine::Key key, bool down);
-    /// The device orientation in degrees (a browser's beta and gamma); it reaches the game as
-    /// the attitude while the game has the sensor on.
-    void Orientation(float betaDegrees, float gammaDegrees);
+    /// The reaction to gravity in screen axes (x right, y to the top edge, z out of the screen;
+    /// any unit), as the page reads it; it reaches the game as the attitude while the game has the
+    /// sensor on.
+    void Gravity(const Vector3& up);
 
     void Rumble(float strength, float realSeconds) override;
 

@@ -53,9 +53,12 @@ TEST(PlayerScriptTest, SpeedGrowsWithTheStreakUpToThreeTimesTheBase) {
 TEST(PlayerScriptTest, AComfortableTiltCrossesTheFieldInAboutOneAndAHalfSeconds) {
     GameWorld world;
     PlayerScript& player = LoadPlayer(world);
-    // The usual hold (the stored neutral) with the right edge lowered by 20 degrees.
-    world.Input().SetAttitude(
-        engine::Tilt::AttitudeFromGravity(engine::Tilt::UpFromOrientation(23.07f, 20.0f)));
+    // The usual hold (the stored neutral, top edge raised 23.07 degrees) with the right edge
+    // lowered by 20 degrees: "up" in device axes, as the page sends it.
+    const float beta = 23.07f * 3.14159265f / 180.0f;
+    const float gamma = 20.0f * 3.14159265f / 180.0f;
+    world.Input().SetAttitude(engine::Tilt::AttitudeFromGravity(
+        {-std::sin(gamma) * std::cos(beta), std::sin(beta), std::cos(gamma) * std::cos(beta)}));
     world.Frames(3);
     const float fieldWidth = 2.0f * player.movementScript->screenLimits.x;
     const float seconds = fieldWidth / player.rb->Velocity().x;
