@@ -2,6 +2,7 @@
 // to the page's modules, and the loop feeds input and time to the game once per animation frame.
 // The imports and exports are those of the table in interface.js.
 import { app } from './app-bridge.js';
+import { FrameLoop } from './frame-loop.js';
 import { hostImports } from './imports.js';
 import { keyCodes, steeringModes } from './interface.js';
 import { WasiShim } from './wasi.js';
@@ -51,7 +52,7 @@ export class Game {
           freeTexture: (id) => renderer.freeTexture(id),
           drawFrame: (clear, vertices, indices, draws) => {
             const started = performance.now();
-            renderer.drawFrame(clear, vertices, indices, draws);
+            if (renderer.drawFrame(clear, vertices, indices, draws)) this.drew = true;
             this.submitCost += performance.now() - started;
           },
         },
@@ -70,12 +71,14 @@ export class Game {
     const code = exports.start();
     this.shim.flush();
     if (code >= 0) throw new Error(`the game ended as it started (exit code ${code})`);
-    const loop = (now) => {
-      if (this.stopped) return;
-      requestAnimationFrame(loop);
+    this.loop = new FrameLoop((now) => {
+      if (this.stopped) return null;
+      this.drew = false;
       this.frame(now);
-    };
-    requestAnimationFrame(loop);
+      if (this.stopped) return null;
+      return !this.drew && exports.run_active() !== 1;
+    });
+    this.loop.start();
   }
 
   frame(now) {
@@ -102,15 +105,18 @@ export class Game {
 
   resize(width, height) {
     this.instance?.exports.resize(width, height);
+    this.loop?.wake();
   }
 
   pointer(x, y, held) {
     this.instance?.exports.pointer(x, y, held ? 1 : 0);
+    this.loop?.wake();
   }
 
   key(name, down) {
     const code = keyCodes.indexOf(name);
     if (code >= 0) this.instance?.exports.key(code, down ? 1 : 0);
+    this.loop?.wake();
   }
 
   /// `up`: the reaction to gravity in the screen's axes (see input.js).
@@ -120,10 +126,12 @@ export class Game {
 
   focus(has) {
     this.instance?.exports.focus(has ? 1 : 0);
+    this.loop?.wake();
   }
 
   steering(source) {
     this.instance?.exports.steering(source);
+    this.loop?.wake();
   }
 
   /// Where the active object `name` is, in page (CSS) pixels, or null: for tests and tools.

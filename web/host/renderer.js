@@ -244,10 +244,11 @@ export class Renderer {
 
   /// Shows one frame: the field cleared to `clear` ([r, g, b, a]), then the triangles of
   /// `indices` into `vertices` (`vertexFloats` floats each), run by run; `draws` holds
-  /// (texture id, first index, index count) triples, texture 0 meaning untextured.
+  /// (texture id, first index, index count) triples, texture 0 meaning untextured. False when
+  /// nothing was drawn: the frame is the one shown, or the context is lost.
   drawFrame(clear, vertices, indices, draws) {
     this.clearColour = clear;
-    if (this.lost || this.shown.same(clear, vertices, indices, draws)) return;
+    if (this.lost || this.shown.same(clear, vertices, indices, draws)) return false;
     const gl = this.gl;
     const { width, height } = this.canvas;
     gl.disable(gl.SCISSOR_TEST);
@@ -263,7 +264,7 @@ export class Renderer {
     gl.clearColor(clear[0], clear[1], clear[2], 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.uniform2f(this.fieldSizeUniform, field.width, field.height);
-    if (draws.length < 3 || indices.length === 0) return;
+    if (draws.length < 3 || indices.length === 0) return true;
 
     gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
@@ -282,5 +283,6 @@ export class Renderer {
       }
       gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
     }
+    return true;
   }
 }
