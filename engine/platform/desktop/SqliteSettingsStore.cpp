@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* fileName = "settings.db";
 constexpr const char* memoryPath = ":memory:";
+// Bytes: a store holds at least one page, and pages are never smaller.
+constexpr uintmax_t minStoreBytes = 512;
 
 // Each entry carries the kind it was written with, so a typed read can tell "absent" from
 // "stored as something else" without guessing from SQLite's storage classes. The value column has
@@ -387,11 +389,22 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& folder)
     std::string reason;
     int code = SQLITE_OK;
     bool openedReadOnly = false;
+    const uintmax_t size = regular ? fs::file_size(filePath, ec) : 0;
+    // Until its first checkpoint a new store keeps everything in its log, its file still empty.
+    const bool logged = fs::is_regular_file(filePath + "-wal", ec) &&
+                        fs::file_size(filePath + "-wal", ec) > 0 && !ec;
     if (present && !regular) {
         // SQLite would wait on a FIFO for ever or read a device without end.
         reason = "it is not a regular file";
         code = SQLITE_CANTOPEN;
+    } else if (size > 0 && size < minStoreBytes) {
+        // SQLite would take it for an empty store and write over it.
+        reason = "it is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+                 " long, shorter than any store";
+        code = SQLITE_NOTADB;
     } else if (TryOpen(filePath, reason, code)) {
+        if (present && size == 0 && !logged)
+            Log::Error("settings store " + filePath + " is empty; started a fresh store");
         if (sqlite3_db_readonly(db->handle, "main") != 1)
             return;
         db->Close();

@@ -267,6 +267,7 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
          std::nullopt},
         {"truncated header", [](const fs::path& db) { WriteFile(db, "SQLite format 3"); },
          std::nullopt},
+        {"one byte", [](const fs::path& db) { WriteFile(db, "S"); }, std::nullopt},
         {"folder in its place", [](const fs::path& db) { fs::create_directory(db); },
          std::nullopt},
         {"FIFO in its place", [](const fs::path& db) { ASSERT_EQ(::mkfifo(db.c_str(), 0600), 0); },
@@ -320,6 +321,23 @@ TEST(Settings, UnusableStoreIsMovedAsideAndAFreshOneUsed) {
         EXPECT_EQ(log.ErrorCount(), 0u);
         EXPECT_EQ(fresh.GetInt("gCoin"), 12);
     }
+}
+
+TEST(Settings, AnEmptyStoreFileStartsAFreshStoreAndSaysSoOnce) {
+    TempFolder dir;
+    WriteFile(dir.Path() / "settings.db", "");
+    {
+        engine::LogCapture log;
+        Settings store(dir.String());
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_EQ(log.CountContaining("settings.db is empty"), 1u);
+        EXPECT_TRUE(store.KeepsChanges());
+        store.SetInt("gCoin", 3);
+    }
+    engine::LogCapture log;
+    Settings again(dir.String());
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(again.GetInt("gCoin"), 3);
 }
 
 TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
