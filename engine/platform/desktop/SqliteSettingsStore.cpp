@@ -357,6 +357,23 @@ std::string WhyReadOnly(const std::string& folder, const std::string& file) {
     return "";
 }
 
+// Why SQLite could not write the log or the index beside the store at `file`; empty when it can
+// (or when they are yet to be made).
+std::string WhyJournalUnwritable(const std::string& file) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string path = file + suffix;
+        const std::string name = fs::path(path).filename().string();
+        if (!fs::exists(fs::symlink_status(path, ec)))
+            continue;
+        if (!fs::is_regular_file(fs::status(path, ec)))
+            return name + " is not a regular file";
+        if (::access(path.c_str(), W_OK) != 0)
+            return name + " cannot be written: " + std::strerror(errno);
+    }
+    return "";
+}
+
 // SQLite's integrity report puts each finding on a line of its own; the log keeps one per message.
 std::string OneLine(const std::string& text) {
     std::string line;
@@ -402,6 +419,10 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& folder)
         reason = "it is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
                  " long, shorter than any store";
         code = SQLITE_NOTADB;
+    } else if (present && !(reason = WhyJournalUnwritable(filePath)).empty()) {
+        // SQLite would open it, and fail at every write.
+        openedReadOnly = true;
+        code = SQLITE_READONLY;
     } else if (TryOpen(filePath, reason, code)) {
         if (present && size == 0 && !logged)
             Log::Error("settings store " + filePath + " is empty; started a fresh store");

@@ -500,3 +500,56 @@ TEST(Settings, ReadOnlyFolderShowsTheStoredEntriesAndKeepsChangesInMemory) {
         EXPECT_FALSE(writable.HasKey("highScore"));
     }
 }
+
+TEST(Settings, AJournalFileThatCannotBeWrittenMakesTheStoreReadOnly) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool folder;
+    };
+    const Case cases[] = {
+        {"a folder in place of the index", "settings.db-shm", true},
+        {"a folder in place of the log", "settings.db-wal", true},
+        {"an index of another user", "settings.db-shm", false},
+        {"a log of another user", "settings.db-wal", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const fs::path folder = dir.Path();
+        {
+            Settings store(folder.string());
+            store.SetInt("gCoin", 500);
+        }
+        // Everything but the journal file is the player's to write.
+        ::chmod(folder.c_str(), 0777);
+        ::chmod((folder / "settings.db").c_str(), 0666);
+        const fs::path journal = folder / c.file;
+        if (c.folder) {
+            fs::create_directory(journal);
+        } else {
+            WriteFile(journal, "");
+            ::chmod(journal.c_str(), 0444);
+        }
+        const std::string before = ReadFile(folder / "settings.db");
+        const std::optional<std::string> seen = testsupport::RunWithoutRoot([&] {
+            engine::LogCapture log;
+            Settings store(folder.string());
+            std::string report = std::to_string(store.GetInt("gCoin")) + " " +
+                                 std::to_string(store.KeepsChanges()) + " " +
+                                 std::to_string(log.CountContaining("is read-only"));
+            store.SetInt("gCoin", 520);
+            report += " " + std::to_string(store.GetInt("gCoin")) + " " +
+                      std::to_string(log.ErrorCount());
+            return report;
+        });
+        ASSERT_TRUE(seen.has_value());
+        // Shown as stored, said once, and the run's coins are there until it closes.
+        EXPECT_EQ(*seen, "500 0 1 520 1");
+        EXPECT_TRUE(ReadFile(folder / "settings.db") == before);
+        EXPECT_FALSE(fs::exists(folder / "settings.db.corrupt-1"));
+        fs::remove_all(journal);
+        Settings writable(folder.string());
+        EXPECT_EQ(writable.GetInt("gCoin"), 500);
+    }
+}
