@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <random>
 #include <system_error>
 
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SettingsRecovery.h"
+#include "engine/platform/desktop/WriteAheadLog.h"
 
 namespace engine {
 
@@ -63,6 +65,8 @@ struct SqliteSettingsStore::Database {
         bool keep = false;
     };
     mutable std::map<std::string, Unread> unread;
+    // The store's own number, written into the file header with every commit (0: none yet).
+    uint32_t stamp = 0;
 
     ~Database() { Close(); }
 
@@ -75,6 +79,7 @@ struct SqliteSettingsStore::Database {
         cache.clear();
         unread.clear();
         seenVersion = -1;
+        stamp = 0;
     }
 
     // Keeps why opening failed; false, so that a caller can return it.
@@ -134,7 +139,10 @@ struct SqliteSettingsStore::Database {
         if (remove == nullptr)
             return false;
         version = Prepare("PRAGMA data_version");
-        return version != nullptr;
+        if (version == nullptr)
+            return false;
+        TakeStamp();
+        return true;
     }
 
     bool CheckIntegrity() {
@@ -168,10 +176,56 @@ struct SqliteSettingsStore::Database {
     }
 
     void RunWrite(sqlite3_stmt* stmt, const std::string& key) {
-        if (sqlite3_step(stmt) != SQLITE_DONE) {
+        // Outside a batch each write is a commit of its own, stamped as every commit is.
+        const bool own = sqlite3_get_autocommit(handle) != 0 &&
+                         sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) ==
+                             SQLITE_OK;
+        const bool written = sqlite3_step(stmt) == SQLITE_DONE;
+        if (!written)
             Log::Error("settings store: writing '" + key + "' failed: " + sqlite3_errmsg(handle));
-        }
         Finish(stmt);
+        if (!own)
+            return;
+        if (!written) {
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            return;
+        }
+        CommitStamped("writing '" + key + "'");
+    }
+
+    // Writes the store's number into the file header inside the open transaction, so that every
+    // commit in the write-ahead log carries it.
+    void Stamp() {
+        if (stamp == 0)
+            return;
+        const std::string sql = "PRAGMA user_version = " + std::to_string(static_cast<int32_t>(stamp));
+        sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+
+    void CommitStamped(const std::string& what) {
+        Stamp();
+        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Error("settings store: " + what + " was not kept (" + sqlite3_errmsg(handle) + ")");
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+
+    // A store made before stores carried a number gets one; the file takes it at once.
+    void TakeStamp() {
+        sqlite3_stmt* stmt = Prepare("PRAGMA user_version");
+        if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
+            stamp = static_cast<uint32_t>(sqlite3_column_int(stmt, 0));
+        sqlite3_finalize(stmt);
+        if (stamp != 0 || sqlite3_db_readonly(handle, "main") == 1)
+            return;
+        std::random_device random;
+        while (stamp == 0)
+            stamp = random();
+        if (sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return;
+        Stamp();
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
     }
 
     void Begin() {
@@ -188,11 +242,7 @@ struct SqliteSettingsStore::Database {
     void Commit() {
         if (handle == nullptr || sqlite3_get_autocommit(handle) != 0)
             return;
-        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Log::Error(std::string("settings store: a change of several entries was not kept (") +
-                       sqlite3_errmsg(handle) + ")");
-            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+        CommitStamped("a change of several entries");
     }
 
     // Writes `rows` in one commit: one sync instead of one per entry.
@@ -202,11 +252,7 @@ struct SqliteSettingsStore::Database {
         sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
         for (const SettingsRecovery::Row& row : rows)
             Write(row.key, row.value);
-        if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Log::Error(std::string("settings store: keeping what still read failed: ") +
-                       sqlite3_errmsg(handle));
-            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
+        CommitStamped("keeping what still read");
     }
 
     void Write(const std::string& key, const SettingValue& value) {
@@ -407,6 +453,8 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& folder)
     int code = SQLITE_OK;
     bool openedReadOnly = false;
     const uintmax_t size = regular ? fs::file_size(filePath, ec) : 0;
+    if (regular && size >= minStoreBytes)
+        SetAsideForeignLog();
     // Until its first checkpoint a new store keeps everything in its log, its file still empty.
     const bool logged = fs::is_regular_file(filePath + "-wal", ec) &&
                         fs::file_size(filePath + "-wal", ec) > 0 && !ec;
@@ -449,6 +497,25 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& folder)
                "); settings last only until the game closes");
     filePath = memoryPath;
     OpenInMemory();
+}
+
+void SqliteSettingsStore::SetAsideForeignLog() {
+    const std::string log = filePath + "-wal";
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(log, ec)))
+        return;
+    const std::optional<WriteAheadLog::Contents> contents = WriteAheadLog::Read(log);
+    const uint32_t ours = WriteAheadLog::StampOfFile(filePath);
+    // A file made before stores carried a number cannot tell: its log is taken as its own.
+    if (!contents || !contents->stamp || ours == 0 || *contents->stamp == ours)
+        return;
+    const std::string movedTo = DataFiles::SetAside(log, "foreign");
+    if (!movedTo.empty())
+        fs::remove(filePath + "-shm", ec);
+    Log::Error("settings store " + filePath + ": the write-ahead log beside it belongs to another " +
+               "store (" + std::to_string(contents->commits) + " commits); " +
+               (movedTo.empty() ? "it could not be moved aside"
+                                : "moved it to " + movedTo + " and kept the settings of the file"));
 }
 
 void SqliteSettingsStore::Replace(const std::string& reason) {

@@ -36,6 +36,8 @@ private:
     struct Database;
     // Opens `path` as the store; on failure closes it again and says why (SQLite's error code).
     bool TryOpen(const std::string& path, std::string& reason, int& code);
+    // Moves a write-ahead log that another store wrote out of the way, before SQLite replays it.
+    void SetAsideForeignLog();
     // Moves a damaged store aside and starts a fresh one with what still read from it.
     void Replace(const std::string& reason);
     // Shows what the read-only store file holds from a copy in memory.

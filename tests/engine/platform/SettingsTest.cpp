@@ -553,3 +553,46 @@ TEST(Settings, AJournalFileThatCannotBeWrittenMakesTheStoreReadOnly) {
         EXPECT_EQ(writable.GetInt("gCoin"), 500);
     }
 }
+
+TEST(Settings, ALogFromAnotherStoreIsSetAsideAndTheFilesRowsKept) {
+    TempFolder dir;
+    const fs::path ours = dir.Path() / "ours";
+    const fs::path theirs = dir.Path() / "theirs";
+    {
+        Settings store(ours.string());
+        store.SetInt("gCoin", 1234);
+        store.SetString("theme", "#FC9F5B");
+    }
+    // Their log, as a killed game of theirs left it, put beside our file.
+    {
+        Settings store(theirs.string());
+        store.SetInt("gCoin", 5);
+        store.SetInt("gCoin", 7);
+        fs::copy_file(theirs / "settings.db-wal", ours / "settings.db-wal");
+    }
+    const std::string foreign = ReadFile(ours / "settings.db-wal");
+    {
+        engine::LogCapture log;
+        Settings store(ours.string());
+        EXPECT_EQ(store.GetInt("gCoin"), 1234);
+        EXPECT_EQ(store.GetString("theme"), "#FC9F5B");
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_EQ(log.CountContaining("settings.db-wal.foreign-1"), 1u);
+        store.SetInt("gCoin", 1240);
+    }
+    EXPECT_TRUE(ReadFile(ours / "settings.db-wal.foreign-1") == foreign);
+
+    // Our own log, as a killed game of ours left it, still brings back its last commits.
+    const fs::path copy = dir.Path() / "copy";
+    {
+        Settings store(ours.string());
+        store.SetInt("gCoin", 1250);
+        fs::create_directory(copy);
+        for (const char* name : {"settings.db", "settings.db-wal"})
+            fs::copy_file(ours / name, copy / name);
+    }
+    engine::LogCapture log;
+    Settings store(copy.string());
+    EXPECT_EQ(store.GetInt("gCoin"), 1250);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
