@@ -85,6 +85,7 @@ int RunWindow(const Options& options) {
                 .useDevelopmentAxes = options.tilt != "mouse" && options.bot.empty(),
                 .debugMode = options.debug,
                 .steerKey = options.tilt == "mouse" ? "tutorial_tilt_mouse" : "tutorial_tilt_keys",
+                .continueKey = "tutorial_continue_keys",
                 .attractMode = !options.bot.empty(),
             },
     };

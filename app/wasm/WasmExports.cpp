@@ -185,6 +185,8 @@ TILTSTREAK_EXPORT("steering") void tiltstreak_steering(int32_t mode) {
     const bool keys = mode == static_cast<int32_t>(SteeringMode::Keys);
     module.scenes.useDevelopmentAxes = keys;
     module.scenes.steerKey = keys ? "tutorial_tilt_keys" : "tutorial_tilt";
+    // A touch screen moves the tutorial on by a tap, a desktop by a click or Space.
+    module.scenes.continueKey = keys ? "tutorial_continue_keys" : "tutorial_continue_tap";
     if (module.play)
         module.play->UseSceneOptions(module.scenes);
     tiltstreak::Steering::dragWithoutSensor = mode == static_cast<int32_t>(SteeringMode::Drag);

@@ -23,6 +23,11 @@ inline constexpr int dieStreakDefault = 0;
 inline constexpr const char* playbutton = "playbutton";
 inline constexpr int playbuttonDefault = 0;
 
+/// 1 once the tutorial has been shown: a run from PLAY shows it only while this is 0 ("How to
+/// play" in the settings sets it back).
+inline constexpr const char* tutorialSeen = "tutorialSeen";
+inline constexpr int tutorialSeenDefault = 0;
+
 /// Sound effect level; volumes are multiplied by level / 10.
 inline constexpr const char* audio = "audio";
 inline constexpr int audioDefault = 8;

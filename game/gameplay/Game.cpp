@@ -60,8 +60,14 @@ void Game::OnCreate() {
     const bool fromPlayButton = settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1;
     if (fromPlayButton)
         settings.SetInt(keys::playbutton, 0);
+    // Once is enough: a player who has read it plays at once, and asks for it again in the
+    // settings.
+    const bool showTutorial =
+        fromPlayButton && settings.GetInt(keys::tutorialSeen, keys::tutorialSeenDefault) == 0;
+    if (showTutorial && tutorial)
+        settings.SetInt(keys::tutorialSeen, 1);
     if (tutorial)
-        tutorial->SetActive(fromPlayButton);
+        tutorial->SetActive(showTutorial);
 }
 
 void Game::OnFirstFrame() {

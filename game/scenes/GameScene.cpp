@@ -35,7 +35,7 @@ void GameScene::Build(engine::World& world, const SceneOptions& options) {
             movement->keepClearOf.emplace_back(element->Get<engine::RectTransform>());
     }
     Streak::Build(world, hud, field);
-    TutorialDialogue::Build(world, hud, game, options.steerKey);
+    TutorialDialogue::Build(world, hud, game, options.steerKey, options.continueKey);
     PausePanel::Build(world, hud, player);
     DeathPanel::Build(world, hud, game);
     LaunchMachine::Build(world, field, game);

@@ -13,6 +13,8 @@ struct SceneOptions {
     bool debugMode = false;
     /// Language key of the tutorial's first sentence, which says how this front end steers.
     std::string steerKey = "tutorial_tilt";
+    /// Language key of the hint under each tutorial box, which names this front end's input.
+    std::string continueKey = "tutorial_continue";
     /// A bot plays in the window (attract mode): a run that ended starts again by itself.
     bool attractMode = false;
 };

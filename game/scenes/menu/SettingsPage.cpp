@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/UI.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/MenuPanel.h"
@@ -120,8 +122,15 @@ void SettingsPage::Build(engine::World& world, const MenuPages& pages, MenuManag
     menu.versionText = W::Label(world, panel, "Version", {.size = {900, 60}, .position = {0, -580}},
                                 {.fontSize = 34, .color = menucolors::soft});
     pages.AddBackButton(world, pages.settings, "SettingsBackButton", pages.main);
-    W::TextButton(world, panel, "ControlsButton", {.size = {600, 110}, .position = {0, -300}},
+    W::TextButton(world, panel, "ControlsButton", {.size = {420, 110}, .position = {-230, -300}},
                   "menu_controls", {0.27f, 0.62f, 0.55f, 1.0f}, pages.Show(pages.controls));
+    // The tutorial again, in a run of its own.
+    W::TextButton(world, panel, "HowToPlayButton", {.size = {420, 110}, .position = {230, -300}},
+                  "menu_how_to_play", {0.36f, 0.44f, 0.72f, 1.0f}, [] {
+                      engine::Settings::Current().SetInt(keys::tutorialSeen, 0);
+                      if (GameArchitecture::GameManager::Instance)
+                          GameArchitecture::GameManager::Instance->LoadScene(1);
+                  });
 }
 
 }  // namespace tiltstreak

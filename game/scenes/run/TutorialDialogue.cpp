@@ -70,7 +70,8 @@ std::string SteerKey(const std::string& frontEndKey) {
     return Steering::Load().drag ? "tutorial_drag" : frontEndKey;
 }
 
-SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::string& steerKey) {
+SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::string& steerKey,
+                 const std::string& continueKey) {
     SceneObject& box = W::Element(world, root, "Box" + std::to_string(index), {.size = {920, 300}});
     box.Add<engine::Image>(engine::SpriteArt::RoundedBox(920, 300, 40), boxColor);
     box.Add<engine::Animator>(BoxAnimation());
@@ -95,7 +96,7 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::
         .vertical = engine::VerticalAlignment::Middle,
     });
     W::FitToBox(hint);
-    W::Translate(resume, "tutorial_continue");
+    W::Translate(resume, continueKey);
     resume.SetActive(false);
 
     auto& writer = box.Add<Writer>();
@@ -122,7 +123,7 @@ SceneObject& Box(engine::World& world, SceneObject& root, int index, const std::
 }  // namespace
 
 void TutorialDialogue::Build(engine::World& world, const Hud& hud, Game& game,
-                             const std::string& steerKey) {
+                             const std::string& steerKey, const std::string& continueKey) {
     // Low on the screen, below the platform the player starts on; nothing is launched while the
     // boxes are up, so no hazard comes from under it.
     SceneObject& root = W::Element(world, *hud.root, "Tutorial",
@@ -132,7 +133,7 @@ void TutorialDialogue::Build(engine::World& world, const Hud& hud, Game& game,
     const engine::Ref<DialogueManager> ref = dialogue;
     constexpr int last = static_cast<int>(sentenceKeys.size()) - 1;
     for (int i = 0; i <= last; ++i) {
-        Writer* writer = Box(world, root, i, steerKey).Get<Writer>();
+        Writer* writer = Box(world, root, i, steerKey, continueKey).Get<Writer>();
         writer->AfterEvent.AddListener([ref, i] {
             if (!ref)
                 return;

@@ -20,8 +20,9 @@ struct Hud;
 class TutorialDialogue {
 public:
     /// `steerKey` is the first sentence, which says how the front end steers.
+    /// `continueKey` is the hint under each box, which says how to move on.
     static void Build(engine::World& world, const Hud& hud, Game& game,
-                      const std::string& steerKey);
+                      const std::string& steerKey, const std::string& continueKey);
 };
 
 }  // namespace tiltstreak

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/ui/UI.h"
 #include "game/core/GameManager.h"
@@ -9,6 +10,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/text/WobblyText.h"
 #include "support/GameWorld.h"
+#include "support/MenuTestKit.h"
 
 using namespace engine;
 
@@ -123,6 +125,46 @@ TEST(Tutorial, TheFirstSentenceNamesTheControlsInUse) {
         ASSERT_TRUE(TypeOut(game, box)) << c.frontEndKey;
         EXPECT_EQ(box.FindChild("Text")->Get<RichText>()->GetText(), c.sentence)
             << c.frontEndKey << " " << c.steeringMode;
+    }
+}
+
+// A player reads the tutorial once: on the first run from PLAY, and again only when they ask
+// for it with "How to play" in the settings, which starts a run that shows it.
+TEST(Tutorial, ShowsOnTheFirstRunAndWhenAskedForOnly) {
+    testing_support::GameWorld game;
+    for (const bool shown : {true, false, false}) {
+        game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+        game.Load(1);
+        EXPECT_EQ(tiltstreak::Game::Instance->tutorial->ActiveSelf(), shown);
+    }
+    game.Load(0);
+    game.RunSeconds(1.0f);
+    ASSERT_TRUE(menutest::Click(game, "SettingsButton"));
+    game.RunSeconds(1.0f);
+    ASSERT_TRUE(menutest::Click(game, "HowToPlayButton"));
+    game.RunSeconds(2.0f);
+    ASSERT_EQ(game.World().ActiveSceneIndex(), 1);
+    EXPECT_TRUE(tiltstreak::Game::Instance->tutorial->ActiveSelf());
+    game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+    game.Load(1);
+    EXPECT_FALSE(tiltstreak::Game::Instance->tutorial->ActiveSelf());
+}
+
+// The hint under each box names only the input the device has.
+TEST(Tutorial, TheContinueHintNamesTheInputInUse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tutorial_continue_tap", "Tap >"},
+        {"tutorial_continue_keys", "Click or Space >"},
+    };
+    for (const auto& [key, hint] : cases) {
+        testing_support::GameWorld game;
+        game.SetSceneOptions({.continueKey = key});
+        game.Settings().SetInt(tiltstreak::keys::playbutton, 1);
+        game.Load(1);
+        SceneObject& box = *tiltstreak::Game::Instance->tutorial->Child(0);
+        ASSERT_TRUE(TypeOut(game, box)) << key;
+        game.Frames(1);
+        EXPECT_EQ(box.FindChild("Resume")->Get<RichText>()->GetText(), hint) << key;
     }
 }
 
