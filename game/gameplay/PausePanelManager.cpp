@@ -1,7 +1,10 @@
 #include "game/gameplay/PausePanelManager.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/core/GameManager.h"
@@ -63,20 +66,56 @@ void PausePanelManager::Pause(bool changeGameState) {
 }
 
 void PausePanelManager::Continue() {
+    if (resuming)
+        return;
     PlayRandomPitch("click", 0.8f, 1.2f);
     if (button)
         button->interactable = false;
+    Trigger(animator, "continue");
+    Trigger(scores, "decrease");
+    for (const auto& panelButton : panelButtons)
+        Trigger(panelButton, "continue");
+    const bool paused =
+        GameManager::Instance && GameManager::Instance->gameState() == GameState::PAUSED;
+    if (resumeCount && paused)
+        countRoutine = StartRoutine(CountThenResume());
+    else
+        Resume();
+}
+
+// The game stays stopped while the count runs, so it counts in real seconds.
+engine::Routine PausePanelManager::CountThenResume() {
+    resuming = true;
+    resumeCount->Object().SetActive(true);
+    for (int number = 3; number >= 1; --number) {
+        resumeCount->SetText(std::to_string(number));
+        if (AudioManager::Instance)
+            AudioManager::Instance->PlayClip("countdown", 1.0f + 0.2f * static_cast<float>(3 - number));
+        co_await engine::RealSeconds(resumeCountSeconds / 3.0f);
+    }
+    resumeCount->Object().SetActive(false);
+    resuming = false;
+    Resume();
+}
+
+void PausePanelManager::Resume() {
     SetState(GameState::INGAME);
     if (pauseButton) {
         pauseButton->SetActive(true);
         if (auto* pauseButtonButton = pauseButton->Get<engine::Button>())
             pauseButtonButton->interactable = true;
     }
-    Trigger(animator, "continue");
-    Trigger(scores, "decrease");
-    for (const auto& panelButton : panelButtons)
-        Trigger(panelButton, "continue");
     Invoke("ContinueEnum", 0.33f);
+}
+
+void PausePanelManager::Interrupt() {
+    if (!resuming)
+        return;
+    StopRoutine(countRoutine);
+    resuming = false;
+    if (resumeCount)
+        resumeCount->Object().SetActive(false);
+    Pause(true);
 }
 
 void PausePanelManager::ContinueEnum() {

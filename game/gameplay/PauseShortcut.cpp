@@ -33,7 +33,13 @@ void PauseShortcut::PauseRun() {
 }
 
 void PauseShortcut::AppLeft(const engine::World& world) {
-    if (PauseShortcut* shortcut = world.FindObjectOfType<PauseShortcut>())
+    PauseShortcut* shortcut = world.FindObjectOfType<PauseShortcut>();
+    if (shortcut == nullptr)
+        return;
+    // Back from elsewhere, the player continues when ready, not at the end of an old count.
+    if (shortcut->pausePanel && shortcut->pausePanel->Resuming())
+        shortcut->pausePanel->Interrupt();
+    else
         shortcut->PauseRun();
 }
 

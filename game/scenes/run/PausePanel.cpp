@@ -66,6 +66,13 @@ void PausePanel::Build(engine::World& world, const Hud& hud, SceneObject& player
     OpenFromPauseButton(*hud.pauseButton, manager);
     world.CreateObject("PauseShortcut").Add<PauseShortcut>().pausePanel = manager;
     Calibrate(world, calibrate, hud, player);
+
+    // Over the closing panel, where the run's own countdown stands.
+    SceneObject& count =
+        Widgets::Element(world, *hud.canvas, "ResumeCount", {.size = {600, 400}, .position = {0, 120}});
+    manager.resumeCount = Widgets::AddLabel(count, {.fontSize = 280, .bold = true});
+    count.Add<engine::Outline>().effectDistance = {0.0f, -8.0f};
+    count.SetActive(false);
 }
 
 }  // namespace tiltstreak

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "game/gameplay/PauseShortcut.h"
 #include "game/gameplay/RunFixture.h"
 #include "support/MenuTestKit.h"
@@ -46,10 +48,11 @@ TEST(PausePanelTest, PauseStopsTimeWhileThePulseRunsAndContinueResumes) {
     for (size_t i = 0; i < pulse.size(); ++i)
         EXPECT_NEAR(pulse[i], expected[i], 1e-4f) << i;
 
-    // The click above was the continue button.
+    // The click above was the continue button: play goes on after the short count.
+    run.world.RunSeconds(tiltstreak::PausePanelManager::resumeCountSeconds);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(pauseButton.ActiveSelf());
-    // 0.15 s after the click; the buttons go and the reverb ends at 0.33 s.
+    // Just after the count; the buttons go and the reverb ends 0.33 s later.
     EXPECT_TRUE(panel.panelButtons[0]->Object().ActiveSelf());
     EXPECT_TRUE(run.ReverbOn());
     run.world.RunSeconds(0.2f);
@@ -100,9 +103,57 @@ TEST(PausePanelTest, ARunEnteredFromThePausePanelPausesAgain) {
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         // Escape now continues the pause that focus loss opened.
         run.world.Input().Tap(engine::Key::Escape);
-        run.world.Frames(2);
+        run.world.RunSeconds(tiltstreak::PausePanelManager::resumeCountSeconds + 0.1f);
         EXPECT_EQ(run.Manager().gameState(), GameArchitecture::GameState::INGAME);
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+}
+
+// A tilted phone needs a moment before play goes on: continuing counts 3, 2, 1 in real time with
+// the game still stopped, by the button or by Back. Back again while counting changes nothing,
+// and leaving the app while counting keeps the run paused.
+TEST(PausePanelTest, ContinuingCountsThreeTwoOneBeforePlayGoesOn) {
+    for (const char* how : {"button", "back", "leave"}) {
+        SCOPED_TRACE(how);
+        RunFixture run;
+        run.world.RunSeconds(5.0f);
+        PausePanelManager& panel = PausePanel(run);
+        panel.Pause(true);
+        run.world.RunSeconds(0.5f);
+        if (std::string(how) == "button")
+            ASSERT_TRUE(PanelButton(panel, 0).Click());
+        else
+            run.world.Input().Tap(engine::Key::Escape);
+        const float runTime = engine::Time::time();
+        std::string counted;
+        for (float t = 0.0f; t < PausePanelManager::resumeCountSeconds - 0.1f; t += 1.0f / 60.0f) {
+            run.world.Frames(1);
+            ASSERT_EQ(engine::Time::timeScale(), 0.0f) << t;
+            const engine::SceneObject* count = run.world.World().Find("ResumeCount");
+            ASSERT_NE(count, nullptr) << t;
+            const std::string shown = count->Get<engine::RichText>()->GetText();
+            if (counted.empty() || counted.back() != shown.back())
+                counted += shown;
+            if (std::string(how) == "back" && t > 0.5f && t < 0.52f)
+                run.world.Input().Tap(engine::Key::Escape);
+            if (std::string(how) == "leave" && t > 0.5f) {
+                tiltstreak::PauseShortcut::AppLeft(run.world.World());
+                break;
+            }
+        }
+        if (std::string(how) == "leave") {
+            run.world.RunSeconds(3.0f);
+            EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+            EXPECT_EQ(run.world.World().Find("ResumeCount"), nullptr);
+            EXPECT_FALSE(panel.pauseButton->ActiveSelf()) << "the panel is open again";
+            continue;
+        }
+        EXPECT_EQ(counted, "321");
+        EXPECT_EQ(engine::Time::time(), runTime) << "the run stood still while counting";
+        run.world.RunSeconds(0.2f);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(run.world.World().Find("ResumeCount"), nullptr);
+        EXPECT_EQ(run.Manager().gameState(), GameArchitecture::GameState::INGAME);
     }
 }
 

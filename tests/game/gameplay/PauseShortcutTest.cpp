@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/gameplay/PausePanelManager.h"
 #include "game/gameplay/PauseShortcut.h"
 #include "game/gameplay/RunFixture.h"
 
@@ -35,8 +36,9 @@ TEST(PauseShortcutTest, EscapeOpensThePausePanelDuringARunAndClosesItAgain) {
     run.world.RunSeconds(3.0f);
     EXPECT_EQ(run.Manager().gameState(), GameState::PAUSED);
 
+    // Back continues, after the short count.
     run.world.Input().Tap(engine::Key::Back);
-    run.world.Frames(2);
+    run.world.RunSeconds(tiltstreak::PausePanelManager::resumeCountSeconds + 0.1f);
     PausedView resumed = See(run);
     EXPECT_EQ(resumed.state, GameState::INGAME);
     EXPECT_EQ(resumed.timeScale, 1.0f);

@@ -105,7 +105,7 @@ TEST_F(BlasterTest, APauseDuringItsShakeDoesNotPileShakesUp) {
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
     game.RunSeconds(5.0f);
     panel->Continue();
-    game.RunSeconds(0.5f);
+    game.RunSeconds(tiltstreak::PausePanelManager::resumeCountSeconds + 0.5f);
     ASSERT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_LE(LargestShakeOffset(5.0f), OneShakeReach() + 1e-4f);
 }
