@@ -34,10 +34,9 @@ BENCHMARK(StressFrameAllocations)->Arg(1000)->Unit(benchmark::kMillisecond);
 // Goes through every kind of wait, a child routine and a delayed call that re-arms itself.
 class Waiter : public Behaviour {
 public:
-    Waiter() { Invokable("Ping", &Waiter::Ping); }
     void OnCreate() override {
         StartRoutine(Cycle());
-        Invoke("Ping", 0.05f);
+        Invoke(&Waiter::Ping, 0.05f);
     }
     uint64_t pings = 0;
     uint64_t polls = 0;
@@ -46,7 +45,7 @@ public:
 private:
     void Ping() {
         ++pings;
-        Invoke("Ping", 0.05f);
+        Invoke(&Waiter::Ping, 0.05f);
     }
     Routine Child() {
         co_await NextFrame();

@@ -26,15 +26,15 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
     Object().GetWorld().GetScheduler().Stop(handle);
 }
 
-void Behaviour::Invoke(std::string_view name, float delaySeconds) {
-    for (const auto& [methodName, call] : invokables) {
-        if (methodName == name) {
-            Object().GetWorld().GetScheduler().ScheduleCall(Ref<Behaviour>(this), call,
-                                                            delaySeconds);
-            return;
-        }
-    }
-    Log::Error("Invoke: " + std::string(TypeName()) + " has no method named " + std::string(name));
+bool Behaviour::IsA(const void* self) const {
+    if (self == nullptr)
+        Log::Error("Invoke: a method of another class than " + std::string(TypeName()));
+    return self != nullptr;
+}
+
+void Behaviour::ScheduleCall(std::function<void(Behaviour&)> call, float delaySeconds) {
+    Object().GetWorld().GetScheduler().ScheduleCall(Ref<Behaviour>(this), std::move(call),
+                                                    delaySeconds);
 }
 
 }  // namespace engine

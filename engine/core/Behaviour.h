@@ -1,18 +1,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-/// A component with an enabled flag that hosts timed routines and can be invoked by name after a
-/// delay. A disabled behaviour gets no frame hooks; its routines go on.
+/// A component with an enabled flag that hosts timed routines and delayed calls of its methods. A
+/// disabled behaviour gets no frame hooks; its routines go on.
 class Behaviour : public Component {
 public:
     bool IsEnabled() const { return enabled; }
@@ -24,23 +21,26 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
 
-    /// Calls the method registered as `name` after `delaySeconds` of scaled time. The call is never
-    /// cancelled, except by the destruction of this behaviour; it fires while inactive too.
-    void Invoke(std::string_view name, float delaySeconds);
-
-protected:
-    /// Registers a method that `Invoke` can call by `name`.
+    /// Calls `method` of this behaviour after `delaySeconds` of scaled time, named as the method
+    /// itself (`Invoke(&Game::StartCountdown, 1.0f)`), so that a renamed method fails to compile
+    /// instead of never being called. The call is never cancelled, except by the destruction of
+    /// this behaviour; it fires while inactive too.
     template <class Self>
-    void Invokable(std::string name, void (Self::*method)()) {
-        invokables.emplace_back(std::move(name),
-                                [method](Behaviour& b) { (static_cast<Self&>(b).*method)(); });
+    void Invoke(void (Self::*method)(), float delaySeconds) {
+        static_assert(std::is_base_of_v<Behaviour, Self>, "Invoke calls a behaviour's own method");
+        if (!IsA(dynamic_cast<Self*>(this)))
+            return;
+        ScheduleCall([method](Behaviour& b) { (static_cast<Self&>(b).*method)(); }, delaySeconds);
     }
 
 private:
     friend class Scheduler;
+    // False, with an error line, when `self` is null: the method is of another class.
+    bool IsA(const void* self) const;
+    void ScheduleCall(std::function<void(Behaviour&)> call, float delaySeconds);
+
     bool enabled = true;
     uint32_t routineHead = 0;
-    std::vector<std::pair<std::string, std::function<void(Behaviour&)>>> invokables;
 };
 
 }  // namespace engine

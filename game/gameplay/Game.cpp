@@ -42,20 +42,12 @@ void SetLabelActive(const engine::Ref<engine::RichText>& label, bool active) {
 
 }  // namespace
 
-Game::Game() {
-    Invokable("StartCountdown", &Game::StartCountdown);
-    Invokable("StartLaunchMachine", &Game::StartLaunchMachine);
-    Invokable("AfterStartLaunchMachine", &Game::AfterStartLaunchMachine);
-    Invokable("diePanelPause", &Game::diePanelPause);
-    Invokable("IncreaseCoinAfterDie", &Game::IncreaseCoinAfterDie);
-}
-
 void Game::OnCreate() {
     Instance = this;
     if (engine::SceneObject* playerObject = engine::FindWithTag("Player"))
         player = playerObject->Get<PlayerScript>();
     ShowScore();
-    Invoke("StartCountdown", 1.0f);
+    Invoke(&Game::StartCountdown, 1.0f);
     engine::Settings& settings = engine::Settings::Current();
     const bool fromPlayButton = settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1;
     if (fromPlayButton)
@@ -81,7 +73,7 @@ void Game::StartCountdown() {
         borders->SetActive(true);
     if (countdown)
         countdown->SetActive(true);
-    Invoke("StartLaunchMachine", 3.0f);
+    Invoke(&Game::StartLaunchMachine, 3.0f);
 }
 
 void Game::StartLaunchMachine() {
@@ -90,7 +82,7 @@ void Game::StartLaunchMachine() {
         if (auto* animator = borders->Get<engine::Animator>())
             animator->SetTrigger("disappear");
     }
-    Invoke("AfterStartLaunchMachine", 0.6f);
+    Invoke(&Game::AfterStartLaunchMachine, 0.6f);
     if (launcherManager)
         StartRoutine(LaunchAfterTutorial());
 }
@@ -150,7 +142,7 @@ engine::Routine Game::Die() {
     if (pauseButton)
         pauseButton->interactable = false;
     isDead = true;
-    Invoke("diePanelPause", 3.0f);
+    Invoke(&Game::diePanelPause, 3.0f);
     co_await engine::NextFrame();
 }
 
@@ -169,7 +161,7 @@ void Game::DieStreakAd() {
 void Game::diePanelPause() {
     if (usedDoubleCoin)
         SetLabelActive(doubleCoinText, true);
-    Invoke("IncreaseCoinAfterDie", 1.0f);
+    Invoke(&Game::IncreaseCoinAfterDie, 1.0f);
     if (highScoreText)
         highScoreText->SetText(highScoreString);
     coinsPaid = score;
@@ -223,7 +215,7 @@ void Game::Revive() {
     if (diePanel)
         diePanel->Continue();
     isDead = false;
-    Invoke("StartCountdown", 1.0f);
+    Invoke(&Game::StartCountdown, 1.0f);
 }
 
 void Game::DoubleCoin() {

@@ -21,8 +21,6 @@ class PlayerScript;
 /// death with its payout, and the two rewards of the death panel.
 class Game : public engine::Behaviour {
 public:
-    Game();
-
     static inline engine::Ref<Game> Instance;
     engine::Ref<PlayerScript> player;
     engine::Ref<InterstitialManager> interstitialManager;

@@ -39,10 +39,6 @@ void Trigger(const engine::Ref<engine::Animator>& animator, std::string_view nam
 
 }  // namespace
 
-PausePanelManager::PausePanelManager() {
-    Invokable("ContinueEnum", &PausePanelManager::ContinueEnum);
-}
-
 void PausePanelManager::OnCreate() {
     animator = Get<engine::Animator>();
     button = Get<engine::Button>();
@@ -105,7 +101,7 @@ void PausePanelManager::Resume() {
         if (auto* pauseButtonButton = pauseButton->Get<engine::Button>())
             pauseButtonButton->interactable = true;
     }
-    Invoke("ContinueEnum", 0.33f);
+    Invoke(&PausePanelManager::ContinueEnum, 0.33f);
 }
 
 void PausePanelManager::Interrupt() {

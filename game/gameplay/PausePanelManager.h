@@ -16,8 +16,6 @@ namespace tiltstreak {
 /// without pausing); its buttons retry the run or go back to the menu.
 class PausePanelManager : public engine::Behaviour {
 public:
-    PausePanelManager();
-
     engine::Ref<engine::SceneObject> pauseButton;
     engine::Ref<engine::Animator> scores;
     std::vector<engine::Ref<engine::Animator>> panelButtons;

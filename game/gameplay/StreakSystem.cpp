@@ -12,10 +12,6 @@
 
 namespace tiltstreak {
 
-StreakSystem::StreakSystem() {
-    Invokable("CleanStreakText", &StreakSystem::CleanStreakText);
-}
-
 void StreakSystem::OnCreate() {
     Instance = this;
     if (streakText)
@@ -69,7 +65,7 @@ void StreakSystem::FinishStreak() {
         streakTextAnim->SetTrigger("disable");
     if (streakSliderAnim)
         streakSliderAnim->SetTrigger("end");
-    Invoke("CleanStreakText", 0.25f);
+    Invoke(&StreakSystem::CleanStreakText, 0.25f);
     streakTimer = 0.0f;
     if (streakSliderPS)
         streakSliderPS->Stop();

@@ -15,8 +15,6 @@ namespace tiltstreak {
 /// when the timer runs out, and ends without it on a hit.
 class StreakSystem : public engine::Behaviour {
 public:
-    StreakSystem();
-
     static inline engine::Ref<StreakSystem> Instance;
 
     int streak = 0;

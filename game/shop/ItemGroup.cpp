@@ -12,10 +12,6 @@ namespace tiltstreak {
 using GameArchitecture::AudioManager;
 using GameArchitecture::GameManager;
 
-ItemGroup::ItemGroup() {
-    Invokable("CheckIfSelected", &ItemGroup::CheckIfSelected);
-}
-
 void ItemGroup::OnCreate() {
     engine::SceneObject* container = Object().Child(0);
     if (container == nullptr)
@@ -25,7 +21,7 @@ void ItemGroup::OnCreate() {
 }
 
 void ItemGroup::OnFirstFrame() {
-    Invoke("CheckIfSelected", 0.0f);
+    Invoke(&ItemGroup::CheckIfSelected, 0.0f);
 }
 
 void ItemGroup::CheckIfSelected() {

@@ -17,8 +17,6 @@ class ItemManager;
 /// `prefName`.
 class ItemGroup : public engine::Behaviour {
 public:
-    ItemGroup();
-
     std::string prefName;
     std::vector<engine::Ref<ItemManager>> items;
     int selectedIndex = 0;

@@ -11,7 +11,12 @@ constexpr float frameSeconds = 1.0f / 60.0f;
 
 class Caller : public Behaviour {
 public:
-    Caller() { Invokable("Ring", &Caller::Ring); }
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+
+class Stranger : public Behaviour {
+public:
     void Ring() { ++rings; }
     int rings = 0;
 };
@@ -21,7 +26,7 @@ public:
 TEST(DelayedCall, FiresOnceAfterItsDelayInScaledTimeAlsoWhileInactive) {
     World world;
     Caller& caller = world.CreateObject("c").Add<Caller>();
-    caller.Invoke("Ring", 1.0f);
+    caller.Invoke(&Caller::Ring, 1.0f);
     caller.Object().SetActive(false);
     for (int i = 0; i < 59; ++i)
         world.Frame(frameSeconds);
@@ -36,7 +41,7 @@ TEST(DelayedCall, FiresOnceAfterItsDelayInScaledTimeAlsoWhileInactive) {
 TEST(DelayedCall, WaitsWhileTimeIsStoppedAndDiesWithItsComponent) {
     World world;
     Caller& caller = world.CreateObject("c").Add<Caller>();
-    caller.Invoke("Ring", 0.1f);
+    caller.Invoke(&Caller::Ring, 0.1f);
     Time::SetTimeScale(0.0f);
     for (int i = 0; i < 60; ++i)
         world.Frame(frameSeconds);
@@ -44,16 +49,20 @@ TEST(DelayedCall, WaitsWhileTimeIsStoppedAndDiesWithItsComponent) {
     Time::SetTimeScale(1.0f);
 
     Caller& other = world.CreateObject("o").Add<Caller>();
-    other.Invoke("Ring", 0.1f);
+    other.Invoke(&Caller::Ring, 0.1f);
     world.Destroy(other.Object());
     for (int i = 0; i < 30; ++i)
         world.Frame(frameSeconds);
     EXPECT_EQ(caller.rings, 1);
 }
 
-TEST(DelayedCall, UnknownNameIsAnErrorLine) {
+// A renamed method no longer compiles; a method of another class is refused when it is asked for.
+TEST(DelayedCall, AMethodOfAnotherClassIsAnErrorLineAndNeverRuns) {
     World world;
     LogCapture log;
-    world.CreateObject("c").Add<Caller>().Invoke("Nope", 0.0f);
+    Caller& caller = world.CreateObject("c").Add<Caller>();
+    caller.Invoke(&Stranger::Ring, 0.0f);
+    world.Frame(frameSeconds);
     EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_EQ(caller.rings, 0);
 }
