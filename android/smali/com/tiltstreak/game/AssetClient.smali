@@ -178,6 +178,22 @@
     return-object v0
 .end method
 
+# The system may end the page's renderer: to free memory while the app is away, or in a crash.
+# Unhandled, that closes the app; instead the Activity starts again with a fresh WebView and the
+# page loads anew (a run under way is lost, the stored game is not).
+.method public onRenderProcessGone(Landroid/webkit/WebView;Landroid/webkit/RenderProcessGoneDetail;)Z
+    .registers 5
+    invoke-virtual {p1}, Landroid/webkit/WebView;->getContext()Landroid/content/Context;
+    move-result-object v0
+    instance-of v1, v0, Landroid/app/Activity;
+    if-eqz v1, :handled
+    check-cast v0, Landroid/app/Activity;
+    invoke-virtual {v0}, Landroid/app/Activity;->recreate()V
+    :handled
+    const/4 v0, 0x1
+    return v0
+.end method
+
 # The page stays on its origin: a navigation anywhere else is refused here (the page hands links
 # to the app's bridge, which opens them outside).
 .method public shouldOverrideUrlLoading(Landroid/webkit/WebView;Landroid/webkit/WebResourceRequest;)Z

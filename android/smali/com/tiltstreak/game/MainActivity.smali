@@ -21,6 +21,9 @@
     new-instance v0, Landroid/webkit/WebView;
     invoke-direct {v0, p0}, Landroid/webkit/WebView;-><init>(Landroid/content/Context;)V
     iput-object v0, p0, Lcom/tiltstreak/game/MainActivity;->webView:Landroid/webkit/WebView;
+    # The field's orange until the page paints, not a white flash.
+    const v1, -0x60a6
+    invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setBackgroundColor(I)V
 
     invoke-virtual {v0}, Landroid/webkit/WebView;->getSettings()Landroid/webkit/WebSettings;
     move-result-object v1

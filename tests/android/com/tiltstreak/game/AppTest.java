@@ -6,6 +6,7 @@ import android.net.Uri;
 import android.os.Bundle;
 import android.os.Vibrator;
 import android.util.Log;
+import android.webkit.RenderProcessGoneDetail;
 import android.webkit.WebResourceRequest;
 import android.webkit.WebResourceResponse;
 import android.webkit.WebView;
@@ -137,6 +138,7 @@ public final class AppTest {
         equal("[TiltstreakAndroid]", web.interfaces.keySet().toString(), "the one bridge");
         int immersive = 0x1000 | 0x400 | 0x200 | 0x100 | 0x4 | 0x2;
         equal(immersive, web.systemUiVisibility, "immersive, laid out under the bars");
+        equal(0xffff9f5a, web.backgroundColor, "the field's orange behind the page until it paints");
 
         web.systemUiVisibility = 0;
         activity.onWindowFocusChanged(false);
@@ -155,6 +157,11 @@ public final class AppTest {
         check(web.scripts.get(0).contains("tiltstreakBack()") && web.scripts.get(0).contains("TiltstreakAndroid.leave()"),
               "Back asks the page, and leaves when no page handles it: " + web.scripts);
         check(!activity.finished, "Back alone does not close the app");
+        RenderProcessGoneDetail killed = new RenderProcessGoneDetail() {
+            @Override public boolean didCrash() { return false; }
+        };
+        check(web.client.onRenderProcessGone(web, killed), "a renderer ended by the system does not close the app");
+        equal(1, activity.recreated, "the Activity starts again with a fresh page");
         activity.onDestroy();
         equal("[destroy]", web.calls.toString(), "the WebView goes with the Activity");
         equal("[onCreate, onWindowFocusChanged, onWindowFocusChanged, onPause, onResume, onDestroy]",

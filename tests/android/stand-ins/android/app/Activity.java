@@ -19,6 +19,7 @@ public class Activity extends Context {
     public final Window window = new Window();
     public View contentView;
     public boolean finished;
+    public int recreated;
     public boolean noActivityFound;
 
     protected void onCreate(Bundle savedInstanceState) { superCalls.add("onCreate"); }
@@ -31,6 +32,7 @@ public class Activity extends Context {
     public Window getWindow() { return window; }
     public void setContentView(View view) { contentView = view; }
     public void finish() { finished = true; }
+    public void recreate() { recreated++; }
     public final void runOnUiThread(Runnable action) { posted.add(action); }
 
     @Override

@@ -9,7 +9,6 @@ import java.util.Map;
 
 /** Stand-in: records what the app sets and calls. */
 public class WebView extends View {
-    public final Context context;
     public final WebSettings settings = new WebSettings();
     public final Map<String, Object> interfaces = new LinkedHashMap<>();
     public final List<String> calls = new ArrayList<>();
@@ -17,7 +16,7 @@ public class WebView extends View {
     public WebViewClient client;
     public String url;
 
-    public WebView(Context context) { this.context = context; }
+    public WebView(Context context) { super(context); }
 
     public WebSettings getSettings() { return settings; }
     public void setWebViewClient(WebViewClient client) { this.client = client; }
