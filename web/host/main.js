@@ -76,18 +76,33 @@ function gameArguments() {
   return seed !== null && /^\d{1,9}$/.test(seed) ? ['--seed', seed] : [];
 }
 
+// The graphics and sound contexts take a while to make (a tenth of a second each on a slow
+// machine), so they are made while the bundle downloads and are ready for the start tap. The
+// sound context starts suspended until the tap wakes it, as browsers require; a failure waits
+// for the tap to be shown.
+function prepareOutputs() {
+  try {
+    const audio = new AudioOutput();
+    audio.start();
+    return { renderer: new Renderer(document.getElementById('game')), audio };
+  } catch (error) {
+    return { error };
+  }
+}
+
 // Everything here runs inside the start tap, before its first await, where the browser still
 // counts it as the player's gesture.
-async function runGame(bundle) {
+async function runGame(bundle, outputs) {
   const permission = TiltSensor.requestPermission();
-  const audio = new AudioOutput();
+  if (outputs.error) throw outputs.error;
+  const { audio, renderer } = outputs;
   audio.start();
   Lifecycle.enterFullScreen();
   BrowserStorage.askToPersist();
 
   const canvas = document.getElementById('game');
   let game = null;
-  const renderer = new Renderer(canvas, { onResize: (w, h) => game?.resize(w, h) });
+  renderer.onResize = (w, h) => game?.resize(w, h);
   const sensor = new TiltSensor((up) => game?.gravity(up));
   const lifecycle = new Lifecycle({
     onLeave: () => {
@@ -164,9 +179,12 @@ async function boot() {
   document.getElementById('retry-button').addEventListener('click', () => location.reload());
   if (app?.refuseOldWebView()) return;
   let bundle;
+  let outputs;
   try {
     const list = await fetchBundleList();
-    bundle = await loadBundle(list, setProgress);
+    const loading = loadBundle(list, setProgress);
+    outputs = prepareOutputs();
+    bundle = await loading;
   } catch (error) {
     console.error(`loading failed: ${error.message}`);
     fail(`The game could not load: ${error.message}`);
@@ -178,7 +196,7 @@ async function boot() {
   await waitForStartTap();
   try {
     const exported = WebAssembly.Module.exports(bundle.module).map((e) => e.name);
-    await (exported.includes('frame') ? runGame(bundle) : runProgram(bundle));
+    await (exported.includes('frame') ? runGame(bundle, outputs) : runProgram(bundle));
   } catch (error) {
     console.error(`the game stopped: ${error.stack ?? error}`);
     fail(`The game stopped: ${error.message}`);
