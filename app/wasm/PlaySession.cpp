@@ -6,6 +6,7 @@
 #include "app/GameEngine.h"
 #include "app/Session.h"
 #include "engine/input/portable/HostInputSource.h"
+#include "engine/platform/AppLeave.h"
 #include "engine/platform/portable/HostImports.h"
 #include "engine/render/portable/HostRenderBackend.h"
 #include "game/core/GameManager.h"
@@ -45,6 +46,8 @@ void PlaySession::Frame(double nowSeconds) {
     lastFrame = nowSeconds;
     const float dt = elapsed > 0.0 && elapsed < 1.0 ? static_cast<float>(elapsed) : 1.0f / 60.0f;
     step->Run(nowSeconds, dt);
+    if (engine::AppLeave::Take())
+        host_app_leave();
     const bool active = RunActive();
     if (active != wasActive) {
         wasActive = active;

@@ -1,7 +1,10 @@
 #include "game/menus/BackKeyButtons.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/AppLeave.h"
 #include "engine/ui/Button.h"
+#include "game/menus/MenuPanel.h"
+#include "game/menus/MenuPanelManager.h"
 
 namespace tiltstreak {
 
@@ -14,6 +17,8 @@ void BackKeyButtons::OnFrame() {
             return;
         }
     }
+    if (panels && mainPage && panels->currentPanel == mainPage)
+        engine::AppLeave::Request();
 }
 
 }  // namespace tiltstreak

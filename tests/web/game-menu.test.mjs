@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { gameSite, press, sleep, startGame, stored } from './game.mjs';
+import { gameSite, press, sleep, startGame, stored, waitFor } from './game.mjs';
 import { decodePng } from './png.mjs';
 
 const site = gameSite();
@@ -48,6 +48,32 @@ test('the gift ad shows its card over the game, and watched to its end pays the 
   await sleep(500);
   assert.ok((await pixel(5, height - 5)).some((c) => c > 100), 'the card closed');
   assert.equal((await stored(page))['settings:gCoin'], 'i:20');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('back on the main menu leaves the game for the page before it; on another menu page it goes back to the main page', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  const before = `${site.url}manifest.webmanifest`;
+  await page.goto(before);
+  await page.goto(site.url);
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  await page.click('#start-button');
+  await page.waitForFunction(() => window.tiltstreak?.steeringDecided, { timeout: 30000 });
+  await press(page, 'SettingsButton');
+  await waitFor(page, 'SettingsBackButton');
+  await sleep(500);
+  await page.goBack();
+  // The settings page slides away; the game stays.
+  await sleep(1500);
+  assert.equal(page.url(), site.url);
+  await page.goBack();
+  // The game takes Back in its next frame, then the page goes.
+  for (let waited = 0; page.url() !== before && waited < 10000; waited += 100) await sleep(100);
+  assert.equal(page.url(), before);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

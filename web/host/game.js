@@ -45,6 +45,7 @@ export class Game {
         openLink: (url) => openLink(url, bundled),
         runActiveChanged: (playing) => lifecycle.keepAwake(playing),
         vibrate,
+        leave: () => this.host.leave?.(),
         storage,
         // The part of each frame spent handing its batch to WebGL is measured here.
         renderer: {

@@ -8,7 +8,7 @@ const encoder = new TextEncoder();
 
 /// `memory()` gives the module's memory buffer (it is a new one after the memory grows). `host`:
 ///   log(level, text); openLink(url) -> bool; runActiveChanged(playing: bool);
-///   vibrate(strength, seconds);
+///   vibrate(strength, seconds); leave();
 ///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key);
 ///   renderer: setTexture(id, width, height, rgba), freeTexture(id),
 ///     drawFrame([r, g, b, a], vertices: Float32Array, indices: Int32Array, draws: Int32Array);
@@ -25,6 +25,7 @@ export function hostImports(memory, host) {
     utc_offset: (unixSeconds) => -new Date(unixSeconds * 1000).getTimezoneOffset() * 60,
     run_active_changed: (playing) => host.runActiveChanged(playing !== 0),
     vibrate: (strength, seconds) => host.vibrate(strength, seconds),
+    app_leave: () => host.leave(),
 
     store_get: (keyPtr, keyLen, out, capacity) => {
       const value = storage.get(text(keyPtr, keyLen));

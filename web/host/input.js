@@ -141,4 +141,10 @@ export class BackButton {
       guard();
     });
   }
+
+  /// Leaves the game's page for the one before it: past the entry the guard put back after the
+  /// last Back, and the page's own. With nothing before it the page stays.
+  leave() {
+    history.go(-2);
+  }
 }

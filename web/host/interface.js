@@ -21,6 +21,9 @@ export const imports = {
   run_active_changed: { params: 'playing: i32' },
   // A short buzz at strength 0..1 for that many seconds, where the device can.
   vibrate: { params: 'strength: f32, seconds: f32' },
+  // The player pressed Back where the game has nothing to go back to (its main menu): leave the
+  // game as the platform does (a page goes back in its history, the app closes its screen).
+  app_leave: { params: '' },
 
   // Storage that lasts (settings and the save file); every call takes effect at once.
   // Copies the value into out when it fits and returns its byte length; -1 when there is none.

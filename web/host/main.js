@@ -136,8 +136,14 @@ async function runGame(bundle, outputs) {
     game.key('Back', true);
     game.key('Back', false);
   };
-  if (app) app.onBack(pressBack);
-  else new BackButton(pressBack);
+  // Back on the main menu: the app closes, a browser goes back past the game's page.
+  if (app) {
+    app.onBack(pressBack);
+    host.leave = () => app.leave();
+  } else {
+    const back = new BackButton(pressBack);
+    host.leave = () => back.leave();
+  }
   // A tap also wakes sound a phone suspended while the page was away.
   canvas.addEventListener('pointerdown', () => audio.resume());
   // Until a sensor answers, a touch screen is taken to have one and a desktop to steer by keys.

@@ -50,6 +50,7 @@ function headlessHost(storage, counts, log) {
     },
     runActiveChanged: (playing) => counts.runActive.push(playing ? 1 : 0),
     vibrate: () => {},
+    leave: () => log(0, 'leave'),
     storage,
     renderer: {
       setTexture: (id) => { counts.textures += 1; textures.add(id); },

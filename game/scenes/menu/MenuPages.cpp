@@ -37,6 +37,8 @@ MenuPages MenuPages::Build(engine::World& world, SceneObject& canvas) {
     pages.controls = AddPage(world, panels, "ControlsPanel");
     manager.menuPanels = {pages.main, pages.shop, pages.settings, pages.controls};
     pages.backKey = panels.Add<BackKeyButtons>();
+    pages.backKey->panels = manager;
+    pages.backKey->mainPage = pages.main;
     return pages;
 }
 

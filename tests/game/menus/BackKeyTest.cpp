@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/AppLeave.h"
 #include "game/menus/MenuPanel.h"
 #include "game/menus/MenuPanelManager.h"
 #include "support/GameWorld.h"
@@ -7,8 +8,9 @@
 
 using namespace tiltstreak;
 
-TEST(MenuBackKey, BackLeavesAPageForTheMainPageAndDoesNothingThere) {
+TEST(MenuBackKey, BackLeavesAPageForTheMainPageAndTheGameFromThere) {
     testing_support::GameWorld game;
+    engine::AppLeave::Take();
     game.Load(0);
     auto& manager = menutest::Find<MenuPanelManager>(game, "Panels");
     game.RunSeconds(1.0f);
@@ -20,10 +22,14 @@ TEST(MenuBackKey, BackLeavesAPageForTheMainPageAndDoesNothingThere) {
         game.RunSeconds(1.0f);
         EXPECT_EQ(manager.currentPanel, manager.menuPanels[0]) << page;
         EXPECT_TRUE(manager.menuPanels[0]->canvasGroup->interactable) << page;
+        EXPECT_FALSE(engine::AppLeave::Take()) << page;
     }
-    // On the main page there is nothing to go back to: the page stays.
+    // On the main page Back leaves the game: the page stays as it is, and the front end is asked
+    // to go (the browser back in its history, the app to close) once.
     game.Input().Tap(engine::Key::Escape);
     game.RunSeconds(1.0f);
     EXPECT_EQ(manager.currentPanel, manager.menuPanels[0]);
     EXPECT_TRUE(manager.menuPanels[0]->canvasGroup->interactable);
+    EXPECT_TRUE(engine::AppLeave::Take());
+    EXPECT_FALSE(engine::AppLeave::Take());
 }
