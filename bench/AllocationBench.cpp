@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "bench/stress/StressScene.h"
 #include "engine/core/Core.h"
 

@@ -5,19 +5,19 @@
 
 #include "support/RunBinary.h"
 #include "support/StbImage.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 // How bright the run's screen is where the debug label sits (under the health bars at the top
 // left), from a screenshot of a headless run with `flags`.
 float LabelCornerLuma(const std::string& flags) {
-    testing_support::TempDir dir;
-    const std::string shot = dir.Path() + "/shot.png";
-    const std::string script = dir.Path() + "/steps.txt";
+    testsupport::TempFolder dir;
+    const std::string shot = dir.String() + "/shot.png";
+    const std::string script = dir.String() + "/steps.txt";
     std::ofstream(script) << "wait 1\nshot " << shot << "\nquit\n";
     const auto [code, output] =
-        testing_support::RunBinary("--headless --scene 1 --frames 600 --data-dir '" + dir.Path() +
+        testing_support::RunBinary("--headless --scene 1 --frames 600 --data-dir '" + dir.String() +
                                    "/data' --script '" + script + "' " + flags);
     EXPECT_EQ(code, 0) << output;
     int width = 0, height = 0, channels = 0;

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "support/RunBinary.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ struct RunResult {
 
 // One headless run of the game scene for 20000 frames (about 5.5 minutes of play).
 RunResult RunBot(const std::string& bot) {
-    testing_support::TempDir data;
+    testsupport::TempFolder data;
     RunResult result;
     int code = 0;
     std::tie(code, result.output) =
         testing_support::RunBinary("--headless --scene 1 --frames 20000 --seed 1 --bot " + bot +
-                                   " --data-dir '" + data.Path() + "'");
+                                   " --data-dir '" + data.String() + "'");
     if (code != 0)
         return result;
     std::smatch match;

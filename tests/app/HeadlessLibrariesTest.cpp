@@ -6,10 +6,10 @@
 
 #include "support/RunBinary.h"
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 TEST(HeadlessLibraries, SdlIsLoadedOnlyByARunThatDrawsPictures) {
-    testing_support::TempDir data;
+    testsupport::TempFolder data;
     // The dynamic loader names every library it looks for on standard error.
     const testsupport::ScopedEnv trace("LD_DEBUG", "libs");
     const struct {
@@ -23,7 +23,7 @@ TEST(HeadlessLibraries, SdlIsLoadedOnlyByARunThatDrawsPictures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const auto [code, out] = testing_support::RunBinary(
-            std::string(c.args) + " --data-dir '" + data.Path() + "'", true);
+            std::string(c.args) + " --data-dir '" + data.String() + "'", true);
         ASSERT_EQ(code, 0) << out;
         ASSERT_NE(out.find("summary:"), std::string::npos) << out;
         EXPECT_EQ(out.find("libSDL2") != std::string::npos, c.loadsSdl);

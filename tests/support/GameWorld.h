@@ -3,7 +3,7 @@
 #include "app/GameEngine.h"
 #include "engine/platform/Settings.h"
 #include "game/scenes/SceneOptions.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
@@ -18,7 +18,7 @@ public:
     engine::ScriptedInput& Input() { return *engine.Scripted(); }
     tiltstreak::GameEngine& Engine() { return engine; }
     engine::Settings& Settings() { return engine::Settings::Current(); }
-    const std::string& DataDir() const { return dir.Path(); }
+    const std::string& DataDir() const { return dir.String(); }
 
     /// The scenes load with these options from the next load on (they start with the defaults).
     void SetSceneOptions(const tiltstreak::SceneOptions& options);
@@ -30,7 +30,7 @@ public:
     void RunSeconds(float seconds);
 
 private:
-    TempDir dir;
+    testsupport::TempFolder dir;
     tiltstreak::GameEngine engine;
 };
 

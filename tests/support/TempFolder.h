@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace testsupport {
@@ -11,7 +12,10 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tiltstreak-XXXXXX");
-        path = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        text = pattern;
+        path = pattern;
     }
     ~TempFolder() {
         std::error_code ec;
@@ -21,10 +25,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path; }
-    std::string String() const { return path.string(); }
+    const std::string& String() const { return text; }
 
 private:
     std::filesystem::path path;
+    std::string text;
 };
 
 }  // namespace testsupport

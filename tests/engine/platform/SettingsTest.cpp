@@ -12,7 +12,7 @@
 #include <limits>
 #include <optional>
 
-#include "../AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/platform/LogCapture.h"
 #include "support/StoredKind.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "UiTestScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/desktop/SoftwareBackend.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/MusicManager.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ engine::AudioClip Beep() {
 class AudioFixture {
 public:
     AudioFixture() {
-        engine::Settings::Open(dir.Path());
+        engine::Settings::Open(dir.String());
         engine::AudioSystemDef def;
         def.output = engine::AudioOutput::Loopback;
         def.record = false;
@@ -48,7 +48,7 @@ public:
         world.LoadSceneNow(7);
     }
 
-    testing_support::TempDir dir;
+    testsupport::TempFolder dir;
     engine::World world;
 };
 

@@ -15,7 +15,7 @@
 #include "game/effects/DynamicCamera2.h"
 #include "game/effects/DynamicPanels.h"
 #include "support/GameWorld.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using engine::Color;
 
@@ -46,7 +46,7 @@ std::vector<float> Beats(engine::World& world, engine::SceneObject& object, floa
 
 class BeatTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Settings::Open(dir.Path()); }
+    void SetUp() override { engine::Settings::Open(dir.String()); }
     void TearDown() override { engine::Settings::Close(); }
 
     // Built as a scene, so the scene data is in place before the creation hooks run.
@@ -60,7 +60,7 @@ protected:
         return *world.Find("Camera");
     }
 
-    testing_support::TempDir dir;
+    testsupport::TempFolder dir;
     engine::World world;
 };
 

@@ -7,7 +7,7 @@
 #include "game/persistence/ChildEditor.h"
 #include "game/persistence/GameEditor.h"
 #include "game/scenes/common/DeveloperPanel.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 using tiltstreak::GameEditor;
 using tiltstreak::StoredValueKind;
@@ -16,10 +16,10 @@ namespace {
 
 class GameEditorTest : public ::testing::Test {
 protected:
-    GameEditorTest() { engine::Settings::Open(dir.Path()); }
+    GameEditorTest() { engine::Settings::Open(dir.String()); }
     ~GameEditorTest() override { engine::Settings::Close(); }
 
-    testing_support::TempDir dir;
+    testsupport::TempFolder dir;
     engine::World world;
 };
 

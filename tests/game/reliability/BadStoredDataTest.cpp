@@ -145,13 +145,13 @@ TEST(BadStoredData, BothScenesPlayWithABrokenLanguageFile) {
     const fs::path previous = fs::current_path();
     for (const auto& [what, text] : files) {
         SCOPED_TRACE(what);
-        testing_support::TempDir root;
-        fs::create_directories(fs::path(root.Path()) / "Assets/Resources/Languages");
-        std::ofstream(fs::path(root.Path()) / "Assets/Resources/Languages/Broken.txt",
+        testsupport::TempFolder root;
+        fs::create_directories(fs::path(root.String()) / "Assets/Resources/Languages");
+        std::ofstream(fs::path(root.String()) / "Assets/Resources/Languages/Broken.txt",
                       std::ios::binary)
             << text;
         // The working directory is the first place text resources are searched.
-        fs::current_path(root.Path());
+        fs::current_path(root.String());
         {
             LogCapture log;
             testing_support::GameWorld game;

@@ -19,7 +19,7 @@
 #include "devtools/SessionBot.h"
 #include "engine/platform/Settings.h"
 #include "game/persistence/SaveSystem.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -75,22 +75,22 @@ std::map<std::string, std::string> Fields(const std::string& state) {
 // restart each stored value must be the last one written or the one before: never lost, never
 // corrupt.
 TEST(CrashSafety, AKilledSessionKeepsTheLastOrThePreviousValueOfEverythingItStored) {
-    testing_support::TempDir root;
-    const std::string referenceDir = root.Path() + "/reference";
+    testsupport::TempFolder root;
+    const std::string referenceDir = root.String() + "/reference";
     const auto started = std::chrono::steady_clock::now();
-    const pid_t reference = StartSession(referenceDir, root.Path() + "/reference.txt");
+    const pid_t reference = StartSession(referenceDir, root.String() + "/reference.txt");
     int status = 0;
     ASSERT_EQ(waitpid(reference, &status, 0), reference);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const double sessionSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const std::map<int, std::string> expected = States(root.Path() + "/reference.txt");
+    const std::map<int, std::string> expected = States(root.String() + "/reference.txt");
     ASSERT_GT(expected.size(), 20u) << "the session stores something now and then";
 
     std::mt19937 random(20261223);
     std::uniform_real_distribution<double> moment(0.02, sessionSeconds * 0.95);
     for (int attempt = 0; attempt < 6; ++attempt) {
-        const std::string dir = root.Path() + "/killed" + std::to_string(attempt);
+        const std::string dir = root.String() + "/killed" + std::to_string(attempt);
         const std::string out = dir + ".txt";
         const double delay = moment(random);
         SCOPED_TRACE("killed after " + std::to_string(delay) + " s");

@@ -12,7 +12,7 @@
 #include "game/text/TextTranslator.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(LanguageTableTest, FileFormatCases) {
 
 class StoredLanguageTest : public testing::Test {
 protected:
-    StoredLanguageTest() { engine::Settings::Open(dir.Path()); }
+    StoredLanguageTest() { engine::Settings::Open(dir.String()); }
     ~StoredLanguageTest() override { engine::Settings::Close(); }
 
     void Load(const std::string& stored) {
@@ -60,7 +60,7 @@ protected:
             world.CreateObject("Lang").Add<MultiLang>();
     }
 
-    testing_support::TempDir dir;
+    testsupport::TempFolder dir;
     engine::World world;
 };
 
