@@ -6,6 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/ItemManager.h"
+#include "game/shop/TimedNotice.h"
+#include "game/text/MultiLang.h"
 
 namespace tiltstreak {
 
@@ -67,6 +69,8 @@ void ItemGroup::Buy(const std::string& itemName) {
         engine::Log::Info("u cant buy this");
         // The log is no sign to a player: the price itself says no.
         items[index]->Refuse();
+        if (refusalNotice)
+            refusalNotice->Show(MultiLang::GetTranslation("shop_not_enough"));
         if (AudioManager::Instance)
             AudioManager::Instance->PlayClip("refuse");
         return;

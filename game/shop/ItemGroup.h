@@ -11,6 +11,7 @@
 namespace tiltstreak {
 
 class ItemManager;
+class TimedNotice;
 
 /// One group of shop tiles (colours, faces or stylings) of which exactly one is equipped. The
 /// group's first child holds the tiles in display order; the equipped item's name is stored under
@@ -24,6 +25,8 @@ public:
     engine::Color equippedColor;
     /// Fired after every selection.
     engine::Event onSelect;
+    /// Scene data: where a refused purchase says so in words.
+    engine::Ref<TimedNotice> refusalNotice;
 
     /// Equips the item of that name and stores it as the group's selection.
     void SelectItem(const std::string& itemName);

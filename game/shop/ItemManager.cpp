@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/ItemGroup.h"
 #include "game/text/MultiLang.h"
@@ -33,6 +34,8 @@ void ItemManager::OnCreate() {
 }
 
 void ItemManager::OnFirstFrame() {
+    if (text)
+        priceColor = text->GetColor();
     non_equipped = MultiLang::GetTranslation("non_equipped");
     equipped = MultiLang::GetTranslation("equipped");
     if (!item)
@@ -49,6 +52,19 @@ void ItemManager::OnFirstFrame() {
     }
     if (!item->category.empty() && categoryText)
         categoryText->SetText(MultiLang::GetTranslation(item->category));
+}
+
+void ItemManager::OnFrame() {
+    // The refusal's shake owns the colour while it runs.
+    if (!text || !item || !item->buyable || itemState != ItemState::Locked || refusal)
+        return;
+    constexpr engine::Color unaffordableGrey{0.58f, 0.58f, 0.6f, 1.0f};
+    const bool affordable =
+        GameArchitecture::GameManager::Instance &&
+        GameArchitecture::GameManager::Instance->gCoin >= item->price;
+    const engine::Color wanted = affordable ? priceColor : unaffordableGrey;
+    if (text->GetColor() != wanted)
+        text->SetColor(wanted);
 }
 
 void ItemManager::Select() {

@@ -41,8 +41,12 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// A locked price the balance cannot pay reads grey; it turns back as soon as it can.
+    void OnFrame() override;
 
 private:
+    /// The price caption's own colour, for a price the balance can pay.
+    engine::Color priceColor{};
     engine::Routine RefuseShake(engine::Vector2 home, engine::Color color);
     /// The canvas group's alpha for the tile's state: a locked tile is dimmed.
     float RestingAlpha() const;

@@ -16,6 +16,7 @@
 #include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
+#include "game/shop/TimedNotice.h"
 #include "game/shop/PreviewCr.h"
 
 namespace tiltstreak {
@@ -137,6 +138,13 @@ void ShopPage::Build(engine::World& world, const MenuPages& pages) {
         AddGroup(world, panel, "FaceGroup", keys::playerFace, "shop_faces", shop.faces, -110, true);
     ItemGroup& stylings = AddGroup(world, panel, "StylingGroup", keys::playerStyling,
                                    "shop_stylings", shop.stylings, -450, true);
+    // Between the character and the card, where the eye is after a tap on a tile.
+    SceneObject& notice =
+        W::Element(world, panel, "ShopNotice", {.size = {900, 70}, .position = {0, 450}});
+    W::AddLabel(notice, {.fontSize = 44, .color = {0.86f, 0.16f, 0.18f, 1.0f}, .bold = true});
+    TimedNotice& refusals = notice.Add<TimedNotice>();
+    for (ItemGroup* group : {&colors, &faces, &stylings})
+        group->refusalNotice = refusals;
     preview.colorGroup = colors;
     preview.faceGroup = faces;
     preview.stylingGroup = stylings;

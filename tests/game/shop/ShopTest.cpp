@@ -177,3 +177,40 @@ TEST(Shop, ARefusedPurchaseShakesThePriceRedWithTheRefusalSoundThenSettles) {
     EXPECT_FLOAT_EQ(shop.Tile("Mint").canvasGroup->alpha, 0.5f);
     EXPECT_EQ(shop.Balance(), 19);
 }
+
+// On a phone the shake and the sound of a refusal pass unnoticed: a price the balance cannot pay
+// is greyed out all along, and a refused tap says so in words on the shop's page.
+TEST(Shop, APriceThePlayerCannotPayIsGreyAndARefusedTapSaysNotEnoughCoins) {
+    engine::Color ink;
+    {
+        Shop affordable(20);
+        affordable.OpenShop();
+        ink = affordable.Tile("Mint").text->GetColor();
+    }
+
+    Shop shop(19);
+    shop.OpenShop();
+    engine::RichText& price = *shop.Tile("Mint").text;
+    const engine::Color grey = price.GetColor();
+    EXPECT_NE(grey, ink);
+    EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.05f);
+    engine::RichText& notice = Find<engine::RichText>(shop.game, "ShopNotice");
+    EXPECT_EQ(notice.GetText(), "");
+
+    ASSERT_TRUE(menutest::Click(shop.game, "Mint"));
+    shop.game.Frames(1);
+    EXPECT_EQ(notice.GetText(), MultiLang::GetTranslation("shop_not_enough"));
+    EXPECT_EQ(MultiLang::GetTranslation("shop_not_enough"), "Not enough coins");
+    shop.game.RunSeconds(3.0f);
+    EXPECT_EQ(notice.GetText(), "");
+    EXPECT_EQ(price.GetColor(), grey);
+
+    // A coin more and the price reads as payable again, and one tap buys.
+    GameArchitecture::GameManager::Instance->IncreaseGCoin(1);
+    shop.game.Frames(1);
+    EXPECT_EQ(price.GetColor(), ink);
+    ASSERT_TRUE(menutest::Click(shop.game, "Mint"));
+    shop.game.Frames(1);
+    EXPECT_EQ(shop.Tile("Mint").itemState, ItemState::Equipped);
+    EXPECT_EQ(notice.GetText(), "");
+}
