@@ -141,6 +141,20 @@ test('the interceptor answers 404 for a missing file and leaves other hosts alon
   assert.equal((await host.ask(`GET http://${new URL(origin).host}/index.html`)).left, true);
 });
 
+test('Back on a menu page goes back, and on the main menu closes the app', async () => {
+  const { context, newPage } = await appContext();
+  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  await press(page, 'SettingsButton');
+  await waitFor(page, 'PrivacyButton');
+  await pressBack(page);
+  await waitFor(page, 'PlayButton');
+  assert.ok(!(await bridgeCalls(page)).some(([name]) => name === 'leave'), 'Back from a menu page stays');
+  await pressBack(page);
+  await page.waitForFunction(() => window.bridgeCalls.some(([name]) => name === 'leave'), { timeout: 5000 });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('before the game is up, Back leaves the app', async () => {
   const { context, newPage } = await appContext();
   const page = await newPage();
