@@ -8,8 +8,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SdlLibrary.h"
 #include "engine/render/desktop/TextureVariants.h"
-#include "engine/render/detail/MappedPicture.h"
-#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/desktop/MappedPicture.h"
+#include "engine/render/desktop/PixelBlend.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
-#include "engine/render/detail/MappedPicture.h"
-#include "engine/render/detail/PixelBlend.h"
-#include "engine/render/detail/QuadFit.h"
-#include "engine/render/detail/TriangleClipper.h"
+#include "engine/render/desktop/MappedPicture.h"
+#include "engine/render/desktop/PixelBlend.h"
+#include "engine/render/desktop/QuadFit.h"
+#include "engine/render/desktop/TriangleClipper.h"
 
 struct SDL_FRect;
 struct SDL_Rect;

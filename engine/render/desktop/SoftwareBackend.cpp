@@ -6,7 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SdlLibrary.h"
-#include "engine/render/detail/PngWriter.h"
+#include "engine/render/desktop/PngWriter.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "engine/render/desktop/SdlRendererBackend.h"
-#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/desktop/PixelBlend.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;

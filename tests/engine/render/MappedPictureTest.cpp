@@ -1,4 +1,4 @@
-#include "engine/render/detail/MappedPicture.h"
+#include "engine/render/desktop/MappedPicture.h"
 
 #include <gtest/gtest.h>
 

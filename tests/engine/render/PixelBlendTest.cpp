@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/desktop/PixelBlend.h"
 
 using engine::PixelBlend;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/desktop/SoftwareBackend.h"
-#include "engine/render/detail/QuadFit.h"
+#include "engine/render/desktop/QuadFit.h"
 
 using namespace engine;
 

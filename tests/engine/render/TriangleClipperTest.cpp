@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/desktop/SoftwareBackend.h"
-#include "engine/render/detail/TriangleClipper.h"
+#include "engine/render/desktop/TriangleClipper.h"
 
 using namespace engine;
 

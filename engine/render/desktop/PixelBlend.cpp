@@ -1,11 +1,11 @@
-#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/desktop/PixelBlend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <tuple>
 
-#include "engine/render/detail/PixelLanes.h"
+#include "engine/render/desktop/PixelLanes.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/detail/PixelBlend.h"
+#include "engine/render/desktop/PixelBlend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/detail/QuadFit.h"
+#include "engine/render/desktop/QuadFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "engine/render/detail/MappedPicture.h"
+#include "engine/render/desktop/MappedPicture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "engine/render/detail/PixelLanes.h"
+#include "engine/render/desktop/PixelLanes.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/detail/PngWriter.h"
+#include "engine/render/desktop/PngWriter.h"
 
 // The library's own code trips -Wextra; its warnings are not ours to fix.
 #pragma GCC diagnostic push

@@ -1,4 +1,4 @@
-#include "engine/render/detail/TriangleClipper.h"
+#include "engine/render/desktop/TriangleClipper.h"
 
 #include <cmath>
 
