@@ -165,9 +165,13 @@ void Game::diePanelPause() {
     if (highScoreText)
         highScoreText->SetText(highScoreString);
     coinsPaid = score;
+    scoreAtDeath = score;
     ShowSummary();
     if (diePanel)
         diePanel->Pause(false);
+    // The panel brings its buttons back; a doubling is taken once per run.
+    if (usedDoubleCoin && doubleCoinButton)
+        doubleCoinButton->SetActive(false);
     CleanGameArea();
 }
 
@@ -190,7 +194,8 @@ void Game::ShowSummary() {
     if (!summaryText)
         return;
     const int32_t best = engine::Settings::Current().GetInt(keys::highScore, keys::highScoreDefault);
-    summaryText->SetText(MultiLang::GetTranslation("summary_score") + " " + std::to_string(score) +
+    summaryText->SetText(MultiLang::GetTranslation("summary_score") + " " +
+                         std::to_string(scoreAtDeath) +
                          " · " + MultiLang::GetTranslation("summary_best") + " " +
                          std::to_string(best) + " · +" + std::to_string(coinsPaid) + " G");
 }
@@ -228,6 +233,8 @@ void Game::DoubleCoin() {
         GameManager::Instance->IncreaseGCoin(score);
     coinsPaid += score;
     ShowSummary();
+    if (doubleCoinButton)
+        doubleCoinButton->SetActive(false);
     SetLabelActive(doubleCoinText, true);
 }
 

@@ -27,7 +27,10 @@ public:
     engine::Ref<LauncherManager> launcherManager;
     engine::Ref<engine::RichText> scoreText;
     engine::Ref<engine::RichText> highScoreText;
+    /// "Coins doubled!", shown in the place of the doubling's offer once it is taken.
     engine::Ref<engine::RichText> doubleCoinText;
+    /// The death panel's doubling offer, which goes once taken.
+    engine::Ref<engine::SceneObject> doubleCoinButton;
     /// The death panel's line of numbers: score, best score and the coins this death paid.
     engine::Ref<engine::RichText> summaryText;
     int32_t score = 0;
@@ -41,6 +44,9 @@ public:
     std::string highScoreString;
     /// Coins the death on show pays: the score, and the doubling when taken.
     int32_t coinsPaid = 0;
+    /// The score the run had when the death on show came: the doubling adds to `score`, but the
+    /// run scored this.
+    int32_t scoreAtDeath = 0;
 
     // Scoring.
     /// Adds to the score and extends the streak.

@@ -56,14 +56,16 @@ RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
     SceneObject& summary =
         W::Element(world, *card, "RunSummary", {.size = {760, 70}, .position = {0, 205}});
     game.summaryText = W::AddLabel(summary, {.fontSize = 40, .color = palette.ink});
-    SceneObject& doubled =
-        W::Element(world, *card, "DoubleCoinText", {.size = {760, 50}, .position = {0, 148}});
-    game.doubleCoinText = W::AddLabel(doubled, {.fontSize = 36, .color = palette.highlight});
-    W::Translate(doubled, "double_coin_taken");
-    doubled.SetActive(false);
-
     SceneObject& coin = P::Button(world, *card, "CoinRewardButton", {0, 60}, {600, 130},
                                   "double_coin", rewardColor, palette.ink);
+    game.doubleCoinButton = coin;
+    // Where the offer was, once it is taken: above it, it ran into the line of numbers.
+    SceneObject& doubled =
+        W::Element(world, *card, "DoubleCoinText", {.size = {600, 130}, .position = {0, 60}});
+    game.doubleCoinText =
+        W::AddLabel(doubled, {.fontSize = 48, .color = palette.highlight, .bold = true});
+    W::Translate(doubled, "double_coin_taken");
+    doubled.SetActive(false);
     SceneObject& revive = P::Button(world, *card, "ReviveRewardButton", {0, -100}, {600, 130},
                                     "revive", rewardColor, palette.ink);
     SceneObject& retry = P::Button(world, *card, "RetryButton", {-150, -290}, {280, 130}, "retry",

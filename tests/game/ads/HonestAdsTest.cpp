@@ -108,6 +108,20 @@ TEST(HonestAds, AGiftAdClosedUnpaidLetsThePlayerAskAgain) {
     EXPECT_EQ(game.Settings().GetInt("gCoin", 0), 20);
 }
 
+engine::UiRect ScreenRect(const engine::SceneObject& object) {
+    const auto* rect = object.Get<engine::RectTransform>();
+    const engine::UiRect local = rect->Rect();
+    const engine::Affine2D toScreen = rect->LocalToScreen();
+    const engine::Vector2 a = toScreen.Apply(local.Min());
+    const engine::Vector2 b = toScreen.Apply(local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 // The death panel says what the run paid and what each ad gives or takes, in numbers, and a
 // doubling behind it leaves the run's streak bar and count hidden.
 TEST(HonestAds, TheDeathPanelTellsTheRunsNumbersAndWhatEachAdGivesOrTakes) {
@@ -120,9 +134,9 @@ TEST(HonestAds, TheDeathPanelTellsTheRunsNumbersAndWhatEachAdGivesOrTakes) {
     };
     // A no-break space keeps the health with its number when the caption takes two lines.
     for (const Case& c : {Case{"English", "Score 7 · best 7 · +7 G", "Ad: +14 G",
-                               "Ad: revive, 1\u00A0health, −7 G", "Score 14 · best 7 · +21 G"},
+                               "Ad: revive, 1\u00A0health, −7 G", "Score 7 · best 7 · +21 G"},
                           Case{"Deutsch", "Punkte 7 · Rekord 7 · +7 G", "Werbung: +14 G",
-                               "Werbung: +1\u00A0Leben, −7 G", "Punkte 14 · Rekord 7 · +21 G"}}) {
+                               "Werbung: +1\u00A0Leben, −7 G", "Punkte 7 · Rekord 7 · +21 G"}}) {
         SCOPED_TRACE(c.language);
         RunFixture run;
         run.world.Settings().SetString(tiltstreak::keys::language, c.language);
@@ -136,7 +150,20 @@ TEST(HonestAds, TheDeathPanelTellsTheRunsNumbersAndWhatEachAdGivesOrTakes) {
         ASSERT_TRUE(menutest::Click(run.world, "CoinRewardButton"));
         run.world.RunSeconds(8.0f);
         EXPECT_EQ(run.Manager().gCoin, 21);
+        // The run's score stays what it was; the coins paid grow by the ad's.
         EXPECT_EQ(run.Game().summaryText->GetText(), c.summaryDoubled);
+        // "Coins doubled!" takes the place of the spent offer, on top of nothing.
+        const engine::SceneObject& said = run.Game().doubleCoinText->Object();
+        EXPECT_TRUE(said.ActiveInHierarchy());
+        EXPECT_FALSE(run.world.World().Find("CoinRewardButton")) << "the spent offer goes";
+        const engine::UiRect saidRect = ScreenRect(said);
+        for (const char* other : {"RunSummary", "HighScore", "ReviveRewardButton", "RetryButton",
+                                  "MenuButton"}) {
+            const engine::SceneObject* object = run.world.World().Find(other);
+            if (object == nullptr)
+                continue;
+            EXPECT_FALSE(Overlap(saidRect, ScreenRect(*object))) << other;
+        }
         EXPECT_EQ(tiltstreak::StreakSystem::Instance->streak, 0);
         EXPECT_EQ(tiltstreak::StreakSystem::Instance->streakText->GetText(), "");
     }
