@@ -7,6 +7,7 @@
 #include "game/gameplay/Countdown.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/Steering.h"
+#include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
 
@@ -19,6 +20,8 @@ void TiltCalibration::OnCreate() {
 
 void TiltCalibration::Calibrate() {
     UseNeutral(engine::Input::GyroAttitude());
+    if (confirmation)
+        confirmation->ShowTranslation("calibrated");
     if (GameArchitecture::AudioManager::Instance)
         GameArchitecture::AudioManager::Instance->PlayClip("change");
 }

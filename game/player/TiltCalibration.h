@@ -6,6 +6,7 @@ namespace tiltstreak {
 
 class Countdown;
 class PlayerScript;
+class TimedNotice;
 
 /// Makes the current way of holding the phone the neutral tilt: at once through `Calibrate`
 /// (the calibrate buttons), or, with "zero at countdown" on, from the mean attitude over the last
@@ -16,6 +17,8 @@ public:
     engine::Ref<PlayerScript> player;
     /// The run's countdown; may be absent.
     engine::Ref<Countdown> countdown;
+    /// Scene data: says on screen that the calibration took (the calibrate button's caption).
+    engine::Ref<TimedNotice> confirmation;
     /// Read from the settings store at creation.
     bool zeroAtCountdown = false;
     /// Scaled seconds at the end of the countdown whose attitudes are averaged.

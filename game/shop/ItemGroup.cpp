@@ -6,7 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/ItemManager.h"
-#include "game/shop/TimedNotice.h"
+#include "game/text/TimedNotice.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {

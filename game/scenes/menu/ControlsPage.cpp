@@ -7,6 +7,7 @@
 #include "game/core/SettingsKeys.h"
 #include "game/menus/MenuPanel.h"
 #include "game/player/TiltCalibration.h"
+#include "game/text/TimedNotice.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/menu/SettingRows.h"
@@ -68,12 +69,14 @@ void ControlsPage::Build(engine::World& world, const MenuPages& pages) {
                "menu_controls", {.fontSize = 64, .color = menucolors::ink, .bold = true});
 
     TiltCalibration& calibration = panel.Add<TiltCalibration>();
-    W::TextButton(world, panel, "CalibrateButton", {.size = {600, 110}, .position = {0, 580}},
-                  "calibrate", {0.27f, 0.62f, 0.55f, 1.0f},
-                  [ref = Ref<TiltCalibration>(calibration)] {
-                      if (ref)
-                          ref->Calibrate();
-                  });
+    engine::Button& calibrate = W::TextButton(
+        world, panel, "CalibrateButton", {.size = {600, 110}, .position = {0, 580}}, "calibrate",
+        {0.27f, 0.62f, 0.55f, 1.0f}, [ref = Ref<TiltCalibration>(calibration)] {
+            if (ref)
+                ref->Calibrate();
+        });
+    if (SceneObject* caption = calibrate.Object().FindChild("Caption"))
+        calibration.confirmation = caption->Add<TimedNotice>();
 
     SettingRows::Choice(world, panel,
                         OnOff("ZeroAtCountdownSetting", keys::tiltZeroAtCountdown,

@@ -16,7 +16,7 @@
 #include "game/scenes/tables/ShopItems.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
-#include "game/shop/TimedNotice.h"
+#include "game/text/TimedNotice.h"
 #include "game/shop/PreviewCr.h"
 
 namespace tiltstreak {

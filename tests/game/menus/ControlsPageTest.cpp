@@ -64,6 +64,13 @@ TEST(ControlsPage, ControlsStoreTheirKeysAndTheNextRunSteersByThem) {
     ASSERT_TRUE(menutest::Click(game, "CalibrateButton"));
     EXPECT_FLOAT_EQ(game.Settings().GetFloat(keys::tiltNeutralX), 0.1f);
     EXPECT_FLOAT_EQ(game.Settings().GetFloat(keys::tiltNeutralY), 0.35f);
+    // It says so on the button for a moment.
+    const auto& caption = *menutest::FindUnder<engine::RichText>(
+        *game.World().Find("CalibrateButton"), "Caption");
+    game.Frames(1);
+    EXPECT_EQ(caption.GetText(), "Calibrated!");
+    game.RunSeconds(3.0f);
+    EXPECT_EQ(caption.GetText(), "Calibrate tilt");
 
     game.Load(1);
     game.Frames(1);

@@ -117,6 +117,12 @@ TEST(SteeringTest, CalibrateButtonMakesTheHeldAttitudeSteerNowhere) {
     ASSERT_NE(button, nullptr);
     button->GetInChildren<engine::Button>(true)->onClick.Invoke();
     world.Frames(2);
+    // The button says so.
+    const engine::SceneObject* caption = button->FindChild("Press")
+                                             ? button->FindChild("Press")->FindChild("Caption")
+                                             : nullptr;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Get<engine::RichText>()->GetText(), "CALIBRATED!");
     EXPECT_FLOAT_EQ(Player().moveInput.x, 0.0f);
     EXPECT_FLOAT_EQ(Player().moveInput.y, 0.0f);
     EXPECT_FLOAT_EQ(Player().rb->Velocity().x, 0.0f);
