@@ -10,6 +10,8 @@
 #include <map>
 
 #include "engine/platform/FileReader.h"
+#include "engine/platform/desktop/TablePages.h"
+#include "engine/platform/desktop/WriteAheadLog.h"
 
 namespace engine {
 
@@ -237,6 +239,31 @@ Scan ScanRebuiltCopy(const std::string& path, RowMap& rows) {
     return Scan::Stopped;
 }
 
+// The rows of the table's own pages, read without SQLite, for a file whose schema is lost.
+void ReadTablePages(const std::string& path, RowMap& rows) {
+    const FileText file = FileReader::Read(path, maxRebuiltFile);
+    if (!file.Ok() || file.text.size() < 512)
+        return;
+    const bool headerReads = file.text.starts_with("SQLite format 3");
+    std::map<uint32_t, std::string> logged;
+    const std::optional<WriteAheadLog::Contents> log = WriteAheadLog::Read(path + "-wal", &logged);
+    std::vector<SettingsRecovery::Row> best;
+    for (const uint32_t pageSize : PageSizeGuesses(file.text)) {
+        const uint32_t reserved =
+            headerReads ? static_cast<unsigned char>(file.text[20]) : 0;
+        if (file.text.size() < pageSize || reserved >= pageSize / 2)
+            continue;
+        std::map<uint32_t, std::string> newer;
+        if (log && log->pageSize == pageSize)
+            newer = logged;
+        std::vector<SettingsRecovery::Row> found = TablePages(file.text, pageSize, reserved, newer).Rows();
+        if (found.size() > best.size())
+            best = std::move(found);
+    }
+    for (SettingsRecovery::Row& row : best)
+        rows.try_emplace(row.key, std::move(row));
+}
+
 }  // namespace
 
 std::vector<SettingsRecovery::Row> SettingsRecovery::ReadableRows(const std::string& path) {
@@ -248,8 +275,9 @@ std::vector<SettingsRecovery::Row> SettingsRecovery::ReadableRows(const std::str
     // The write-ahead log holds the latest commits, but reading through it needs its index file,
     // which a read-only folder may lack; an immutable open then reads the main file alone.
     if (ScanFile(path, "mode=ro", rows) != Scan::Complete &&
-        ScanFile(path, "immutable=1", rows) != Scan::Complete) {
-        ScanRebuiltCopy(path, rows);
+        ScanFile(path, "immutable=1", rows) != Scan::Complete &&
+        ScanRebuiltCopy(path, rows) != Scan::Complete) {
+        ReadTablePages(path, rows);
     }
     std::vector<Row> list;
     list.reserve(rows.size());

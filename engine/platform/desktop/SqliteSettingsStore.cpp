@@ -124,7 +124,7 @@ struct SqliteSettingsStore::Database {
         // FULL syncs the log on every commit: a stored value survives a power cut, not only a
         // killed process.
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-            !CheckIntegrity() || !Exec(schemaSql)) {
+            !CheckIntegrity() || !CheckTable() || !Exec(schemaSql)) {
             return false;
         }
         select = Prepare("SELECT kind, value FROM settings WHERE key = ?1");
@@ -143,6 +143,22 @@ struct SqliteSettingsStore::Database {
             return false;
         TakeStamp();
         return true;
+    }
+
+    // A file that holds tables but not this one is no store of ours, or one whose schema lost
+    // the table's name: making the table afresh would hide every row it holds.
+    bool CheckTable() {
+        sqlite3_stmt* stmt = Prepare(
+            "SELECT count(*), sum(type = 'table' AND name = 'settings') FROM sqlite_schema");
+        if (stmt == nullptr)
+            return false;
+        bool fine = true;
+        if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0 &&
+            sqlite3_column_int(stmt, 1) == 0) {
+            fine = false;
+        }
+        sqlite3_finalize(stmt);
+        return fine || Fail("it holds no settings table", SQLITE_CORRUPT);
     }
 
     bool CheckIntegrity() {

@@ -50,7 +50,8 @@ bool IsPageSize(uint32_t size) {
 
 }  // namespace
 
-std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& path) {
+std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& path,
+                                                          std::map<uint32_t, std::string>* pages) {
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, headerSize> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), headerSize))
@@ -68,6 +69,8 @@ std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& pa
     Contents contents;
     contents.pageSize = pageSize;
     std::optional<uint32_t> pending;
+    // The pages of the commit under way, kept only once it is whole.
+    std::map<uint32_t, std::string> open;
     std::vector<unsigned char> frame(frameHeaderSize + pageSize);
     while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
         // A frame of an earlier generation of the log, or a torn one, ends what SQLite replays.
@@ -79,14 +82,22 @@ std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& pa
         sum.Add(frame.data() + frameHeaderSize, pageSize);
         if (!sum.Matches(frame.data() + 16))
             break;
-        if (BigEndian(frame.data()) == 1)
+        const uint32_t page = BigEndian(frame.data());
+        if (page == 1)
             pending = BigEndian(frame.data() + frameHeaderSize + userVersionOffset);
+        if (pages != nullptr) {
+            open[page].assign(reinterpret_cast<const char*>(frame.data() + frameHeaderSize),
+                              pageSize);
+        }
         // Only a commit's last frame says the size of the store after it.
         if (BigEndian(frame.data() + 4) != 0) {
             ++contents.commits;
             if (pending)
                 contents.stamp = pending;
             pending.reset();
+            for (auto& [number, image] : open)
+                (*pages)[number] = std::move(image);
+            open.clear();
         }
     }
     if (contents.commits == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ public:
         std::optional<uint32_t> stamp;
     };
 
-    /// The log at `path`; empty when there is none, or nothing in it would be replayed.
-    static std::optional<Contents> Read(const std::string& path);
+    /// The log at `path`; empty when there is none, or nothing in it would be replayed. With
+    /// `pages`, also the newest image of each page those commits wrote, by page number.
+    static std::optional<Contents> Read(const std::string& path,
+                                        std::map<uint32_t, std::string>* pages = nullptr);
     /// The store number in the header of the store file at `path`; 0 when it has none.
     static uint32_t StampOfFile(const std::string& path);
 };

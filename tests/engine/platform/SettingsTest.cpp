@@ -345,9 +345,12 @@ TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
     // Writes a store of several pages: the balance sorts before the fillers, the theme after.
     const auto makeStore = [](const fs::path& folder) {
         Settings store(folder.string());
+        const Settings::Batch oneCommit(store);
         store.SetInt("gCoin", 1234);
         store.SetFloat("ratio", 0.25f);
         store.SetString("theme", "#FC9F5B");
+        // Longer than a page holds: the rest of it lies in overflow pages.
+        store.SetString("long", std::string(6000, 'L'));
         for (int i = 0; i < fillers; ++i)
             store.SetString("m" + std::to_string(1000 + i), std::string(40, 'f'));
     };
@@ -369,8 +372,29 @@ TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
         {"page size", overwrite(16, std::string("\0\3", 2)), true},
         {"text encoding", overwrite(56, std::string("\0\0\0\7", 4)), true},
         {"whole header", overwrite(0, std::string(100, '\xa5')), true},
+        // The schema is gone, but the table's own pages hold every entry.
+        {"schema page zeroed", overwrite(100, std::string(4096 - 100, '\0')), true},
+        {"schema text",
+         [](std::string& file) {
+             const size_t at = file.find("CREATE TABLE settings");
+             ASSERT_NE(at, std::string::npos);
+             file[at] ^= 0x01;
+         },
+         true},
+        {"table name",
+         [](std::string& file) {
+             const size_t at = file.find("CREATE TABLE settings");
+             ASSERT_NE(at, std::string::npos);
+             file[at + 13] ^= 0x01;
+         },
+         true},
         // A page in the middle of the table is lost; both ends still read.
-        {"torn page", overwrite(4 * 4096, std::string(4096, '\xa5')), false},
+        {"torn page",
+         [](std::string& file) {
+             const size_t page = file.find("m1200") / 4096 * 4096;
+             file.replace(page, 4096, std::string(4096, '\xa5'));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,7 +414,7 @@ TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
             EXPECT_NE(line.find("moved it to " + db.string() + ".corrupt-1"), std::string::npos)
                 << line;
             if (c.allFillers) {
-                EXPECT_NE(line.find("with the " + std::to_string(fillers + 3) + " settings"),
+                EXPECT_NE(line.find("with the " + std::to_string(fillers + 4) + " settings"),
                           std::string::npos)
                     << line;
             }
@@ -404,6 +428,7 @@ TEST(Settings, DamagedStoreKeepsEveryEntryThatStillReads) {
         EXPECT_EQ(fresh.GetFloat("ratio"), 0.25f);
         EXPECT_EQ(fresh.GetString("theme"), "#FC9F5B");
         EXPECT_EQ(fresh.KindOf("ratio"), SettingKind::Float);
+        EXPECT_TRUE(fresh.GetString("long") == std::string(6000, 'L'));
         int fillersKept = 0;
         for (int i = 0; i < fillers; ++i)
             fillersKept += fresh.HasKey("m" + std::to_string(1000 + i)) ? 1 : 0;
