@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { gameSite, press, sleep, startGame, stored, waitFor } from './game.mjs';
+import { openPage } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const site = gameSite();
@@ -74,5 +75,100 @@ test('coins, a bought item and the language survive a reload of the page', async
   assert.equal(after['settings:Grape'], 'i:1');
   assert.equal(after['settings:PlayerColor'], 's:Mint');
   assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// Fills the page's storage until not one more entry fits: what a site's quota does to a player
+// whose browser holds much of other pages' data.
+async function fillStorage(page) {
+  await page.evaluate(() => {
+    let size = 1 << 20;
+    let i = 0;
+    while (size >= 1) {
+      try {
+        localStorage.setItem(`filler${i}`, 'x'.repeat(size));
+        i++;
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+  });
+}
+
+async function noticeText(page) {
+  await page.waitForSelector('#notice', { visible: true, timeout: 20000 });
+  return page.$eval('#notice', (element) => element.textContent);
+}
+
+// Reloads the page and starts the game again, to the menu.
+async function restart(page) {
+  await page.reload();
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  await page.click('#start-button');
+  await waitFor(page, 'PlayButton');
+}
+
+test('storage full from the start: the stored coins show and buy, and the page says nothing will be kept', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await startGame(context, site.url);
+  await page.evaluate(() => localStorage.setItem('tiltstreak:settings:gCoin', 'i:200'));
+  await fillStorage(page);
+  await restart(page);
+  assert.match(await noticeText(page), /storage is full/);
+  const from = page.lines.length;
+  await press(page, 'ShopButton');
+  await press(page, 'Mint');
+  await sleep(300);
+  const lines = linesSince(page, from);
+  assert.ok(!lines.includes('u cant buy this'), `the stored coins were not there:\n${lines.join('\n')}`);
+  assert.ok(lines.includes('Mint 1'), `the bought colour was not worn:\n${lines.join('\n')}`);
+  const kept = await stored(page);
+  assert.equal(kept['settings:gCoin'], 'i:200');
+  assert.equal(kept['settings:Mint'], undefined);
+  await context.close();
+});
+
+test('storage full while playing: a purchase is kept whole or not at all, and the page says so', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await startGame(context, site.url);
+  await page.evaluate(() => localStorage.setItem('tiltstreak:settings:gCoin', 'i:200'));
+  await restart(page);
+  await fillStorage(page);
+  await press(page, 'ShopButton');
+  await press(page, 'Mint');
+  assert.match(await noticeText(page), /refused to save/);
+  const kept = await stored(page);
+  // The coins are not taken for an item that was not kept.
+  assert.equal(kept['settings:gCoin'], 'i:200');
+  assert.equal(kept['settings:Mint'], undefined);
+  assert.equal(kept['settings:PlayerColor'], 's:Coral');
+  await context.close();
+});
+
+test('a second tab of the game says the game is open elsewhere, and playing there stops the first', async () => {
+  const context = await site.browser.createBrowserContext();
+  const first = await startGame(context, site.url);
+  await first.evaluate(() => localStorage.setItem('tiltstreak:settings:gCoin', 'i:55'));
+  await restart(first);
+
+  const second = await openPage(context);
+  await second.goto(site.url);
+  await second.waitForSelector('#play-here-button', { visible: true, timeout: 60000 });
+  assert.match(await second.$eval('.elsewhere-text', (e) => e.textContent), /open in another tab/);
+  await second.click('#play-here-button');
+  await first.waitForSelector('#play-here-button', { visible: true, timeout: 20000 });
+  assert.match(await first.$eval('.elsewhere-text', (e) => e.textContent), /playing in another tab/);
+  assert.equal(await first.evaluate(() => window.tiltstreak.stopped()), true);
+
+  await second.waitForSelector('#start-button', { visible: true, timeout: 20000 });
+  await second.click('#start-button');
+  await waitFor(second, 'PlayButton');
+  await press(second, 'ShopButton');
+  await press(second, 'Mint');
+  await sleep(300);
+  // The second tab bought with the balance the first left; the first writes nothing more.
+  const kept = await stored(second);
+  assert.equal(kept['settings:gCoin'], 'i:35');
+  assert.equal(kept['settings:Mint'], 'i:1');
   await context.close();
 });

@@ -99,6 +99,11 @@ export class Game {
     this.frames++;
   }
 
+  /// Runs no more frames: another tab of the game has taken over.
+  stop() {
+    this.stopped = true;
+  }
+
   /// One frame now, outside the animation frames.
   step() {
     if (this.instance && !this.stopped) this.frame(performance.now());

@@ -7,7 +7,8 @@ import { BackButton, PointerAndKeys, TiltSensor } from './input.js';
 import { Lifecycle } from './lifecycle.js';
 import { fetchBundleList, loadBundle } from './loader.js';
 import { Renderer } from './renderer.js';
-import { BrowserStorage } from './storage.js';
+import { BrowserStorage, storageProblem } from './storage.js';
+import { PageTexts } from './texts.js';
 import { WasiShim } from './wasi.js';
 
 // How long the start waits for a motion sensor before it steers another way.
@@ -17,7 +18,12 @@ const screens = {
   loader: document.getElementById('loader'),
   start: document.getElementById('start'),
   failure: document.getElementById('failure'),
+  elsewhere: document.getElementById('elsewhere'),
 };
+
+// The name of the lock that the tab running the game holds: one game per browser profile, since
+// two would each write over the coins the other earned.
+const gameLock = 'tiltstreak-game';
 
 function show(name) {
   for (const [key, element] of Object.entries(screens)) element.hidden = key !== name;
@@ -52,14 +58,51 @@ function waitForStartTap() {
   });
 }
 
-function notice(text) {
+function notice(text, ms = 6000) {
   const element = document.getElementById('notice');
   element.textContent = text;
   element.hidden = false;
-  setTimeout(() => {
+  clearTimeout(notice.timer);
+  notice.timer = setTimeout(() => {
     element.hidden = true;
-  }, 6000);
+  }, ms);
 }
+
+// Holds the game's lock from now on; resolves with false when another tab holds it (and
+// `steal` is false). `onLost` hears of another tab taking it over.
+function takeGameLock({ steal = false, onLost }) {
+  return new Promise((resolve) => {
+    navigator.locks.request(gameLock, steal ? { steal: true } : { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        resolve(false);
+        return undefined;
+      }
+      resolve(true);
+      // Held for as long as the page lives.
+      return new Promise(() => {});
+    }).catch((error) => {
+      if (error?.name === 'AbortError') onLost();
+    });
+  });
+}
+
+// Shows the screen of a game that is open in another tab; resolves on the player's tap to play
+// here instead.
+function waitForPlayHere(texts, message) {
+  screens.elsewhere.querySelector('.elsewhere-text').textContent = texts.text(message);
+  const button = document.getElementById('play-here-button');
+  button.textContent = texts.text('page_play_here');
+  show('elsewhere');
+  return new Promise((resolve) => {
+    button.addEventListener('click', (event) => resolve(event), { once: true });
+  });
+}
+
+const problemTexts = {
+  [storageProblem.full]: 'page_storage_full',
+  [storageProblem.blocked]: 'page_storage_blocked',
+  [storageProblem.refused]: 'page_storage_refused',
+};
 
 // A module with a `_start` and no frame call is a plain program: it runs once to its end.
 async function runProgram(bundle) {
@@ -92,7 +135,7 @@ function prepareOutputs() {
 
 // Everything here runs inside the start tap, before its first await, where the browser still
 // counts it as the player's gesture.
-async function runGame(bundle, outputs) {
+async function runGame(bundle, outputs, storage, stopped) {
   const permission = TiltSensor.requestPermission();
   if (outputs.error) throw outputs.error;
   const { audio, renderer } = outputs;
@@ -118,7 +161,7 @@ async function runGame(bundle, outputs) {
     },
   });
   const host = {
-    renderer, audio, lifecycle, storage: new BrowserStorage(),
+    renderer, audio, lifecycle, storage,
     bundled: (path) => bundle.paths.get(path) ?? null,
   };
   game = new Game(bundle.module, bundle.files, host, {
@@ -150,6 +193,10 @@ async function runGame(bundle, outputs) {
   const touch = matchMedia('(pointer: coarse)').matches;
   let steering = touch ? steeringSource.tilt : steeringSource.keys;
   game.steering(steering);
+  stopped.then(() => {
+    game.stop();
+    audio.suspend();
+  });
   await game.start();
   screens.start.hidden = true;
   // For tests and the curious: the game's objects by name, its state and its frame costs.
@@ -159,6 +206,7 @@ async function runGame(bundle, outputs) {
     frameStats: () => game.frameStats(),
     clearColour: () => renderer.clearColour,
     steering: () => steering,
+    stopped: () => game.stopped,
     keptAwake: () => lifecycle.wakeLock !== null,
     sound: () => ({
       state: audio.context?.state ?? 'none',
@@ -199,10 +247,46 @@ async function boot() {
   // Only now: the worker's copy then comes out of the browser's cache instead of a second
   // download competing with the first.
   registerServiceWorker();
+  const exported = WebAssembly.Module.exports(bundle.module).map((e) => e.name);
+  if (!exported.includes('frame')) {
+    await waitForStartTap();
+    try {
+      await runProgram(bundle);
+    } catch (error) {
+      console.error(`the game stopped: ${error.stack ?? error}`);
+      fail(`The game stopped: ${error.message}`);
+    }
+    return;
+  }
+  // The storage is opened only once this tab may play: a second tab's game reads the coins the
+  // first one left, never a balance that tab is still changing.
+  let storage = null;
+  const texts = new PageTexts(bundle.files, (key) => {
+    try {
+      return storage ? storage.get(key) : localStorage.getItem(`tiltstreak:${key}`);
+    } catch {
+      return null;
+    }
+  });
+  let lose;
+  const stopped = new Promise((resolve) => { lose = resolve; });
+  const onLost = () => {
+    storage?.close();
+    lose();
+    // A tap here takes the game back: reloaded, the page asks for it anew.
+    waitForPlayHere(texts, 'page_taken_over').then(() => location.reload());
+  };
+  // Pages that are not secure have no locks: there a second tab is not told.
+  if (navigator.locks && !await takeGameLock({ onLost })) {
+    await waitForPlayHere(texts, 'page_open_elsewhere');
+    await takeGameLock({ steal: true, onLost });
+  }
   await waitForStartTap();
+  storage = new BrowserStorage(undefined, undefined, {
+    onProblem: (kind) => notice(texts.text(problemTexts[kind]), 10000),
+  });
   try {
-    const exported = WebAssembly.Module.exports(bundle.module).map((e) => e.name);
-    await (exported.includes('frame') ? runGame(bundle, outputs) : runProgram(bundle));
+    await runGame(bundle, outputs, storage, stopped);
   } catch (error) {
     console.error(`the game stopped: ${error.stack ?? error}`);
     fail(`The game stopped: ${error.message}`);
