@@ -62,6 +62,13 @@ test('the page loads with no console error, the start tap shows the menu and PLA
     assert.ok(check(moved), `tilted toward ${toward}: moved ${JSON.stringify(moved)}`);
   }
   assert.deepEqual(page.errors, []);
+  // The game's info lines are there for whoever opens the debug level; the console shows only
+  // what goes wrong.
+  const said = page.lines.map((line, i) => ({ line, kind: page.kinds[i] }));
+  assert.ok(said.some(({ line, kind }) => /GAMESTATE/.test(line) && kind === 'debug'), JSON.stringify(said));
+  // (DevTools itself says at info level that its orientation override wants a reload.)
+  const devTools = /^A reload is required so that the existing AbsoluteOrientationSensor/;
+  assert.deepEqual(said.filter(({ line, kind }) => (kind === 'log' || kind === 'info') && !devTools.test(line)), []);
   await page.closeAll();
 });
 

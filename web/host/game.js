@@ -182,16 +182,17 @@ export class Game {
 }
 
 // The game's log: errors as console errors, debug lines (--debug-log only) as debug lines.
+// A player's console shows what went wrong; the game's info lines (states, shop items, counts)
+// are at the debug level, with its debug lines.
 function gameLine(level, text) {
   if (level === 1) console.error(text);
-  else if (level === 2) console.debug(text);
-  else console.log(text);
+  else console.debug(text);
 }
 
 // What the module writes to its standard streams (usage texts, a C library's complaints).
 function consoleLine(fd, text) {
   if (fd === 2) console.warn(text);
-  else console.log(text);
+  else console.debug(text);
 }
 
 function vibrate(strength, seconds) {
