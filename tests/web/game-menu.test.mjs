@@ -77,3 +77,19 @@ test('back on the main menu leaves the game for the page before it; on another m
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('the loading and start screens come in the colour of the theme the player chose', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await startGame(context, site.url);
+  const colour = () => page.$eval('#start', (start) => getComputedStyle(start).backgroundColor);
+  await page.evaluate(() => localStorage.setItem('tiltstreak:settings:theme', 's:#5BC0EB'));
+  await page.reload();
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  assert.equal(await colour(), 'rgb(91, 192, 235)');
+  // Anything else stored there is no colour of ours: the screens keep their own.
+  await page.evaluate(() => localStorage.setItem('tiltstreak:settings:theme', 's:red;background:url(x)'));
+  await page.reload();
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  assert.equal(await colour(), 'rgb(255, 159, 90)');
+  await context.close();
+});

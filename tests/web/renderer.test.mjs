@@ -57,7 +57,7 @@ const close = (actual, expected, what) => {
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 3), `${what}: ${actual} against ${expected}`);
 };
 
-test('the field is the largest 9:16 box at the canvas\'s pixel size, with bars on the spare sides', async () => {
+test('the field is the largest 9:16 box at the canvas\'s pixel size, the spare sides in the frame\'s colour', async () => {
   const shapes = [
     // css width, height, pixel ratio, the canvas's ratio -> field x, y, width, height in its pixels
     { size: [540, 960, 1, 1], field: { x: 0, y: 0, width: 540, height: 960 } },
@@ -72,8 +72,9 @@ test('the field is the largest 9:16 box at the canvas\'s pixel size, with bars o
     assert.deepEqual(state.field, field, `field for ${size}`);
     const cx = field.x + field.width / 2;
     close(at(cx, field.y + field.height * 0.9), [255, 159, 90], `field colour for ${size}`);
-    if (field.x > 0) close(at(field.x / 2, state.canvas[1] / 2), [0, 0, 0], `side bar for ${size}`);
-    if (field.y > 0) close(at(state.canvas[0] / 2, field.y / 2), [0, 0, 0], `top bar for ${size}`);
+    // No black bars: the screen is the game's to its edges, in the colour the frame clears to.
+    if (field.x > 0) close(at(field.x / 2, state.canvas[1] / 2), [255, 159, 90], `side bar for ${size}`);
+    if (field.y > 0) close(at(state.canvas[0] / 2, field.y / 2), [255, 159, 90], `top bar for ${size}`);
     // The game hears the size it draws at.
     assert.deepEqual(state.resizes.at(-1), [field.width, field.height]);
   }
@@ -123,4 +124,17 @@ test('page points map to field pixels through the letterbox and the pixel ratio'
   assert.ok(Math.abs(capped[0].x - 360) <= 1 && Math.abs(capped[0].y - 640) <= 1, JSON.stringify(capped));
   assert.ok(Math.abs(capped[1].x) <= 1 && Math.abs(capped[1].y) <= 1, JSON.stringify(capped));
   assert.deepEqual(page.errors, []);
+});
+
+test('the field keeps inside the safe area: a notch or a rounded corner never covers it or its HUD', async () => {
+  const { letterbox } = await import('../../web/host/renderer.js');
+  // A 390 x 844 phone at two pixels a CSS pixel, 47 px of notch at the top, 34 at the bottom.
+  assert.deepEqual(letterbox(780, 1688, { top: 94, right: 0, bottom: 68, left: 0 }),
+    { x: 0, y: 150, width: 780, height: 1387 });
+  // Tall insets on a 16:9 screen shrink the field and keep it between them.
+  const field = letterbox(1080, 1920, { top: 100, right: 0, bottom: 60, left: 0 });
+  assert.ok(field.y >= 100 && field.y + field.height <= 1920 - 60, JSON.stringify(field));
+  assert.ok(Math.abs(field.width / field.height - 9 / 16) < 0.01, JSON.stringify(field));
+  // Without insets, as before.
+  assert.deepEqual(letterbox(540, 960), { x: 0, y: 0, width: 540, height: 960 });
 });

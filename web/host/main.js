@@ -229,7 +229,21 @@ async function runGame(bundle, outputs, storage, stopped) {
   window.tiltstreak.steeringDecided = true;
 }
 
+// The loading and start screens in the colour of the menu the player chose last time; only a
+// colour code of the game's own form is taken from the store.
+function themeScreens() {
+  let stored = null;
+  try {
+    stored = localStorage.getItem('tiltstreak:settings:theme');
+  } catch {
+    return;
+  }
+  const colour = /^s:(#[0-9A-Fa-f]{6})$/.exec(stored ?? '')?.[1];
+  if (colour) document.documentElement.style.setProperty('--field', colour);
+}
+
 async function boot() {
+  themeScreens();
   document.getElementById('retry-button').addEventListener('click', () => location.reload());
   if (app?.refuseOldWebView()) return;
   let bundle;

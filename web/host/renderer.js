@@ -1,8 +1,8 @@
 // Draws the game's triangles with WebGL2. Textures go up once, when the game makes them; each
 // frame arrives as one batch (a vertex buffer, an index buffer and a list of texture runs),
 // streamed straight from the game's memory in one upload per buffer and drawn a run at a time.
-// The game's 9:16 field sits letterboxed in the canvas at its real pixel size, so nothing is
-// scaled after the game has drawn it. A frame that draws what the canvas already shows is left
+// The game's 9:16 field sits in the canvas at its real pixel size, inside the safe area, so
+// nothing is scaled after the game has drawn it; the rest of the screen takes the frame's colour. A frame that draws what the canvas already shows is left
 // out.
 import { ShownFrame } from './shown-frame.js';
 
@@ -43,19 +43,43 @@ export const fieldAspect = 9 / 16;
 /// text and edges come out as sharp as on a screen of two, a little softer than its own.
 export const maxPixelRatio = 2;
 
-/// Where the field sits in a `width` x `height` pixel canvas: the largest 9:16 rectangle,
-/// centred, in whole pixels.
-export function letterbox(width, height) {
-  let fieldWidth = Math.min(width, Math.round(height * fieldAspect));
-  let fieldHeight = Math.min(height, Math.round(fieldWidth / fieldAspect));
+/// Where the field sits in a `width` x `height` pixel canvas: the largest 9:16 rectangle inside
+/// the safe area (`insets` in canvas pixels: a notch, rounded corners, the system's bars), centred
+/// on the screen as far as the safe area lets it, in whole pixels.
+export function letterbox(width, height, insets = {}) {
+  const { top = 0, right = 0, bottom = 0, left = 0 } = insets;
+  const safeWidth = Math.max(1, width - left - right);
+  const safeHeight = Math.max(1, height - top - bottom);
+  let fieldWidth = Math.min(safeWidth, Math.round(safeHeight * fieldAspect));
+  let fieldHeight = Math.min(safeHeight, Math.round(fieldWidth / fieldAspect));
   fieldWidth = Math.max(1, fieldWidth);
   fieldHeight = Math.max(1, fieldHeight);
+  const place = (size, whole, low, high) =>
+    Math.min(Math.max(Math.floor((whole - size) / 2), low), Math.max(low, whole - high - size));
   return {
-    x: Math.floor((width - fieldWidth) / 2),
-    y: Math.floor((height - fieldHeight) / 2),
+    x: place(fieldWidth, width, left, right),
+    y: place(fieldHeight, height, top, bottom),
     width: fieldWidth,
     height: fieldHeight,
   };
+}
+
+/// The safe area's insets in CSS pixels, as the page's `env(safe-area-inset-*)` gives them.
+export function safeAreaInsets() {
+  if (typeof document === 'undefined' || !document.body) return {};
+  const probe = document.createElement('div');
+  probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.append(probe);
+  const style = getComputedStyle(probe);
+  const insets = {
+    top: parseFloat(style.paddingTop) || 0,
+    right: parseFloat(style.paddingRight) || 0,
+    bottom: parseFloat(style.paddingBottom) || 0,
+    left: parseFloat(style.paddingLeft) || 0,
+  };
+  probe.remove();
+  return insets;
 }
 
 function premultiplied(rgba) {
@@ -170,7 +194,7 @@ export class Renderer {
         width = box.inlineSize;
         height = box.blockSize;
       }
-      this.resize(width, height);
+      this.resize(width, height, ratio);
     };
     if (typeof ResizeObserver !== 'undefined') {
       const observer = new ResizeObserver((entries) => measure(entries[0]));
@@ -185,13 +209,17 @@ export class Renderer {
     measure();
   }
 
-  resize(width, height) {
+  resize(width, height, ratio = 1) {
     if (width < 1 || height < 1) return;
-    if (this.canvas.width === width && this.canvas.height === height) return;
+    const css = safeAreaInsets();
+    const insets = Object.fromEntries(Object.entries(css).map(([side, px]) => [side, Math.ceil(px * ratio)]));
+    const key = JSON.stringify(insets);
+    if (this.canvas.width === width && this.canvas.height === height && this.insetsKey === key) return;
+    this.insetsKey = key;
     this.canvas.width = width;
     this.canvas.height = height;
     this.shown.forget();
-    const field = letterbox(width, height);
+    const field = letterbox(width, height, insets);
     const changed = field.width !== this.field.width || field.height !== this.field.height;
     this.field = field;
     if (changed) this.onResize(field.width, field.height);
@@ -253,7 +281,8 @@ export class Renderer {
     const { width, height } = this.canvas;
     gl.disable(gl.SCISSOR_TEST);
     gl.viewport(0, 0, width, height);
-    gl.clearColor(0, 0, 0, 1);
+    // The screen around the field in the field's own backdrop: no black bars on any shape.
+    gl.clearColor(clear[0], clear[1], clear[2], 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     const field = this.field;
     // WebGL counts viewport rows from the bottom.
