@@ -187,3 +187,20 @@ test('a screenshot of the run shows the field in the colours the game draws', as
     `the player's body is ${body}`);
   await page.closeAll();
 });
+
+test('a phone turned on its side pauses the run and asks to be turned upright', async () => {
+  const phone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+  const page = await freshGame({ pose: usualHold, viewport: phone });
+  await playRun(page);
+  await page.setViewport({ ...phone, width: 844, height: 390 });
+  await page.waitForSelector('#turn', { visible: true, timeout: 5000 });
+  assert.match(await page.$eval('#turn', (turn) => turn.textContent), /[Tt]urn your phone/);
+  await waitForState(page, (s) => s.gameState === 1, 'the run pauses on its side');
+  // Upright again the screen goes, and the run waits for the player's continue.
+  await page.setViewport(phone);
+  await page.waitForSelector('#turn', { hidden: true, timeout: 5000 });
+  await sleep(1000);
+  assert.deepEqual(await state(page), { gameState: 1, runActive: false });
+  assert.deepEqual(page.errors, []);
+  await page.closeAll();
+});

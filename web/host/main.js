@@ -135,7 +135,24 @@ function prepareOutputs() {
 
 // Everything here runs inside the start tap, before its first await, where the browser still
 // counts it as the player's gesture.
-async function runGame(bundle, outputs, storage, stopped) {
+// A phone on its side squeezes the 9:16 field to a strip between wide margins: the page covers
+// it, asks for the phone upright, and a run under way pauses (it goes on at the player's
+// continue, as after leaving the page). Desktop windows are wide by nature and play as they are.
+function watchSideways(game, texts, touch) {
+  const turn = document.getElementById('turn');
+  turn.querySelector('.turn-text').textContent = texts.text('page_turn_upright');
+  const check = () => {
+    const sideways = touch && innerWidth > innerHeight;
+    if (sideways === !turn.hidden) return;
+    turn.hidden = !sideways;
+    game.focus(!sideways);
+  };
+  addEventListener('resize', check);
+  addEventListener('orientationchange', check);
+  check();
+}
+
+async function runGame(bundle, outputs, storage, stopped, texts) {
   const permission = TiltSensor.requestPermission();
   if (outputs.error) throw outputs.error;
   const { audio, renderer } = outputs;
@@ -199,6 +216,7 @@ async function runGame(bundle, outputs, storage, stopped) {
   });
   await game.start();
   screens.start.hidden = true;
+  watchSideways(game, texts, touch);
   // For tests and the curious: the game's objects by name, its state and its frame costs.
   window.tiltstreak = {
     find: (name) => game.find(name),
@@ -300,7 +318,7 @@ async function boot() {
     onProblem: (kind) => notice(texts.text(problemTexts[kind]), 10000),
   });
   try {
-    await runGame(bundle, outputs, storage, stopped);
+    await runGame(bundle, outputs, storage, stopped, texts);
   } catch (error) {
     console.error(`the game stopped: ${error.stack ?? error}`);
     fail(`The game stopped: ${error.message}`);

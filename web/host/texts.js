@@ -12,6 +12,7 @@ export const englishTexts = {
   page_open_elsewhere: 'The game is open in another tab.',
   page_taken_over: 'The game is now playing in another tab.',
   page_play_here: 'Play here',
+  page_turn_upright: 'Turn your phone upright to play.',
 };
 
 /// The entries of a language file: "key=value" lines; "#" starts a comment line, and "\n" in a
