@@ -51,3 +51,17 @@ test('a touch screen whose sensor never answers steers by a dragged finger and s
   assert.deepEqual(page.errors, []);
   await page.closeAll();
 });
+
+test('the no-sensor notice on a phone has the width it needs, below the field', async () => {
+  const page = await noSensorGame({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  const box = await page.$eval('#notice', (notice) => {
+    const r = notice.getBoundingClientRect();
+    const lines = Math.round(r.height / parseFloat(getComputedStyle(notice).lineHeight || '20'));
+    return { top: r.top, bottom: r.bottom, width: r.width, height: r.height, lines };
+  });
+  const fieldBottom = (844 + 390 * 16 / 9) / 2;
+  assert.ok(box.width > 300, `the notice is ${box.width} px wide`);
+  assert.ok(box.height < 60, `the notice is ${box.height} px tall`);
+  assert.ok(box.top >= fieldBottom - 1 && box.bottom <= 844, `the notice spans ${box.top}..${box.bottom}, the field ends at ${fieldBottom}`);
+  await page.closeAll();
+});
