@@ -5,6 +5,7 @@
 #include "app/GameEngine.h"
 #include "engine/platform/Log.h"
 #include "game/gameplay/PauseShortcut.h"
+#include "game/replay/RunTape.h"
 
 namespace tiltstreak {
 
@@ -28,12 +29,13 @@ bool FrameStep::Run(double clock, float frameSeconds) {
     const engine::RenderBackend& display = engine.Render().Backend();
     engine::Screen::SetSize(display.Width(), display.Height());
     const auto start = std::chrono::steady_clock::now();
-    world.Frame(frameSeconds);
+    world.Frame(RunTape::FrameSeconds(frameSeconds));
     frameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (left) {
         left = false;
-        PauseShortcut::AppLeft(world);
+        if (!RunTape::TakeAppLeft())
+            PauseShortcut::AppLeft(world);
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include "devtools/Bots.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageBackend.h"
+#include "game/replay/ReplayCodec.h"
+#include "game/replay/RunTape.h"
 
 namespace tiltstreak {
 
@@ -64,6 +66,8 @@ bool HeadlessSession::Start(int& code) {
         SessionDef{.options = options, .scenes = {.debugMode = options.debug}});
     if (!session->Prepare(code))
         return false;
+    if (toPlay)
+        RunTape::PlayNext(std::move(*toPlay), RunTape::Mode::Verify);
     std::optional<InputScript>& script = session->Script();
 
     GameEngineDef def;
@@ -125,9 +129,28 @@ bool HeadlessSession::Step() {
     return frame < options.frames;
 }
 
+bool HeadlessSession::SaveRecord() const {
+    if (options.record.empty())
+        return true;
+    const std::optional<Replay> replay = RunTape::LastRecorded();
+    if (!replay) {
+        engine::Log::Error("Replay: no run was played, so none is written to " + options.record);
+        return false;
+    }
+    const std::string bytes = ReplayCodec::Encode(*replay);
+    std::FILE* file = std::fopen(options.record.c_str(), "wb");
+    const bool written =
+        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file != nullptr && std::fclose(file) != 0)
+        return false;
+    if (!written)
+        engine::Log::Error("Replay: cannot write " + options.record);
+    return written;
+}
+
 int HeadlessSession::Finish() {
     const bool audioSaved = options.audioWav.empty() || engine->Audio().SaveWav(options.audioWav);
-    const bool everythingSaved = audioSaved && !shotsLost;
+    const bool everythingSaved = audioSaved && !shotsLost && SaveRecord();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s\n", HeadlessSummary(options, wall, engine->World().ObjectCount()).c_str());

@@ -6,6 +6,7 @@
 #include "app/FrameStep.h"
 #include "app/FrameTimes.h"
 #include "app/Options.h"
+#include "game/replay/Replay.h"
 
 namespace tiltstreak {
 
@@ -26,6 +27,8 @@ public:
     /// Opens the data folder and builds the first scene; false, with the exit code in
     /// `exitCode`, when the run cannot start (a bad script, sample or screenshot folder).
     bool Start(int& exitCode);
+    /// Plays `replay` instead of a new run (call before Start): the re-simulation that checks it.
+    void PlayReplay(Replay replay) { toPlay = std::move(replay); }
     /// Plays one frame at the fixed frame time; false once the run is over.
     bool Step();
     /// Saves what was asked for, prints the summary line (and the frame times with --stats) and
@@ -36,6 +39,7 @@ public:
 
 private:
     class Target;
+    bool SaveRecord() const;
 
     Options options;
     std::chrono::steady_clock::time_point start;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Target> target;
     FrameTimes frameTimes;
     int frame = 0;
+    std::optional<Replay> toPlay;
     bool shotsLost = false;
     // The periodic screenshots' failure is said once.
     bool periodicShotLost = false;

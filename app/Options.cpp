@@ -31,7 +31,9 @@ const char* UsageText() {
            "             [--debug-log]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
+           "             [--record FILE]\n"
            "             [--software] [--stats] [--debug] [--data-dir DIR] [--debug-log]\n"
+           "  tiltstreak replay FILE|LINK\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
            "  tiltstreak --bench stress [--n N] [--frames F] [--seed S]\n"
@@ -143,6 +145,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = need(i, a)))
                 return std::nullopt;
             options.script = *v;
+        } else if (a == "--record") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.record = *v;
         } else if (a == "--audio-wav") {
             if (!(v = need(i, a)))
                 return std::nullopt;

@@ -24,6 +24,8 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::string audioWav;
+    /// `--record FILE`: a headless run writes the replay of its run to FILE.
+    std::string record;
     std::string tilt;
     std::string sample;
     float quitAfter = 0.0f;

@@ -6,6 +6,7 @@
 #include "app/FrameStep.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Random.h"
+#include "game/replay/RunTape.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
 
@@ -23,6 +24,8 @@ bool Session::Prepare(int& exitCode) {
     seed = options.seedGiven || !def.clockSeedUnlessGiven ? options.seed
                                                           : engine::LocalClock::NowTicks();
     engine::Random::Seed(seed);
+    // Each run takes a seed of its own from here on, which its replay keeps.
+    RunTape::SeedRuns(seed, 1.0f / options.fps);
     if (!InputScript::LoadOption(options.script, script))
         return false;
     exitCode = 0;

@@ -11,6 +11,7 @@
 #include "engine/render/portable/HostRenderBackend.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
+#include "game/replay/RunTape.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tiltstreak {

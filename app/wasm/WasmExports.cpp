@@ -14,6 +14,7 @@
 
 #include "app/HeadlessSession.h"
 #include "app/Options.h"
+#include "app/ReplayCheck.h"
 #include "app/StressBench.h"
 #include "app/wasm/PlaySession.h"
 #include "engine/input/Key.h"
@@ -97,6 +98,9 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
     engine::Log::SetDebug(options->debugLog);
+    // The host hands a replay over as its link text; the storage of a headless module is its own.
+    if (options->rest.size() == 2 && options->rest[0] == "replay")
+        return Started(module, CheckReplay(options->rest[1], *options));
     if (!options->rest.empty()) {
         std::fprintf(stderr, "tiltstreak: %s is a desktop tool, not part of this build\n",
                      options->rest[0].c_str());

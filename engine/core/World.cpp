@@ -363,6 +363,12 @@ size_t World::ObjectCount() const {
     return n;
 }
 
+void World::SetClockBase(double time, double realtime) {
+    scheduler.ShiftClock(time - clock.time, realtime - clock.realtimeSinceStartup);
+    clock.time = time;
+    clock.realtimeSinceStartup = realtime;
+}
+
 // ---- frame loop ----
 
 void World::Frame(float unscaledDeltaTime) {

@@ -106,6 +106,9 @@ public:
     void Frame(float unscaledDeltaTime);
     const FrameClock& Clock() const { return clock; }
     FrameClock& MutableClock() { return clock; }
+    /// Sets the clock to `time` scaled and `realtime` real seconds since start; waits and delayed
+    /// calls keep the time they have left. A replay starts from the clock its run started from.
+    void SetClockBase(double time, double realtime);
     Scheduler& GetScheduler() { return scheduler; }
 
 private:

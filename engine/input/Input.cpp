@@ -11,6 +11,7 @@ InputSnapshot frame;
 bool gyroEnabled = false;
 bool pointerConsumed = false;
 std::optional<std::pair<float, float>> pendingRumble;
+InputTap* tap = nullptr;
 
 size_t Bit(Key key) {
     return static_cast<size_t>(key);
@@ -98,6 +99,12 @@ void Input::Latch(const InputSnapshot& snapshot) {
         bits->set(escape, either);
         bits->set(back, either);
     }
+    if (tap != nullptr)
+        tap->Latched(frame);
+}
+
+void Input::SetTap(InputTap* newTap) {
+    tap = newTap;
 }
 
 void Input::Reset() {

@@ -11,6 +11,14 @@
 
 namespace engine {
 
+/// Sees each frame's input as it is latched, and may change it: a run's recorder keeps what the
+/// game will read, and a replay puts back what was recorded.
+class InputTap {
+public:
+    virtual ~InputTap() = default;
+    virtual void Latched(InputSnapshot& frame) = 0;
+};
+
 /// This frame's input as the game code reads it. The input system latches it at the start of
 /// each frame, so every reader in a frame sees the same values.
 class Input {
@@ -62,6 +70,8 @@ public:
     static void Latch(const InputSnapshot& snapshot);
     /// Forgets all input and switches the sensor off (a new world starts clean).
     static void Reset();
+    /// Hands every latched frame to `tap` (nullptr: none) until it is replaced.
+    static void SetTap(InputTap* tap);
 };
 
 }  // namespace engine

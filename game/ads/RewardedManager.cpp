@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdRequest.h"
 #include "game/ads/RewardButton.h"
+#include "game/replay/RunTape.h"
 
 namespace tiltstreak {
 
@@ -11,18 +12,27 @@ void RewardedManager::OnFirstFrame() {
         id = testId;
     rAd = std::make_unique<engine::RewardedAd>(id);
     engine::Ref<RewardedManager> self(this);
-    rAd->OnUserEarnedReward.AddListener([self] {
-        if (self)
+    // The ads' outcomes go through the run's tape, which hands them back in a replay.
+    const auto outcome = [self](ReplayEventKind kind) {
+        if (!self)
+            return;
+        if (kind == ReplayEventKind::AdRewarded)
             self->Reward();
-    });
-    rAd->OnAdFailedToShow.AddListener([self] {
-        if (self)
-            self->FailedToShow();
-    });
-    rAd->OnAdFailedToLoad.AddListener([self] {
-        if (self)
+        else if (kind == ReplayEventKind::AdFailedToLoad)
             self->FailedToLoad();
-    });
+        else if (kind == ReplayEventKind::AdFailedToShow)
+            self->FailedToShow();
+    };
+    for (const ReplayEventKind kind : {ReplayEventKind::AdRewarded, ReplayEventKind::AdFailedToShow,
+                                       ReplayEventKind::AdFailedToLoad}) {
+        engine::Event& event = kind == ReplayEventKind::AdRewarded       ? rAd->OnUserEarnedReward
+                               : kind == ReplayEventKind::AdFailedToShow ? rAd->OnAdFailedToShow
+                                                                         : rAd->OnAdFailedToLoad;
+        event.AddListener(
+            [outcome, kind] { RunTape::Ad(kind, [outcome, kind] { outcome(kind); }); });
+    }
+    if (RunTape::Instance)
+        RunTape::Instance->applyAd = outcome;
 }
 
 void RewardedManager::RequestAds(const std::string& type) {
@@ -46,12 +56,12 @@ void RewardedManager::RequestAds(const std::string& type) {
         coinButton->Deactivate();
     if (reviveButton)
         reviveButton->Deactivate();
-    if (rAd)
+    if (rAd && RunTape::AdsLive())
         rAd->Load(engine::AdRequest{});
 }
 
 void RewardedManager::OnFrame() {
-    if (isAdRequested && rAd && rAd->IsLoaded()) {
+    if (isAdRequested && rAd && RunTape::AdsLive() && rAd->IsLoaded()) {
         isAdRequested = false;
         rAd->Show();
         for (const auto& button : {coinButton, reviveButton}) {

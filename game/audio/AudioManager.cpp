@@ -1,8 +1,8 @@
 #include "game/audio/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "game/audio/SoundVariation.h"
 #include "game/core/SettingsKeys.h"
 
 namespace GameArchitecture {
@@ -75,26 +75,28 @@ void AudioManager::PlayClipWithRandomPitch(const std::string& name, float minPit
                                            float maxPitch) {
     Sound* sound = Find(name);
     if (sound)
-        Start(sound, sound->volume * audioLevel / 10.0f, engine::Random::Range(minPitch, maxPitch));
+        Start(sound, sound->volume * audioLevel / 10.0f,
+              tiltstreak::SoundVariation::Range(minPitch, maxPitch));
 }
 
 void AudioManager::PlayClipWithRandomPitch(int index, float minPitch, float maxPitch) {
     Sound* sound = At(index);
     if (sound)
-        Start(sound, sound->volume * audioLevel / 10.0f, engine::Random::Range(minPitch, maxPitch));
+        Start(sound, sound->volume * audioLevel / 10.0f,
+              tiltstreak::SoundVariation::Range(minPitch, maxPitch));
 }
 
 void AudioManager::PlayClipWithRandomVolume(const std::string& name, float minVolume,
                                             float maxVolume) {
     Sound* sound = Find(name);
     if (sound)
-        Start(sound, engine::Random::Range(minVolume, maxVolume), sound->pitch);
+        Start(sound, tiltstreak::SoundVariation::Range(minVolume, maxVolume), sound->pitch);
 }
 
 void AudioManager::PlayClipWithRandomVolume(int index, float minVolume, float maxVolume) {
     Sound* sound = At(index);
     if (sound)
-        Start(sound, engine::Random::Range(minVolume, maxVolume), sound->pitch);
+        Start(sound, tiltstreak::SoundVariation::Range(minVolume, maxVolume), sound->pitch);
 }
 
 }  // namespace GameArchitecture

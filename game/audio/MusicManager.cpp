@@ -3,8 +3,8 @@
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "game/audio/SoundVariation.h"
 #include "game/core/SettingsKeys.h"
 
 namespace tiltstreak {
@@ -43,7 +43,7 @@ void MusicManager::OnCreate() {
             music.source->Play();
     }
     if (randomness && !musics.empty()) {
-        const int index = engine::Random::Range(0, static_cast<int>(musics.size()));
+        const int index = SoundVariation::Range(0, static_cast<int>(musics.size()));
         if (musics[static_cast<size_t>(index)].source)
             musics[static_cast<size_t>(index)].source->Play();
     }

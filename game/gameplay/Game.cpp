@@ -16,6 +16,7 @@
 #include "game/hazards/EnemyScript.h"
 #include "game/hazards/LauncherManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/replay/RunTape.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
@@ -49,8 +50,9 @@ void Game::OnCreate() {
     ShowScore();
     Invoke(&Game::StartCountdown, 1.0f);
     engine::Settings& settings = engine::Settings::Current();
-    const bool fromPlayButton = settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1;
-    if (fromPlayButton)
+    const bool fromPlayButton = RunTape::Tutorial(
+        settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1);
+    if (fromPlayButton && !RunTape::Watching())
         settings.SetInt(keys::playbutton, 0);
     // Once is enough: a player who has read it plays at once, and asks for it again in the
     // settings.
@@ -94,6 +96,12 @@ engine::Routine Game::LaunchAfterTutorial() {
         co_await launcherManager->LaunchMachine();
 }
 
+// What the game does about the tutorial follows the run's tape: a replay's tutorial closes when
+// the recorded one did, however long its sentences take to type in this language.
+bool Game::TutorialShowing() const {
+    return RunTape::TutorialShowing(tutorial && tutorial->ActiveInHierarchy());
+}
+
 void Game::AfterStartLaunchMachine() {
     if (borders)
         borders->SetActive(false);
@@ -132,7 +140,8 @@ engine::Routine Game::Die() {
         const int32_t hs = settings.GetInt(keys::highScore, keys::highScoreDefault);
         if (score > hs) {
             highScoreString = MultiLang::GetTranslation("new_high_score");
-            settings.SetInt(keys::highScore, score);
+            if (!RunTape::Watching())
+                settings.SetInt(keys::highScore, score);
         } else {
             highScoreString = MultiLang::GetTranslation("high_score") + " " + std::to_string(hs);
         }
@@ -147,13 +156,16 @@ engine::Routine Game::Die() {
 }
 
 void Game::DieStreakAd() {
+    // A replay on show is watched, not played: it counts no death and shows no ad.
+    if (RunTape::Watching())
+        return;
     engine::Settings& settings = engine::Settings::Current();
     const int32_t deaths = settings.GetInt(keys::dieStreak, keys::dieStreakDefault) + 1;
     if (deaths < 5) {
         settings.SetInt(keys::dieStreak, deaths);
     } else {
         settings.SetInt(keys::dieStreak, 0);
-        if (interstitialManager)
+        if (interstitialManager && RunTape::AdsLive())
             interstitialManager->Request();
     }
 }
@@ -201,7 +213,7 @@ void Game::ShowSummary() {
 }
 
 void Game::IncreaseCoinAfterDie() {
-    if (GameManager::Instance)
+    if (GameManager::Instance && !RunTape::Watching())
         GameManager::Instance->IncreaseGCoin(score);
 }
 
@@ -213,7 +225,7 @@ void Game::Revive() {
     SetLabelActive(doubleCoinText, false);
     if (player)
         player->Object().SetActive(true);
-    if (GameManager::Instance)
+    if (GameManager::Instance && !RunTape::Watching())
         GameManager::Instance->DecreaseGCoin(score);
     if (player)
         player->OnRevive();
@@ -229,7 +241,7 @@ void Game::DoubleCoin() {
     // Not a streak step: that would pop the run's streak bar and "1X" up behind the panel, and
     // start a streak the dead player never played for.
     GainStreak(score);
-    if (GameManager::Instance)
+    if (GameManager::Instance && !RunTape::Watching())
         GameManager::Instance->IncreaseGCoin(score);
     coinsPaid += score;
     ShowSummary();

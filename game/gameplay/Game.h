@@ -56,7 +56,7 @@ public:
     int32_t GetScore() const { return score; }
 
     /// True while the tutorial's boxes are up: nothing is launched then.
-    bool TutorialShowing() const { return tutorial && tutorial->ActiveInHierarchy(); }
+    bool TutorialShowing() const;
 
     // Death and rewards.
     /// The death step: high score, die streak, and the death panel 3 s (scaled) later.

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Random.h"
+#include "game/audio/SoundVariation.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/StreakSystem.h"
 #include "game/hazards/ShrinkStep.h"
@@ -17,7 +17,7 @@ void EnemyScript::OnCreate() {
 
 void EnemyScript::OnFirstFrame() {
     if (audioSource)
-        audioSource->SetPitch(engine::Random::Range(0.9f, 1.1f));
+        audioSource->SetPitch(SoundVariation::Range(0.9f, 1.1f));
     StartRoutine(Shrink());
 }
 

@@ -17,6 +17,7 @@
 #include "game/player/PlayerCollisionScript.h"
 #include "game/player/PlayerMovementScript.h"
 #include "game/player/PlayerShadow.h"
+#include "game/replay/RunTape.h"
 
 namespace tiltstreak {
 
@@ -66,7 +67,9 @@ void PlayerScript::OnFrame() {
         x = input.x;
         y = input.y;
     }
-    moveInput = {x, y};
+    moveInput = RunTape::Steer({x, y});
+    x = moveInput.x;
+    y = moveInput.y;
     if (!lineFX)
         return;
     const float tilt = std::fabs(x + y);

@@ -7,6 +7,7 @@
 #include "game/gameplay/Countdown.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/Steering.h"
+#include "game/replay/RunTape.h"
 #include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
@@ -33,7 +34,7 @@ void TiltCalibration::UseNeutral(const engine::Quaternion& attitude) {
 }
 
 void TiltCalibration::OnFrame() {
-    if (!zeroAtCountdown || !countdown)
+    if (!zeroAtCountdown || !countdown || RunTape::Watching())
         return;
     const bool counting = countdown->Object().ActiveInHierarchy();
     // Paused frames do not count: the countdown stands still in them.

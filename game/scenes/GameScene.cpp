@@ -5,6 +5,7 @@
 #include "game/gameplay/AttractMode.h"
 #include "game/gameplay/Game.h"
 #include "game/player/PlayerMovementScript.h"
+#include "game/replay/RunTape.h"
 #include "game/scenes/SceneOptions.h"
 #include "game/scenes/common/Services.h"
 #include "game/scenes/common/Transition.h"
@@ -21,6 +22,8 @@
 namespace tiltstreak {
 
 void GameScene::Build(engine::World& world, const SceneOptions& options) {
+    // First, so that everything the scene draws from the random source follows the run's seed.
+    RunTape::Build(world);
     GameArchitecture::GameManager& manager = Services::Build(world, options);
     CameraEffects::Build(world, manager);
     Game& game = world.CreateObject("Game").Add<Game>();

@@ -129,3 +129,30 @@ test('--help, -h and --version answer on stdout and succeed, as on the desktop',
     else assert.ok(module.stdout.startsWith('usage: node web/node/run.mjs') && module.stdout.endsWith(native.stdout), module.stdout);
   }
 });
+
+// A replay holds a whole run: played again in either build it comes to the same log, summary and
+// score. Some are recorded here by the bots, one was recorded by hand in the window (with the
+// mouse tilting the phone, a pause and the tutorial's boxes closed with Space); a change to the
+// game's play or version asks for it to be recorded again (README: "Replays").
+test('replays play to the same summary and claimed score in both builds', () => {
+  const folder = mkdtempSync(join(tmpdir(), 'tiltstreak-replays-'));
+  try {
+    const replays = [join(root, 'tests/fixtures/replays/window-by-hand.txt')];
+    for (const [bot, frames] of [['idle', '4000'], ['hunter', '9000'], ['session', '9000']]) {
+      const file = join(folder, `${bot}.tsr`);
+      const recorded = run(binary, ['--headless', '--scene', '1', '--bot', bot, '--frames', frames,
+        '--seed', '5', '--data-dir', join(folder, bot), '--record', file]);
+      assert.equal(recorded.code, 0, recorded.output);
+      replays.push(file);
+    }
+    for (const file of replays) {
+      const native = run(binary, ['replay', file]);
+      const module = run(process.execPath, [harness, '--wasm', wasm, 'replay', file]);
+      assert.equal(native.code, 0, native.output);
+      assert.match(native.output, /^replay: score \d+ as claimed$/m);
+      assert.equal(module.output, native.output, `${file}: the wasm replay went another way`);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});

@@ -6,10 +6,12 @@
 //   node web/node/run.mjs [--wasm FILE] [--bundle DIR] [desktop options...]
 //   node web/node/run.mjs --scene 1 --bot hunter --frames 20000 --seed 7
 //   node web/node/run.mjs --bench stress --n 1000 --frames 600
+//   node web/node/run.mjs replay FILE|LINK
 //
 // --headless is implied unless --bench is given. The exit code is the module's. --help (-h) prints
 // the harness's own options, then the module's usage; --version prints the module's version.
 
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -33,6 +35,15 @@ function parseArguments(argv) {
   options.help = options.args.includes('--help') || options.args.includes('-h');
   if (!options.args.includes('--bench') && !options.args.includes('--headless'))
     options.args.unshift('--headless');
+  // The module takes a replay as its link text: a file's bytes are handed over in that form.
+  const replay = options.args.indexOf('replay');
+  const file = replay >= 0 ? options.args[replay + 1] : undefined;
+  if (file !== undefined && existsSync(file) && statSync(file).isFile()) {
+    const bytes = readFileSync(file);
+    options.args[replay + 1] = bytes.subarray(0, 3).toString('latin1') === 'TSR'
+      ? bytes.toString('base64url')
+      : bytes.toString('utf8').trim();
+  }
   const dataDir = options.args.indexOf('--data-dir');
   options.dataDir = dataDir >= 0 ? options.args[dataDir + 1] : null;
   return options;

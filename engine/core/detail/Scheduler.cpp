@@ -287,6 +287,16 @@ void Scheduler::ScheduleCall(Ref<Behaviour> target, std::function<void(Behaviour
     });
 }
 
+void Scheduler::ShiftClock(double scaled, double real) {
+    // Adding one amount to every key keeps each heap a heap.
+    for (TimedEntry& entry : seconds)
+        entry.wake += scaled;
+    for (TimedEntry& entry : realSeconds)
+        entry.wake += real;
+    for (DelayedCall& call : calls)
+        call.wake += scaled;
+}
+
 void Scheduler::RunDueCalls() {
     auto later = [](const DelayedCall& a, const DelayedCall& b) {
         return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;

@@ -44,6 +44,10 @@ public:
     void RunDueCalls();
     void ResumeEndOfFrameWaits();
 
+    /// The clock is about to move by `scaled` and `real` seconds: every timed wait and delayed
+    /// call moves with it, keeping the time it has left.
+    void ShiftClock(double scaled, double real);
+
     // Used by the awaiters.
     void WaitSeconds(uint32_t slot, float seconds);
     void WaitRealSeconds(uint32_t slot, float seconds);
