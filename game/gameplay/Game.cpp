@@ -50,15 +50,16 @@ void Game::OnCreate() {
     ShowScore();
     Invoke(&Game::StartCountdown, 1.0f);
     engine::Settings& settings = engine::Settings::Current();
-    const bool fromPlayButton = RunTape::Tutorial(
-        settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1);
-    if (fromPlayButton && !RunTape::Watching())
+    const bool fromPlayButton = settings.GetInt(keys::playbutton, keys::playbuttonDefault) == 1;
+    // A replay on show stores nothing, and opens as its run did whatever this store says.
+    const bool watching = RunTape::Watching();
+    if (fromPlayButton && !watching)
         settings.SetInt(keys::playbutton, 0);
     // Once is enough: a player who has read it plays at once, and asks for it again in the
     // settings.
-    const bool showTutorial =
-        fromPlayButton && settings.GetInt(keys::tutorialSeen, keys::tutorialSeenDefault) == 0;
-    if (showTutorial && tutorial)
+    const bool showTutorial = RunTape::Tutorial(
+        fromPlayButton && settings.GetInt(keys::tutorialSeen, keys::tutorialSeenDefault) == 0);
+    if (showTutorial && tutorial && !watching)
         settings.SetInt(keys::tutorialSeen, 1);
     if (tutorial)
         tutorial->SetActive(showTutorial);

@@ -25,7 +25,7 @@ struct Plan {
 };
 
 Plan plan;
-uint64_t nextSeed = 12345;
+std::optional<uint64_t> firstSeed;
 float fixedStep = 1.0f / 60.0f;
 std::optional<Replay> lastRecorded;
 engine::InputSnapshot live;
@@ -59,8 +59,8 @@ void PauseOnLeaving() {
 
 }  // namespace
 
-void RunTape::SeedRuns(uint64_t firstSeed, float step) {
-    nextSeed = firstSeed;
+void RunTape::SeedRuns(uint64_t seed, float step) {
+    firstSeed = seed;
     fixedStep = step;
 }
 
@@ -93,8 +93,9 @@ RunTape& RunTape::Build(engine::World& world) {
         if (run.daily) {
             tape.seed = DailySeed(run.day);
         } else {
-            tape.seed = nextSeed;
-            nextSeed = Mix(nextSeed);
+            // Later runs draw their seeds from the source the first one was seeded with.
+            tape.seed = firstSeed ? *firstSeed : engine::Random::NextBits();
+            firstSeed.reset();
         }
     }
     if (mode == Mode::Record) {

@@ -27,9 +27,9 @@ public:
     static inline engine::Ref<RunTape> Instance;
 
     // What the next game scene plays; the front ends and the menus set it before it loads.
-    /// The first run's seed and the frame step of a fixed-step front end; later runs take
-    /// seeds that follow from it.
-    static void SeedRuns(uint64_t firstSeed, float step);
+    /// The next run's seed and the frame step of a fixed-step front end; the runs after it draw
+    /// their seeds from the random source, so they follow from it too.
+    static void SeedRuns(uint64_t seed, float step);
     /// The next game scene plays `replay` instead of a new run.
     static void PlayNext(Replay replay, Mode mode);
     /// The next game scene is the daily run of the UTC day `day` (YYYYMMDD).
