@@ -8,12 +8,12 @@
 #include "engine/platform/AppInfo.h"
 #include "game/replay/ReplayCodec.h"
 #include "support/RunBinary.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using testing_support::RunBinary;
-using testing_support::TempDir;
+using testsupport::TempFolder;
 using tiltstreak::Replay;
 using tiltstreak::ReplayCodec;
 
@@ -42,11 +42,11 @@ struct Recorded {
     std::string file;
 };
 
-Recorded Record(const TempDir& dir, const std::string& bot, int frames, int seed) {
-    const std::string file = dir.Path() + "/" + bot + ".tsr";
+Recorded Record(const TempFolder& dir, const std::string& bot, int frames, int seed) {
+    const std::string file = dir.String() + "/" + bot + ".tsr";
     const auto [code, out] =
         RunBinary("--headless --scene 1 --frames " + std::to_string(frames) + " --seed " +
-                  std::to_string(seed) + " --bot " + bot + " --data-dir '" + dir.Path() + "/data-" +
+                  std::to_string(seed) + " --bot " + bot + " --data-dir '" + dir.String() + "/data-" +
                   bot + "' --record '" + file + "'");
     EXPECT_EQ(code, 0) << out;
     return {Summary(out), file};
@@ -55,7 +55,7 @@ Recorded Record(const TempDir& dir, const std::string& bot, int frames, int seed
 // A bot's run, played again from its replay alone, ends on the same summary line: the same
 // frames, seed, objects, score, high score, coins and deaths.
 TEST(ReplayCommandTest, ABotsRunReplaysToTheSameSummaryLine) {
-    TempDir dir;
+    TempFolder dir;
     const struct {
         const char* bot;
         int frames;
@@ -76,7 +76,7 @@ TEST(ReplayCommandTest, ABotsRunReplaysToTheSameSummaryLine) {
 }
 
 TEST(ReplayCommandTest, AClaimedScoreThatThePlayDoesNotReachExitsWithOne) {
-    TempDir dir;
+    TempFolder dir;
     const Recorded recorded = Record(dir, "hunter", 3000, 2);
     std::string error;
     std::optional<Replay> replay = ReplayCodec::Decode(ReadFile(recorded.file), error);
@@ -99,7 +99,7 @@ TEST(ReplayCommandTest, AClaimedScoreThatThePlayDoesNotReachExitsWithOne) {
 
 // Refused with one line on the error stream, and nothing played.
 TEST(ReplayCommandTest, AnUnplayableReplayIsRefusedWithOneLine) {
-    TempDir dir;
+    TempFolder dir;
     const Recorded recorded = Record(dir, "idle", 600, 4);
     const std::string bytes = ReadFile(recorded.file);
     std::string error;
@@ -120,7 +120,7 @@ TEST(ReplayCommandTest, AnUnplayableReplayIsRefusedWithOneLine) {
          "larger than any replay"},
     };
     for (const auto& c : cases) {
-        const std::string path = dir.Path() + "/case.tsr";
+        const std::string path = dir.String() + "/case.tsr";
         WriteFile(path, c.bytes);
         const auto [code, out] = RunBinary("replay '" + path + "'", true);
         EXPECT_EQ(code, 2) << c.what << "\n" << out;
