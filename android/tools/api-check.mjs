@@ -95,6 +95,10 @@ export function readDex(bytes) {
 // ---- The API list: packages of classes with their members, types written in Java.
 
 const javaLang = 'java.lang.';
+const modifiers = new Set(['public', 'protected', 'private', 'static', 'final', 'abstract',
+  'default', 'synchronized', 'native', 'transient', 'volatile', 'strictfp']);
+const primitives = new Set(['void', 'boolean', 'byte', 'char', 'short', 'int', 'long', 'float', 'double']);
+const balanced = (text) => text.length > 0 && [...text].filter((c) => c === '<').length === [...text].filter((c) => c === '>').length;
 
 // Drops annotations, which may carry arguments in parentheses.
 const withoutAnnotations = (text) => text.replace(/@(?!interface\b)[\w.]+(\([^()]*\))?\s*/g, '');
@@ -225,11 +229,6 @@ export function readApi(text) {
   return classes;
 }
 
-const modifiers = new Set(['public', 'protected', 'private', 'static', 'final', 'abstract',
-  'default', 'synchronized', 'native', 'transient', 'volatile', 'strictfp']);
-const primitives = new Set(['void', 'boolean', 'byte', 'char', 'short', 'int', 'long', 'float', 'double']);
-const balanced = (text) => text.length > 0 && [...text].filter((c) => c === '<').length === [...text].filter((c) => c === '>').length;
-
 const primitiveOf = { V: 'void', Z: 'boolean', B: 'byte', C: 'char', S: 'short', I: 'int', J: 'long', F: 'float', D: 'double' };
 
 /// "[Ljava/util/Map$Entry;" as the API list writes it: "java.util.Map.Entry[]".
@@ -265,14 +264,13 @@ export function checkDex(dex, api) {
       const apiClass = api.get(javaType(name));
       if (!apiClass) return;
       found.push(apiClass);
+      // Back to a descriptor only to be read by javaType() again, so "." for "$" is harmless.
       for (const s of apiClass.supertypes) visit(`L${s.replace(/\./g, '/')};`);
       if (apiClass.supertypes.length === 0 && apiClass.name !== 'java.lang.Object') visit('Ljava/lang/Object;');
     };
     visit(descriptor);
     return found;
   };
-  // A supertype written "java.util.Map.Entry" names class Map$Entry; ancestry() looks classes up by
-  // the dotted form, so the slashes it puts in are only ever read back through javaType().
 
   for (const descriptor of dex.types) {
     const base = descriptor.replace(/^\[+/, '');
