@@ -93,3 +93,18 @@ test('the loading and start screens come in the colour of the theme the player c
   assert.equal(await colour(), 'rgb(255, 159, 90)');
   await context.close();
 });
+
+test('full screen lost to another page is taken again at the next tap on the game', async () => {
+  const context = await site.browser.createBrowserContext();
+  const phone = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+  const page = await startGame(context, site.url, { viewport: phone });
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  // The privacy page in its tab takes the screen; back in the game, full screen is gone.
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  await page.touchscreen.tap(195, 700);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  assert.ok(await full());
+  await context.close();
+});

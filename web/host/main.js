@@ -206,6 +206,11 @@ async function runGame(bundle, outputs, storage, stopped, texts) {
   }
   // A tap also wakes sound a phone suspended while the page was away.
   canvas.addEventListener('pointerdown', () => audio.resume());
+  // Full screen lost to another page (the privacy page's tab, the system's back gesture) comes
+  // back at the next tap: the end of a tap is a gesture the browser lets ask for it.
+  canvas.addEventListener('pointerup', () => {
+    if (!document.fullscreenElement) Lifecycle.enterFullScreen();
+  });
   // Until a sensor answers, a touch screen is taken to have one and a desktop to steer by keys.
   const touch = matchMedia('(pointer: coarse)').matches;
   let steering = touch ? steeringSource.tilt : steeringSource.keys;
