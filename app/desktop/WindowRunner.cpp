@@ -76,7 +76,7 @@ private:
 int RunWindow(const Options& options) {
     const auto start = Clock::now();
     // Keys and the stick steer in the window; `--tilt mouse` and bots tilt the phone instead.
-    // Attract mode goes straight to a run. Each start plays new rhythms unless a seed was asked for.
+    // Attract mode goes straight to a run. Each start plays new rhythms unless --seed is given.
     SessionDef sessionDef{
         .options = options,
         .clockSeedUnlessGiven = true,

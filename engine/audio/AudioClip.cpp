@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/detail/WeakQueue.h"
+
 namespace engine {
 
 namespace {

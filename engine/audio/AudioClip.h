@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/detail/WeakQueue.h"
-
 namespace engine {
+
+template <class T>
+class WeakQueue;
 
 /// A sound: mono PCM samples in -1..1 at a sample rate, with a name. Copies share the samples,
 /// so a clip is cheap to hand to many sources. A deferred clip makes its samples only when they

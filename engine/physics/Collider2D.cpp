@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/physics/detail/TriggerPass.h"
 
 namespace engine {
 

@@ -12,6 +12,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/detail/BodyLink.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/TriggerPass.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -51,7 +53,9 @@ private:
 
 PhysicsSystem::PhysicsSystem(Vector2 gravity)
     : b2(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
-      listener(std::make_unique<Listener>(contacts)) {
+      contacts(std::make_unique<ContactTracker>()),
+      triggers(std::make_unique<TriggerPass>()) {
+    listener = std::make_unique<Listener>(*contacts);
     b2->SetContactListener(listener.get());
     b2->SetDestructionListener(listener.get());
     // A sleeping body is not tested against shapes made or moved next to it, so a trigger dropped
@@ -106,7 +110,7 @@ size_t PhysicsSystem::TouchingContactCount() const {
         if (c->IsTouching())
             ++count;
     }
-    return count + triggers.TouchingCount();
+    return count + triggers->TouchingCount();
 }
 
 void PhysicsSystem::PushPose(BodyLink& link) {
@@ -158,11 +162,11 @@ void PhysicsSystem::PhysicsStep(float stepSeconds) {
         }
     }
 
-    contacts.BeginStep();
+    contacts->BeginStep();
     // On the poses the simulation tests its own contacts on: before it moves the bodies.
-    triggers.Run(*b2, contacts);
+    triggers->Run(*b2, *contacts);
     b2->Step(stepSeconds, velocityIterations, positionIterations);
-    contacts.EndStep(*b2);
+    contacts->EndStep(*b2);
 
     nested.clear();
     for (b2Body* body = b2->GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -183,7 +187,7 @@ void PhysicsSystem::PhysicsStep(float stepSeconds) {
             WriteBack(*link);
     }
 
-    contacts.Deliver();
+    contacts->Deliver();
 }
 
 }  // namespace engine

@@ -8,8 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/core/Vector2.h"
-#include "engine/physics/detail/ContactTracker.h"
-#include "engine/physics/detail/TriggerPass.h"
 
 class b2Body;
 class b2World;
@@ -19,6 +17,8 @@ namespace engine {
 
 struct BodyLink;
 class Component;
+class ContactTracker;
+class TriggerPass;
 class Transform;
 
 /// The 2D physics simulation of a world: add it with `world.AddSystem<PhysicsSystem>()` before
@@ -52,7 +52,7 @@ private:
     /// Creates a body from `def` at the transform's pose, linked both ways with `link`.
     b2Body* CreateLinkedBody(b2BodyDef& def, BodyLink& link, Transform& transform, bool writesBack);
     b2World& B2() const { return *b2; }
-    TriggerPass& Triggers() { return triggers; }
+    TriggerPass& Triggers() { return *triggers; }
     /// A number no earlier shape of this system had.
     uint64_t NextSerial() { return ++serials; }
     /// The static body that hinges without a connected body are pinned to.
@@ -65,8 +65,8 @@ private:
     std::unique_ptr<b2World> b2;
     std::unique_ptr<Listener> listener;
     b2Body* ground = nullptr;
-    ContactTracker contacts;
-    TriggerPass triggers;
+    std::unique_ptr<ContactTracker> contacts;
+    std::unique_ptr<TriggerPass> triggers;
     uint64_t serials = 0;
     // Bodies that write back from below another object, checked again after all wrote back.
     std::vector<BodyLink*> nested;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/TriggerPass.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/core/detail/WeakQueue.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

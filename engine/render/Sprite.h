@@ -9,9 +9,11 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/core/detail/Mutex.h"
-#include "engine/core/detail/WeakQueue.h"
 
 namespace engine {
+
+template <class T>
+class WeakQueue;
 
 /// A picture drawn by the game's own code: shared, immutable RGBA pixels plus how many of them make
 /// one world unit. The pivot is the centre. Copies share the pixels and the id. A deferred sprite

@@ -11,8 +11,18 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiPainter.h"
 
 namespace engine {
+
+UiSystem::UiSystem(int layerOrder)
+    : layerOrder(layerOrder), painter(std::make_unique<UiPainter>()) {}
+
+UiSystem::~UiSystem() = default;
+
+int UiSystem::LastDrawCalls() const {
+    return painter->DrawCalls();
+}
 
 void UiSystem::Register(Canvas& canvas) {
     for (const Ref<Canvas>& entry : canvases) {
@@ -119,7 +129,7 @@ void UiSystem::HitNode(const SceneObject& object, const UiRect& rect, const Affi
 }
 
 void UiSystem::Draw(RenderBackend& backend) {
-    painter.Begin(backend);
+    painter->Begin(backend);
     const float screenHeight = static_cast<float>(Screen::Height());
     for (Canvas* canvas : SortedCanvases()) {
         const float scale = canvas->ScaleFactor();
@@ -127,7 +137,7 @@ void UiSystem::Draw(RenderBackend& backend) {
         const Affine2D canvasToBackend{scale, 0.0f, 0.0f, -scale, 0.0f, screenHeight};
         DrawNode(canvas->Object(), canvas->RootRect(), canvasToBackend, 1.0f);
     }
-    painter.End();
+    painter->End();
 }
 
 void UiSystem::DrawNode(const SceneObject& object, const UiRect& rect, const Affine2D& toBackend,
@@ -144,7 +154,7 @@ void UiSystem::DrawNode(const SceneObject& object, const UiRect& rect, const Aff
     const Outline* outline = object.Get<Outline>();
     if (outline != nullptr && !outline->IsEnabled())
         outline = nullptr;
-    painter.SetAlpha(alpha);
+    painter->SetAlpha(alpha);
     for (const auto& component : object.Components()) {
         auto* graphic = detail::As<Graphic>(component.get());
         if (graphic == nullptr || !graphic->IsAlive() || !graphic->IsEnabled())
@@ -152,15 +162,15 @@ void UiSystem::DrawNode(const SceneObject& object, const UiRect& rect, const Aff
         if (outline != nullptr) {
             const Vector2 d = outline->effectDistance;
             const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-            painter.SetOverrideColor(&outline->effectColor);
+            painter->SetOverrideColor(&outline->effectColor);
             for (const Vector2& offset : offsets) {
-                painter.SetTransform(toBackend * Affine2D::Translation(offset));
-                graphic->Paint(painter, rect);
+                painter->SetTransform(toBackend * Affine2D::Translation(offset));
+                graphic->Paint(*painter, rect);
             }
-            painter.SetOverrideColor(nullptr);
+            painter->SetOverrideColor(nullptr);
         }
-        painter.SetTransform(toBackend);
-        graphic->Paint(painter, rect);
+        painter->SetTransform(toBackend);
+        graphic->Paint(*painter, rect);
     }
 
     for (const SceneObject* child : object.Children()) {

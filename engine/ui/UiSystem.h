@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,13 +9,13 @@
 #include "engine/render/RenderLayer.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/detail/UiPainter.h"
 
 namespace engine {
 
 class Button;
 class Canvas;
 class SceneObject;
+class UiPainter;
 
 /// Runs the screen-space UI: routes pointer presses to buttons and draws every canvas as a render
 /// layer. Canvases register themselves while active. Add it with `world.AddSystem<UiSystem>()`
@@ -22,7 +23,8 @@ class SceneObject;
 class UiSystem : public System, public RenderLayer {
 public:
     /// `layerOrder`: where the UI draws among the render layers.
-    explicit UiSystem(int layerOrder = 100) : layerOrder(layerOrder) {}
+    explicit UiSystem(int layerOrder = 100);
+    ~UiSystem() override;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -46,7 +48,7 @@ public:
     /// Draws every canvas; children after parents, canvases by sorting order.
     void Draw(RenderBackend& backend) override;
     /// Draw calls of the last Draw.
-    int LastDrawCalls() const { return painter.DrawCalls(); }
+    int LastDrawCalls() const;
 
 private:
     // `rect` is the object's own rectangle, the map goes from its space to backend pixels.
@@ -59,7 +61,7 @@ private:
     int layerOrder;
     std::vector<Ref<Canvas>> canvases;
     std::vector<Canvas*> sorted;
-    UiPainter painter;
+    std::unique_ptr<UiPainter> painter;
     Ref<Button> pressed;
 };
 

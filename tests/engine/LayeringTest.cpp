@@ -60,6 +60,25 @@ bool IsPortableSide(const std::string& file) {
 // Includes SDL for the backends, which reach SDL through it.
 const std::string sdlLoader = "engine/platform/desktop/SdlLibrary.h";
 
+// The public headers that hold an engine internal by value, where a pointer to it would cost an
+// allocation per object or an indirection on the frame's hot path. Anything else a public header
+// needs of an internal is declared ahead; a new entry here is a decision, not a shortcut.
+bool HoldsInternalByValue(const Include& i) {
+    static const std::vector<Include> kept = {
+        {"engine/core/World.h", "engine/core/detail/FrameClock.h"},
+        {"engine/core/World.h", "engine/core/detail/Scheduler.h"},
+        {"engine/physics/Collider2D.h", "engine/physics/detail/BodyLink.h"},
+        {"engine/physics/RigidBody2D.h", "engine/physics/detail/BodyLink.h"},
+        {"engine/render/Sprite.h", "engine/core/detail/Mutex.h"},
+        {"engine/ui/TextGraphic.h", "engine/ui/detail/TextLayout.h"},
+    };
+    for (const Include& k : kept) {
+        if (k.file == i.file && k.header == i.header)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(Layering, PlatformLibrariesStayInTheirBackendsAndEachBuildUsesOnlyItsOwn) {
@@ -104,6 +123,12 @@ TEST(Layering, PlatformLibrariesStayInTheirBackendsAndEachBuildUsesOnlyItsOwn) {
              return Starts(i.file, "engine/") && i.file.ends_with(".h") && !IsDesktopSide(i.file) &&
                     !IsPortableSide(i.file) && !Has(i.file, "/detail/") &&
                     (Has(i.header, "/desktop/") || Has(i.header, "/portable/"));
+         }},
+        {"public engine headers stand without the engine's internals (detail/)",
+         [](const Include& i) {
+             return Starts(i.file, "engine/") && i.file.ends_with(".h") && !IsDesktopSide(i.file) &&
+                    !IsPortableSide(i.file) && !Has(i.file, "/detail/") &&
+                    Has(i.header, "/detail/") && !HoldsInternalByValue(i);
          }},
         {"shared code uses neither build's backends",
          [](const Include& i) {
