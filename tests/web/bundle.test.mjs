@@ -36,7 +36,7 @@ function fontFacts(file) {
   return { codes, boxOutlined: box.includes('<contour>') };
 }
 
-test('the wasm and the game\'s files carry their content hash, and the list maps them back', () => {
+test('the wasm and the game\'s files carry their content hash, the list maps them back, the page preloads its modules', () => {
   const root = tempDir('bundle-names');
   const wasm = path.join(root, 'game.wasm');
   writeFileSync(wasm, Buffer.alloc(50000, 7));
@@ -53,6 +53,13 @@ test('the wasm and the game\'s files carry their content hash, and the list maps
     assert.equal(readFileSync(path.join(out, file.path)).length, file.size, file.path);
   }
   assert.deepEqual(JSON.parse(readFileSync(path.join(out, 'bundle.json'), 'utf8')).wasm, list.wasm);
+  // The page names every module it will import, so that they all come with its first request.
+  const html = readFileSync(path.join(out, 'index.html'), 'utf8');
+  const preloaded = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]);
+  const modules = list.shell.filter((rel) => rel.endsWith('.js') && rel !== 'main.js');
+  assert.ok(modules.length > 5);
+  assert.deepEqual(preloaded, modules);
+  assert.ok(html.indexOf('modulepreload') < html.indexOf('src="main.js"'));
 
   // Another content, another name; the same content, the same name.
   const again = buildBundle({ out: path.join(root, 'again'), wasm, data: [{ source: gameFiles(path.join(root, 'b'), 'a=2\n'), mount: '.' }] });

@@ -29,6 +29,17 @@ export function contentName(rel, bytes) {
   return `${rel.slice(0, rel.length - ext.length)}.${hash}${ext}`;
 }
 
+// The page's modules named up front: the browser fetches them with main.js instead of finding
+// them one import level at a time, a round trip for each level on a phone's line.
+function withModulePreloads(html, hostFiles) {
+  const entry = '<script type="module" src="main.js"></script>';
+  const text = html.toString('utf8');
+  if (!text.includes(entry)) throw new Error('index.html has no main.js module script');
+  const links = hostFiles.filter((rel) => rel.endsWith('.js') && rel !== 'main.js')
+    .map((rel) => `<link rel="modulepreload" href="${rel}">\n  `).join('');
+  return Buffer.from(text.replace(entry, `${links}${entry}`));
+}
+
 // Already compressed formats gain nothing from a second pass.
 const storedAsIs = new Set(['.png']);
 
@@ -88,9 +99,10 @@ export function buildBundle({ out, wasm, data = [], copies = true }) {
   };
 
   const shell = [];
-  for (const rel of filesUnder(hostDir)) {
-    if (rel === 'sw.js') continue;
-    put(rel, readFileSync(path.join(hostDir, rel)));
+  const hostFiles = filesUnder(hostDir).filter((rel) => rel !== 'sw.js');
+  for (const rel of hostFiles) {
+    const bytes = readFileSync(path.join(hostDir, rel));
+    put(rel, rel === 'index.html' ? withModulePreloads(bytes, hostFiles) : bytes);
     shell.push(rel);
   }
   for (const size of [192, 512]) {

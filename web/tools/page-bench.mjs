@@ -2,6 +2,7 @@
 // 390 x 844 CSS pixels. It measures; nothing passes or fails.
 //
 //   node web/tools/page-bench.mjs [BUNDLE_DIR] [--only transfer,start,busy,menu] [--seconds S]
+//                                 [--pixel-ratio R] [--cpu-slowdown N]
 //
 // BUNDLE_DIR defaults to build-web/bundle (scripts/web --no-serve builds it), served by
 // web/tools/serve.mjs on loopback.
@@ -11,11 +12,12 @@
 // - start: from navigation to the start button showing, and to the menu after tapping it at
 //   once, on loopback and on a slow 4G line (CDP network emulation: 1.6 Mbit/s down, 750 kbit/s
 //   up, 150 ms round trip; the service worker's requests get the same conditions).
-// - busy: a run (the menu's PLAY, the phone held still, seed 7) at a pixel ratio of 3 with the
-//   CPU slowed 4x (CDP): frames a second and the share of frames over 20 ms and 34 ms, from the
-//   times of animation frames, and the canvas's pixel size.
-// - menu: the menu standing still after its panel has come to rest: the main thread's busy time
-//   per second (CDP Performance.getMetrics TaskDuration) and the game's frames per second.
+// - busy: a run (the menu's PLAY, the phone held still, seed 7) at a pixel ratio of R (default
+//   3) with the CPU slowed N times (CDP; default 4): frames a second and the share of frames
+//   over 20 ms and 34 ms, from the times of animation frames, and the canvas's pixel size.
+// - menu: the menu standing still after its panel has come to rest, at pixel ratio R: the main
+//   thread's busy time per second (CDP Performance.getMetrics TaskDuration) and the game's
+//   frames per second.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -23,14 +25,15 @@ import { launchBrowser } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const usage = 'usage: page-bench.mjs [BUNDLE_DIR] [--only transfer,start,busy,menu] [--seconds S]';
+const usage = 'usage: page-bench.mjs [BUNDLE_DIR] [--only transfer,start,busy,menu] [--seconds S] ' +
+  '[--pixel-ratio R] [--cpu-slowdown N]';
 const sections = ['transfer', 'start', 'busy', 'menu'];
 const phone = { width: 390, height: 844 };
 /// The slow 4G line, in CDP's units (bytes per second, milliseconds).
 const slow4g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 function parseArgs(argv) {
-  const options = { dir: path.join(root, 'build-web', 'bundle'), only: sections, seconds: 10 };
+  const options = { dir: path.join(root, 'build-web', 'bundle'), only: sections, seconds: 10, pixelRatio: 3, slowdown: 4 };
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === '--only' && argv[i + 1]) {
       options.only = argv[++i].split(',');
@@ -38,6 +41,10 @@ function parseArgs(argv) {
       if (unknown.length > 0) throw new Error(`no section "${unknown.join(', ')}"\n${usage}`);
     } else if (argv[i] === '--seconds' && Number(argv[i + 1]) > 0) {
       options.seconds = Number(argv[++i]);
+    } else if (argv[i] === '--pixel-ratio' && Number(argv[i + 1]) > 0) {
+      options.pixelRatio = Number(argv[++i]);
+    } else if (argv[i] === '--cpu-slowdown' && Number(argv[i + 1]) >= 1) {
+      options.slowdown = Number(argv[++i]);
     } else if (!argv[i].startsWith('--')) {
       options.dir = path.resolve(argv[i]);
     } else {
@@ -265,14 +272,14 @@ async function frameTimes(page, seconds) {
   }), seconds * 1000);
 }
 
-async function measureBusy(dir, seconds) {
+async function measureBusy(dir, seconds, pixelRatio, slowdown) {
   const site = await countingServer(dir);
   const browser = await launchBrowser();
   try {
-    const { page, cdp } = await openPhonePage(browser, { pixelRatio: 3 });
+    const { page, cdp } = await openPhonePage(browser, { pixelRatio });
     await page.goto(`${site.url}?seed=7`);
     await startRun(page);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await sleep(1000);
     const before = await page.evaluate(() => window.tiltstreak.frameStats().total);
     const times = await frameTimes(page, seconds);
@@ -286,7 +293,7 @@ async function measureBusy(dir, seconds) {
     const span = (times[times.length - 1] - times[0]) / 1000;
     const over = (ms) => (100 * gaps.filter((gap) => gap > ms).length / gaps.length).toFixed(1);
     const sorted = [...gaps].sort((a, b) => a - b);
-    return `  run at pixel ratio 3, CPU 4x slower: ${(gaps.length / span).toFixed(1)} frames/s over ` +
+    return `  run at pixel ratio ${pixelRatio}, CPU ${slowdown}x slower: ${(gaps.length / span).toFixed(1)} frames/s over ` +
       `${span.toFixed(1)} s, ${over(20)} % of frames over 20 ms, ${over(34)} % over 34 ms, ` +
       `p99 ${sorted[Math.floor(0.99 * (sorted.length - 1))].toFixed(1)} ms; canvas ` +
       `${after.canvas.join(' x ')}; the game's frame (wasm + submit, last ${after.frames.count}): ` +
@@ -347,11 +354,11 @@ try {
   }
   if (options.only.includes('busy')) {
     console.log('busy run:');
-    console.log(await measureBusy(options.dir, options.seconds));
+    console.log(await measureBusy(options.dir, options.seconds, options.pixelRatio, options.slowdown));
   }
   if (options.only.includes('menu')) {
     console.log('still menu:');
-    console.log(await measureMenu(options.dir, options.seconds, 3));
+    console.log(await measureMenu(options.dir, options.seconds, options.pixelRatio));
   }
 } catch (error) {
   console.error(`page-bench: ${error.message}`);
