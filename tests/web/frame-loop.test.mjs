@@ -1,6 +1,6 @@
 // The page's frame loop with the browser's clocks stood in for: a frame every repaint while the
-// picture moves, a frame every tenth of a second once it has stood still, and input or a new
-// picture bringing back every repaint at once.
+// picture moves, a frame every tenth of a second once it has stood still (none while the page is
+// hidden), and input or a new picture bringing back every repaint at once.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, mock, test } from 'node:test';
 
@@ -93,6 +93,22 @@ test('a frame that draws something new, or input, brings back a frame every repa
   // A wake while frames already run every repaint asks for no second one.
   g.loop.wake();
   assert.equal(repaints.length, 1);
+});
+
+test('a hidden page at rest runs no frame until it repaints again', () => {
+  const g = game();
+  g.loop.start();
+  for (let i = 0; i < restAfterFrames; i++) repaint();
+  globalThis.document = { hidden: true };
+  try {
+    wait(5 * restFrameMs);
+    assert.equal(g.times.length, restAfterFrames);
+    assert.equal(repaints.length, 1, 'it waits for the next repaint');
+  } finally {
+    delete globalThis.document;
+  }
+  repaint();
+  assert.equal(g.times.length, restAfterFrames + 1);
 });
 
 test('a frame that stops the game ends the loop, at rest or not', () => {

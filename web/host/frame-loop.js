@@ -44,10 +44,12 @@ export class FrameLoop {
       return;
     }
     // Straight from the timer, not through an animation frame: a frame that draws nothing new
-    // then costs the page no repaint at all, and one that does is shown with the next.
+    // then costs the page no repaint at all, and one that does is shown with the next. A hidden
+    // page waits for its next repaint, as the browser runs none while it is hidden.
     this.restTimer = setTimeout(() => {
       this.restTimer = null;
-      this.tick(performance.now());
+      if (globalThis.document?.hidden) requestAnimationFrame(this.tick);
+      else this.tick(performance.now());
     }, restFrameMs);
   }
 
