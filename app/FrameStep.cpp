@@ -29,7 +29,9 @@ bool FrameStep::Run(double clock, float frameSeconds) {
     const engine::RenderBackend& display = engine.Render().Backend();
     engine::Screen::SetSize(display.Width(), display.Height());
     const auto start = std::chrono::steady_clock::now();
-    world.Frame(RunTape::FrameSeconds(frameSeconds));
+    // A replay that is fast-forwarded plays several of its frames in one of the screen's.
+    for (int frames = RunTape::FramesPerStep(); frames > 0; --frames)
+        world.Frame(RunTape::FrameSeconds(frameSeconds));
     frameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (left) {

@@ -4,8 +4,8 @@
 
 #include "app/HeadlessSession.h"
 #include "engine/platform/AppInfo.h"
-#include "game/gameplay/Game.h"
 #include "game/replay/ReplayCodec.h"
+#include "game/replay/RunTape.h"
 
 namespace tiltstreak {
 
@@ -41,7 +41,7 @@ int CheckReplay(std::string_view bytesOrLink, const Options& base) {
     while (session.Step()) {
     }
     code = session.Finish();
-    const int played = Game::Instance ? Game::Instance->GetScore() : 0;
+    const int played = RunTape::PlayedScore().value_or(0);
     if (played != claimed) {
         std::printf("replay: the replay claims score %d but plays to %d\n", claimed, played);
         std::fflush(stdout);

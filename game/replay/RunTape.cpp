@@ -28,6 +28,7 @@ Plan plan;
 std::optional<uint64_t> firstSeed;
 float fixedStep = 1.0f / 60.0f;
 std::optional<Replay> lastRecorded;
+std::optional<int> lastPlayedScore;
 engine::InputSnapshot live;
 
 uint64_t Mix(uint64_t x) {
@@ -121,13 +122,19 @@ void RunTape::OnCreate() {
 
 // The score a replay claims is the one its last frame ended on.
 void RunTape::OnLateFrame() {
-    if (mode == Mode::Record && !full && Game::Instance)
+    if (!Game::Instance || (mode == Mode::Record && full))
+        return;
+    if (mode == Mode::Record)
         tape.score = Game::Instance->GetScore();
+    else
+        playedScore = Game::Instance->GetScore();
 }
 
 void RunTape::OnDestroy() {
     if (mode == Mode::Record)
         Finish();
+    else
+        lastPlayedScore = playedScore;
     if (Instance.get() == this) {
         engine::Input::SetTap(nullptr);
         Instance = nullptr;
@@ -255,6 +262,18 @@ const engine::InputSnapshot& RunTape::LiveInput() {
     return live;
 }
 
+std::optional<int> RunTape::PlayedScore() {
+    const RunTape* t = Instance.get();
+    if (t != nullptr && t->mode != Mode::Record)
+        return t->playedScore;
+    return lastPlayedScore;
+}
+
+int RunTape::FramesPerStep() {
+    const RunTape* t = Instance.get();
+    return t != nullptr && t->mode == Mode::Watch && t->fastForward && !ReplayOver() ? 4 : 1;
+}
+
 std::optional<Replay> RunTape::LastRecorded() {
     const RunTape* t = Instance.get();
     if (t == nullptr || t->mode != Mode::Record)
@@ -287,17 +306,22 @@ void RunTape::Latched(engine::InputSnapshot& input) {
         return;
     }
     // What came from outside since the last frame is taken here, at one fixed point of a frame,
-    // where a replay can give it back at the same point.
-    for (auto& [kind, apply] : std::exchange(pendingAds, {})) {
-        Record(kind);
-        apply();
+    // where a replay can give it back at the same point. An ad's outcome waits for the ad to
+    // close: how long a player keeps it open is not part of the run.
+    const engine::AdsService* ads = engine::AdsService::Current();
+    const bool adShowing = ads != nullptr && ads->IsShowing();
+    if (!adShowing) {
+        for (auto& [kind, apply] : std::exchange(pendingAds, {})) {
+            Record(kind);
+            apply();
+        }
     }
     if (std::exchange(appLeft, false)) {
         Record(ReplayEventKind::AppLeft);
         PauseOnLeaving();
     }
     // An ad on the screen takes every tap and key for itself.
-    if (const engine::AdsService* ads = engine::AdsService::Current(); ads && ads->IsShowing())
+    if (adShowing)
         return;
     using engine::Key;
     const auto pressed = [&input](Key key) { return input.pressed[static_cast<size_t>(key)]; };
@@ -323,8 +347,12 @@ void RunTape::PlayEvents(engine::InputSnapshot& input) {
     played.pointerHeld = pointerHeld;
     played.pointerPosition = pointer;
     const auto press = [&played](Key key) { played.pressed.set(static_cast<size_t>(key)); };
+    // The run's last frame ended it: its tap on Retry, Menu or Watch replay is not taken again.
+    const bool last = frame + 1 >= static_cast<int64_t>(tape.frames.size());
     for (; nextEvent < tape.events.size() && tape.events[nextEvent].frame <= frame; ++nextEvent) {
         const ReplayEvent& e = tape.events[nextEvent];
+        if (last && e.kind <= ReplayEventKind::PointerUp)
+            continue;
         switch (e.kind) {
             case ReplayEventKind::SpaceDown:
                 press(Key::Space);

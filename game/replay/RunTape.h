@@ -62,6 +62,10 @@ public:
     static bool ReplayOver();
     /// The input the device gave this frame, before a replay replaced it.
     static const engine::InputSnapshot& LiveInput();
+    /// The score the last replay played to, once its scene has gone; the one playing now before.
+    static std::optional<int> PlayedScore();
+    /// World frames a runner plays per frame of its own: more while a replay is fast-forwarded.
+    static int FramesPerStep();
 
     /// The last run recorded to its end (its scene unloaded, and then kept in the data folder's
     /// replays), or the one recording now.
@@ -69,6 +73,10 @@ public:
 
     Mode mode = Mode::Record;
     Replay tape;
+    /// A replay on show plays several frames per frame of the screen.
+    bool fastForward = false;
+    /// The score the replay has played to so far.
+    int playedScore = 0;
     /// Whoever applies the rewarded ads' outcomes in this scene.
     std::function<void(ReplayEventKind)> applyAd;
 
