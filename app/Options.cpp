@@ -28,7 +28,7 @@ const char* UsageText() {
     return "usage:\n"
            "  tiltstreak [--tilt mouse] [--bot NAME] [--sample NAME] [--quit-after SECONDS]\n"
            "             [--stats] [--debug] [--scene 0|1] [--script FILE] [--data-dir DIR]\n"
-           "             [--debug-log]\n"
+           "             [--debug-log] [--watch FILE|LINK]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
            "             [--record FILE]\n"
@@ -145,6 +145,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = need(i, a)))
                 return std::nullopt;
             options.script = *v;
+        } else if (a == "--watch") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.watch = *v;
         } else if (a == "--record") {
             if (!(v = need(i, a)))
                 return std::nullopt;

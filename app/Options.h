@@ -26,6 +26,8 @@ struct Options {
     std::string audioWav;
     /// `--record FILE`: a headless run writes the replay of its run to FILE.
     std::string record;
+    /// `--watch FILE|LINK`: the game opens straight into that replay, for the player to watch.
+    std::string watch;
     std::string tilt;
     std::string sample;
     float quitAfter = 0.0f;

@@ -1,11 +1,15 @@
 #include "app/Session.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "app/DataFolderSetup.h"
 #include "app/FrameStep.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/Random.h"
+#include "game/replay/ReplayCodec.h"
+#include "game/replay/ReplayViewer.h"
 #include "game/replay/RunTape.h"
 #include "game/scenes/GameScenes.h"
 #include "samples/SampleRegistry.h"
@@ -28,6 +32,17 @@ bool Session::Prepare(int& exitCode) {
     RunTape::SeedRuns(seed, 1.0f / options.fps);
     if (!InputScript::LoadOption(options.script, script))
         return false;
+    if (!options.watch.empty()) {
+        std::string why;
+        toWatch = ReplayCodec::Load(options.watch, why);
+        if (toWatch && !ReplayViewer::Playable(*toWatch, why))
+            why = "it was recorded by version " + toWatch->version + " and this is version " +
+                  std::string(engine::AppInfo::Version()) + ", which would play another run";
+        if (!toWatch || !why.empty()) {
+            std::fprintf(stderr, "tiltstreak: --watch: %s\n", why.c_str());
+            return false;
+        }
+    }
     exitCode = 0;
     return true;
 }
@@ -41,8 +56,13 @@ bool Session::Start(const GameEngineDef& engineDef, int& exitCode,
     engine::World& world = engine->World();
     RegisterGameScenes(world, def.scenes);
     if (def.loadStartScene) {
-        const std::optional<int> startScene =
+        std::optional<int> startScene =
             SampleRegistry::StartScene(world, def.options.scene, def.options.sample);
+        // A replay to watch opens the game scene, as it played; it leaves to the menu.
+        if (toWatch && startScene) {
+            RunTape::PlayNext(std::move(*toWatch), RunTape::Mode::Watch);
+            startScene = 1;
+        }
         if (!startScene)
             return false;
         world.LoadSceneNow(*startScene);

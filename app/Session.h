@@ -6,6 +6,7 @@
 #include "app/GameEngine.h"
 #include "app/Options.h"
 #include "devtools/InputScript.h"
+#include "game/replay/Replay.h"
 #include "game/scenes/SceneOptions.h"
 
 namespace tiltstreak {
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<FrameStep> step;
     double sceneSeconds = 0.0;
     uint64_t seed = 0;
+    std::optional<Replay> toWatch;
 };
 
 }  // namespace tiltstreak

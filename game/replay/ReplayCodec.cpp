@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/FileReader.h"
 #include "game/replay/RangeCoder.h"
 
 namespace tiltstreak {
@@ -299,6 +300,23 @@ std::optional<Replay> ReplayCodec::Decode(std::string_view bytes, std::string& e
 
 uint32_t ReplayCodec::Checksum(std::string_view bytes) {
     return Crc32(bytes);
+}
+
+std::optional<Replay> ReplayCodec::Load(const std::string& fileOrLink, std::string& error) {
+    if (fileOrLink.find(linkMark) == std::string::npos) {
+        const engine::FileText file = engine::FileReader::Read(fileOrLink, maxBytes * 2);
+        if (file.Ok()) {
+            return std::string_view(file.text).starts_with(std::string_view(magic, sizeof magic))
+                       ? Decode(file.text, error)
+                       : FromText(file.text, error);
+        }
+        if (file.status != engine::FileText::Status::Missing &&
+            file.status != engine::FileText::Status::Failed) {
+            error = fileOrLink + " " + file.problem;
+            return std::nullopt;
+        }
+    }
+    return FromText(fileOrLink, error);
 }
 
 std::string ReplayCodec::ToText(const Replay& replay) {

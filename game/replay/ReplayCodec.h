@@ -25,6 +25,10 @@ public:
     /// cut short, too large or not a replay.
     static std::optional<Replay> Decode(std::string_view bytes, std::string& error);
 
+    /// The replay in the file named `fileOrLink` (its bytes or a link in it), or in the link it
+    /// is; nothing, with one line in `error`, otherwise.
+    static std::optional<Replay> Load(const std::string& fileOrLink, std::string& error);
+
     static std::string ToText(const Replay& replay);
     /// Reads a link's text, a whole link (anything up to and including `linkMark` is skipped) or
     /// the bytes of a file.

@@ -16,6 +16,7 @@
 #include "game/scenes/run/LaunchMachine.h"
 #include "game/scenes/run/PausePanel.h"
 #include "game/scenes/run/Player.h"
+#include "game/scenes/run/ReplayBar.h"
 #include "game/scenes/run/Streak.h"
 #include "game/scenes/run/TutorialDialogue.h"
 
@@ -23,7 +24,7 @@ namespace tiltstreak {
 
 void GameScene::Build(engine::World& world, const SceneOptions& options) {
     // First, so that everything the scene draws from the random source follows the run's seed.
-    RunTape::Build(world);
+    const bool watching = RunTape::Build(world).mode == RunTape::Mode::Watch;
     GameArchitecture::GameManager& manager = Services::Build(world, options);
     CameraEffects::Build(world, manager);
     Game& game = world.CreateObject("Game").Add<Game>();
@@ -42,6 +43,8 @@ void GameScene::Build(engine::World& world, const SceneOptions& options) {
     PausePanel::Build(world, hud, player);
     DeathPanel::Build(world, hud, game);
     LaunchMachine::Build(world, field, game);
+    if (watching)
+        ReplayBar::Build(world, hud);
     Transition::Build(world);
 }
 

@@ -130,3 +130,33 @@ TEST(ReplayCommandTest, AnUnplayableReplayIsRefusedWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Watching is not playing: the replayed run dies and pays out as it did, yet the store keeps
+// the coins, the high score and the death count it had; at its end the game goes to the menu.
+TEST(ReplayCommandTest, WatchingAReplayStoresNothingAndEndsInTheMenu) {
+    TempFolder dir;
+    const Recorded recorded = Record(dir, "idle", 6000, 3);
+    ASSERT_NE(recorded.summary.find("DieStreak=1"), std::string::npos) << recorded.summary;
+    const auto [code, out] = RunBinary("--headless --frames 6500 --watch '" + recorded.file +
+                                       "' --data-dir '" + dir.String() + "/watcher'");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("scene=0"), std::string::npos) << out;
+    EXPECT_NE(out.find("highScore=0 gCoin=0 DieStreak=0"), std::string::npos) << out;
+
+    // One made by another version is not played, and the player is told why.
+    std::string error;
+    std::optional<Replay> other = ReplayCodec::Decode(ReadFile(recorded.file), error);
+    ASSERT_TRUE(other) << error;
+    other->version = "9.9.9";
+    WriteFile(recorded.file, ReplayCodec::Encode(*other));
+    const auto [otherCode, otherOut] =
+        RunBinary("--headless --frames 10 --watch '" + recorded.file + "' --data-dir '" +
+                      dir.String() + "/watcher'",
+                  true);
+    EXPECT_EQ(otherCode, 2) << otherOut;
+    EXPECT_NE(otherOut.find("recorded by version 9.9.9"), std::string::npos) << otherOut;
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "game/gameplay/DiePanel.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/PausePanelManager.h"
+#include "game/replay/ReplayViewer.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/scenes/run/Hud.h"
 #include "game/scenes/run/PanelParts.h"
@@ -72,7 +73,10 @@ RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
                                    palette.ink, palette.cream);
     SceneObject& menu = P::Button(world, *card, "MenuButton", {150, -290}, {280, 130}, "menu",
                                   palette.ink, palette.cream);
-    P::Wire(manager, hud, retry, menu, {&coin, &revive, &retry, &menu});
+    SceneObject& watch = P::Button(world, *card, "WatchReplayButton", {0, -425}, {580, 110},
+                                   "watch_replay", engine::Color{0.36f, 0.44f, 0.72f, 1.0f}, palette.cream);
+    W::OnClick(watch, [] { ReplayViewer::WatchThisRun(); });
+    P::Wire(manager, hud, retry, menu, {&coin, &revive, &retry, &menu, &watch});
     game.diePanel = manager;
     return {&coin, &revive};
 }

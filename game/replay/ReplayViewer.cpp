@@ -1,0 +1,48 @@
+#include "game/replay/ReplayViewer.h"
+
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Log.h"
+#include "game/core/GameManager.h"
+#include "game/replay/RunTape.h"
+
+namespace tiltstreak {
+
+namespace {
+
+void LoadScene(int index) {
+    if (GameArchitecture::GameManager::Instance)
+        GameArchitecture::GameManager::Instance->LoadScene(index);
+}
+
+}  // namespace
+
+bool ReplayViewer::Playable(const Replay& replay, std::string& why) {
+    if (replay.version == engine::AppInfo::Version())
+        return true;
+    why = "replay_other_version";
+    engine::Log::Info("Replay: made by version " + replay.version + ", this is version " +
+                      std::string(engine::AppInfo::Version()) + "; it is not played");
+    return false;
+}
+
+void ReplayViewer::WatchThisRun() {
+    std::optional<Replay> run = RunTape::LastRecorded();
+    if (!run || run->frames.empty())
+        return;
+    RunTape::PlayNext(std::move(*run), RunTape::Mode::Watch);
+    LoadScene(1);
+}
+
+bool ReplayViewer::Watch(const Replay& replay, std::string& why) {
+    if (!Playable(replay, why))
+        return false;
+    RunTape::PlayNext(replay, RunTape::Mode::Watch);
+    LoadScene(1);
+    return true;
+}
+
+void ReplayViewer::Leave() {
+    LoadScene(0);
+}
+
+}  // namespace tiltstreak
