@@ -1,5 +1,7 @@
 #include "app/HeadlessSession.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "app/GameEngine.h"
@@ -54,6 +56,14 @@ HeadlessSession::~HeadlessSession() = default;
 
 bool HeadlessSession::Start(int& code) {
     code = 2;
+    // Written at the end: a FIFO would block the open for ever, a device take the sound for ever.
+    struct stat wav {};
+    if (!options.audioWav.empty() && ::stat(options.audioWav.c_str(), &wav) == 0 &&
+        !S_ISREG(wav.st_mode)) {
+        std::fprintf(stderr, "tiltstreak: --audio-wav %s is not a regular file\n",
+                     options.audioWav.c_str());
+        return false;
+    }
     if (options.screenshotEvery > 0) {
         std::string problem;
         if (!engine::ImageBackend::PrepareFolder(options.screenshotDir, problem)) {

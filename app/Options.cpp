@@ -116,6 +116,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--bench") {
             if (!(v = need(i, a)))
                 return std::nullopt;
+            // An empty name would run the game in a window instead.
+            if (v->empty()) {
+                error = "--bench needs a name (stress or soak)";
+                return std::nullopt;
+            }
             options.bench = *v;
         } else if (a == "--data-dir" || a.starts_with("--data-dir=")) {
             if (a == "--data-dir" && !(v = need(i, a)))

@@ -64,6 +64,11 @@ int RunBench(const Options& options, const char* known) {
                      options.bench.c_str(), known);
         return 2;
     }
+    if (options.n > maxStressObjects) {
+        std::fprintf(stderr, "tiltstreak: --n for the stress benchmark is at most %d\n",
+                     maxStressObjects);
+        return 2;
+    }
     const StressReport report = RunStress(options.n, options.frames, options.seed);
     std::printf("%s\n", StressLine(report).c_str());
     return 0;

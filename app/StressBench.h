@@ -35,4 +35,8 @@ std::string StressLine(const StressReport& report);
 /// another name is refused with the list of `known` ones.
 int RunBench(const Options& options, const char* known = "stress");
 
+/// The most objects the stress scene takes: each holds a few kilobytes, and far more would run
+/// the program out of memory instead of measuring anything.
+inline constexpr int maxStressObjects = 100000;
+
 }  // namespace tiltstreak

@@ -1,6 +1,9 @@
 // What the programs do with folders from the command line that they cannot use.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +25,20 @@ size_t Count(const std::string& text, const std::string& fragment) {
     for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
         ++n;
     return n;
+}
+
+// Runs the program after `prefix` (an environment, a time limit); its exit code and all it said.
+std::pair<int, std::string> RunAfter(const std::string& prefix, const std::string& args) {
+    const std::string command = prefix + " '" + TILTSTREAK_BINARY + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return {-1, ""};
+    std::string out;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 }  // namespace
@@ -75,4 +92,42 @@ TEST(StartChecks, AScreenshotThatCannotBeWrittenIsReportedOnceAndTheRunGoesOn) {
     EXPECT_NE(out.find("summary:"), std::string::npos) << out;
     for (const char* name : {"frame-000002.png", "frame-000006.png", "frame-000012.png"})
         EXPECT_TRUE(fs::is_regular_file(shots / name)) << name;
+}
+
+// Each would hang or crash: they end at once with the reason. `timeout` stands for the hang.
+TEST(StartChecks, WhatWouldHangOrCrashEndsWithItsReason) {
+    testsupport::TempFolder dir;
+    const fs::path fifo = dir.Path() / "sound.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string data = " --data-dir " + Quoted(dir.Path() / "data");
+    const struct {
+        std::string args;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"--headless --frames 10 --audio-wav " + Quoted(fifo) + data, 2,
+         "is not a regular file"},
+        {"--headless --frames 10 --audio-wav " + Quoted(dir.Path()) + data, 2,
+         "is not a regular file"},
+        {"--bench ''" + data, 2, "--bench needs a name"},
+        {"--bench stress --n 2147483647 --frames 1" + data, 2, "at most 100000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        // 124: the time limit ended a hang.
+        const auto [code, out] = RunAfter("timeout 60", "--quit-after 5 " + c.args);
+        EXPECT_EQ(code, c.code) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find("summary:"), std::string::npos) << out;
+    }
+}
+
+TEST(StartChecks, TheWindowWithoutADisplaySaysSoAndEnds) {
+    testsupport::TempFolder dir;
+    // Without a display SDL would fall back to drawing off screen, unseen, for ever.
+    const auto [code, out] =
+        RunAfter("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                 "--quit-after 5 --data-dir " + Quoted(dir.Path()));
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
 }

@@ -190,3 +190,25 @@ TEST(WindowEndToEndTest, FullScreenAndBackRedrawTheSameMenuAtEachSize) {
 }
 
 }  // namespace
+
+TEST(WindowEndToEndTest, AResizeFarPastTheDisplayIsHeldToTheDisplaysSize) {
+    testing_support::XvfbServer display(1024, 768);
+    if (display.Display().empty())
+        GTEST_SKIP() << display.Problem();
+    testsupport::TempFolder folder;
+    const std::string dir = folder.String();
+    const std::string script = dir + "/steps.txt";
+    std::ofstream(script) << "wait-for PlayButton 20\n"
+                             "resize 32767 32767\n"
+                             "wait 0.5\n"
+                             "shot "
+                          << dir << "/huge.png\nquit\n";
+    const std::string log = dir + "/out.txt";
+    const int code = display.Run(TILTSTREAK_BINARY,
+                                 {"--data-dir", dir + "/data", "--script", script}, 90.0, log);
+    ASSERT_EQ(code, 0) << ReadFile(log);
+    const Shot huge(dir + "/huge.png");
+    ASSERT_TRUE(huge.Loaded()) << ReadFile(log);
+    EXPECT_LE(huge.Height(), 768);
+    EXPECT_LE(huge.Width(), 1024);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,17 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SdlWindowDef& def
     const SdlLibrary& sdl = *opened;
     if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = sdl.GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that show nothing: the game would run unseen,
+    // for ever. Asked for by name, they are what the caller wants.
+    const char* driver = sdl.GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (asked == nullptr || *asked == '\0') &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = std::string("no display was found (only SDL's ") + driver +
+                " video driver, which shows nothing); --headless runs the game without one";
+        sdl.QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -155,7 +167,15 @@ bool SdlWindowBackend::IsFullscreen() const {
 
 void SdlWindowBackend::Resize(int widthPoints, int heightPoints) {
     const SdlLibrary& sdl = SdlLibrary::Opened();
-    sdl.SetWindowSize(window.get(), widthPoints, heightPoints);
+    // No larger than the display: a window far past it (32767 points square) makes the GPU
+    // driver fail to give it a surface, and the program crash.
+    SDL_Rect bounds{};
+    if (sdl.GetDisplayBounds(sdl.GetWindowDisplayIndex(window.get()), &bounds) == 0 &&
+        bounds.w > 0 && bounds.h > 0) {
+        widthPoints = std::min(widthPoints, bounds.w);
+        heightPoints = std::min(heightPoints, bounds.h);
+    }
+    sdl.SetWindowSize(window.get(), std::max(1, widthPoints), std::max(1, heightPoints));
 }
 
 int SdlWindowBackend::RefreshRate() const {
