@@ -7,7 +7,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -155,4 +155,61 @@ test('replays play to the same summary and claimed score in both builds', () => 
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+});
+
+test('a data folder or a storage file the harness cannot use ends with one line and exit 2', () => {
+  withDataFolders((folder) => {
+    const file = join(folder, 'a-file');
+    writeFileSync(file, 'x');
+    const fifo = join(folder, 'a-fifo');
+    spawnSync('mkfifo', [fifo]);
+    const storageWith = (name, make) => {
+      const dir = join(folder, name);
+      mkdirSync(dir);
+      make(join(dir, 'host-storage.json'));
+      return dir;
+    };
+    const cases = [
+      [file, /is not a folder/],
+      [fifo, /is not a folder/],
+      [storageWith('invalid', (f) => writeFileSync(f, '{"settings:gCoin": "i:5"')), /host-storage.json/],
+      [storageWith('null', (f) => writeFileSync(f, 'null')), /host-storage.json/],
+      [storageWith('empty', (f) => writeFileSync(f, '')), /host-storage.json/],
+      [storageWith('folder', (f) => mkdirSync(f)), /host-storage.json/],
+      [storageWith('numbers', (f) => writeFileSync(f, '{"settings:gCoin": 5}')), /host-storage.json/],
+    ];
+    for (const [dataDir, says] of cases) {
+      const module = run(process.execPath, [harness, '--wasm', wasm, '--frames', '10', '--data-dir', dataDir]);
+      assert.equal(module.code, 2, `${dataDir}: ${module.output}`);
+      assert.match(module.output, says, dataDir);
+      const lines = module.output.split('\n').filter((line) => line.trim() !== '');
+      assert.equal(lines.length, 1, `${dataDir}: ${module.output}`);
+      assert.doesNotMatch(module.output, /\n\s+at /, `a stack trace: ${module.output}`);
+    }
+    // Damaged storage is left as it was, for the player to look at.
+    assert.equal(readFileSync(join(folder, 'invalid', 'host-storage.json'), 'utf8'), '{"settings:gCoin": "i:5"');
+  });
+});
+
+test('a folder the storage cannot be written in keeps the run going, and says so once', () => {
+  const module = run(process.execPath, [harness, '--wasm', wasm, '--scene', '1', '--bot', 'hunter',
+    '--frames', '600', '--data-dir', '/proc/self']);
+  assert.equal(module.code, 0, module.output);
+  assert.match(module.output, /^summary: /m);
+  assert.equal(module.output.split('\n').filter((line) => line.includes('cannot be written')).length, 1, module.output);
+  assert.doesNotMatch(module.output, /\n\s+at /, `a stack trace: ${module.output}`);
+});
+
+test('a save entry far larger than any record is refused without being copied into the module', () => {
+  withDataFolders((folder) => {
+    const huge = `{"G":5,"x":"${'y'.repeat(200 << 20)}"}`;
+    writeFileSync(join(folder, 'host-storage.json'), JSON.stringify({ [`file:${folder}/Saves/data.txt`]: huge }));
+    const result = spawnSync('/usr/bin/time', ['-f', 'peak_kib=%M', process.execPath, harness, '--wasm', wasm,
+      '--scene', '1', '--bot', 'session', '--frames', '10', '--data-dir', folder], { encoding: 'utf8', cwd: root, maxBuffer: 1 << 24 });
+    assert.equal(result.status, 0, result.stderr);
+    assert.match(result.stderr, /larger than/);
+    const peak = Number(/peak_kib=(\d+)/.exec(result.stderr)[1]);
+    // The file's text and its parse, not a copy of the entry per step of the way.
+    assert.ok(peak < 1400 * 1024, `peak ${Math.round(peak / 1024)} MiB`);
+  });
 });

@@ -9,12 +9,29 @@ const encoder = new TextEncoder();
 /// `memory()` gives the module's memory buffer (it is a new one after the memory grows). `host`:
 ///   log(level, text); openLink(url) -> bool; runActiveChanged(playing: bool);
 ///   vibrate(strength, seconds); leave();
-///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key);
+///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key),
+///     rename(from, to) -> bool;
 ///   renderer: setTexture(id, width, height, rgba), freeTexture(id),
 ///     drawFrame([r, g, b, a], vertices: Float32Array, indices: Int32Array, draws: Int32Array);
 ///   audio: setClip(id, samples: Float32Array, sampleRate), freeClip(id),
 ///     play(voice, clip, gain, pitch, loop: bool, reverb: bool), set(voice, gain, pitch, loop, reverb),
 ///     stop(voice), setMaster(gain).
+/// The bytes of `text` in UTF-8, counted without making them (a lone surrogate becomes U+FFFD).
+export function utf8Length(text) {
+  let bytes = 0;
+  for (let i = 0; i < text.length; i++) {
+    const unit = text.charCodeAt(i);
+    if (unit < 0x80) bytes += 1;
+    else if (unit < 0x800) bytes += 2;
+    else if (unit >= 0xd800 && unit < 0xdc00 && i + 1 < text.length &&
+      (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      bytes += 4;
+      i++;
+    } else bytes += 3;
+  }
+  return bytes;
+}
+
 export function hostImports(memory, host) {
   const { storage, renderer, audio } = host;
   const view = (Type, ptr, count) => new Type(memory(), ptr, count);
@@ -30,13 +47,19 @@ export function hostImports(memory, host) {
     store_get: (keyPtr, keyLen, out, capacity) => {
       const value = storage.get(text(keyPtr, keyLen));
       if (value === null || value === undefined) return -1;
-      const bytes = encoder.encode(value);
-      if (bytes.length <= capacity) view(Uint8Array, out, bytes.length).set(bytes);
-      return bytes.length;
+      // Only the length of a value larger than the room: the module may refuse it unread, and
+      // an encoded copy of a huge one would cost its size again.
+      if (value.length <= capacity) {
+        const { read, written } = encoder.encodeInto(value, view(Uint8Array, out, capacity));
+        if (read === value.length) return written;
+      }
+      return utf8Length(value);
     },
     store_set: (keyPtr, keyLen, valuePtr, valueLen) =>
       (storage.set(text(keyPtr, keyLen), text(valuePtr, valueLen)) ? 1 : 0),
     store_delete: (keyPtr, keyLen) => storage.delete(text(keyPtr, keyLen)),
+    store_rename: (fromPtr, fromLen, toPtr, toLen) =>
+      (storage.rename(text(fromPtr, fromLen), text(toPtr, toLen)) ? 1 : 0),
 
     render_texture: (id, width, height, rgba) =>
       renderer.setTexture(id, width, height, view(Uint8Array, rgba, width * height * 4)),

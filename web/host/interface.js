@@ -31,6 +31,8 @@ export const imports = {
   // 1 kept, 0 refused (full, private browsing).
   store_set: { params: 'key: ptr, keyLength: i32, value: ptr, valueLength: i32', result: 'i32' },
   store_delete: { params: 'key: ptr, keyLength: i32' },
+  // Moves the value of one key to another that has none; 1 moved, 0 not (none there, refused).
+  store_rename: { params: 'from: ptr, fromLength: i32, to: ptr, toLength: i32', result: 'i32' },
 
   // Rendering: textures as they are first needed, then one batch per frame.
   // A texture from straight RGBA bytes, rows from the top.

@@ -105,6 +105,18 @@ export class BrowserStorage {
     this.memory.set(key, null);
   }
 
+  /// Moves the value under `from` to `to`; false when there is none, or the browser refused.
+  rename(from, to) {
+    const value = this.get(from);
+    if (value === null || this.closed) return false;
+    if (!this.set(to, value)) {
+      this.memory?.delete(to);
+      return false;
+    }
+    this.delete(from);
+    return true;
+  }
+
   /// Every key the game has stored, without the prefix.
   keys() {
     const found = new Set();

@@ -3,30 +3,118 @@
 // (web/host/imports.js). Drawing and sound are counted and dropped, so tests can see what the
 // module asked for.
 
-import { readFileSync, writeFileSync, renameSync, mkdirSync, existsSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import {
+  closeSync, lstatSync, mkdirSync, openSync, readFileSync, renameSync, statSync, writeSync,
+} from 'node:fs';
+import { join } from 'node:path';
 import { WASI } from 'node:wasi';
 
 import { hostImports } from '../host/imports.js';
 
+/// A data folder or storage file the harness cannot start with; the message follows
+/// "tiltstreak: " on a line of its own.
+export class HostError extends Error {}
+
+// Bytes; far past what the game stores (its largest entry, the save file, stops at 1 MiB), and
+// below the longest string Node can read a file into.
+const maxStorageFile = 256 << 20;
+
+function statOrNull(path, stat = statSync) {
+  try {
+    return stat(path);
+  } catch (error) {
+    if (error.code === 'ENOENT') return null;
+    throw new HostError(`${path} cannot be read: ${error.message}`);
+  }
+}
+
+// The entries of the storage file at `file`; none when there is no file. A file that is not what
+// the harness writes is left as it is: the game must not start over it and replace it.
+function readEntries(file) {
+  const found = statOrNull(file, lstatSync);
+  if (found === null) return new Map();
+  if (!found.isFile()) throw new HostError(`${file} is not a regular file`);
+  if (found.size > maxStorageFile) throw new HostError(`${file} is larger than ${maxStorageFile} bytes`);
+  let parsed;
+  try {
+    parsed = JSON.parse(readFileSync(file, 'utf8'));
+  } catch (error) {
+    throw new HostError(`${file} is not valid JSON (${error.message}); it was left as it is`);
+  }
+  if (parsed === null || typeof parsed !== 'object' || Array.isArray(parsed) ||
+      Object.values(parsed).some((value) => typeof value !== 'string')) {
+    throw new HostError(`${file} holds no stored entries (an object of texts); it was left as it is`);
+  }
+  return new Map(Object.entries(parsed));
+}
+
 // The storage: kept in memory and, with a data folder, written through to one JSON file there
-// after every change, so a later run sees what an earlier one stored.
+// after every change, so a later run sees what an earlier one stored. A folder where the file
+// cannot be written keeps the run's changes in memory, said once.
 export class Storage {
-  constructor(dataDir) {
+  constructor(dataDir, log = () => {}) {
     this.file = dataDir ? join(dataDir, 'host-storage.json') : null;
+    this.log = log;
+    this.writable = true;
     this.entries = new Map();
-    if (this.file && existsSync(this.file))
-      this.entries = new Map(Object.entries(JSON.parse(readFileSync(this.file, 'utf8'))));
+    this.fragments = new Map();
+    if (!this.file) return;
+    const folder = statOrNull(dataDir);
+    if (folder !== null && !folder.isDirectory()) throw new HostError(`--data-dir ${dataDir} is not a folder`);
+    if (folder === null) {
+      try {
+        mkdirSync(dataDir, { recursive: true });
+      } catch (error) {
+        throw new HostError(`--data-dir ${dataDir} cannot be made: ${error.message}`);
+      }
+    }
+    this.entries = readEntries(this.file);
   }
   get(key) { return this.entries.get(key); }
-  set(key, value) { this.entries.set(key, value); this.save(); return true; }
-  delete(key) { this.entries.delete(key); this.save(); }
+  set(key, value) {
+    this.entries.set(key, value);
+    this.fragments.delete(key);
+    return this.save();
+  }
+  delete(key) {
+    this.entries.delete(key);
+    this.fragments.delete(key);
+    this.save();
+  }
+  rename(from, to) {
+    if (!this.entries.has(from) || this.entries.has(to)) return false;
+    this.entries.set(to, this.entries.get(from));
+    this.entries.delete(from);
+    this.fragments.delete(from);
+    return this.save();
+  }
+  // Each entry's JSON is made once and written piece by piece: a large entry (a save file the
+  // game refused) would otherwise be copied again at every change of a setting.
   save() {
-    if (!this.file) return;
-    mkdirSync(dirname(this.file), { recursive: true });
+    if (!this.file || !this.writable) return !this.file;
     const next = this.file + '.new';
-    writeFileSync(next, JSON.stringify(Object.fromEntries(this.entries)));
-    renameSync(next, this.file);
+    let fd = null;
+    try {
+      fd = openSync(next, 'w');
+      let first = true;
+      writeSync(fd, '{');
+      for (const [key, value] of this.entries) {
+        if (!this.fragments.has(key)) this.fragments.set(key, `${JSON.stringify(key)}:${JSON.stringify(value)}`);
+        writeSync(fd, first ? this.fragments.get(key) : `,${this.fragments.get(key)}`);
+        first = false;
+      }
+      writeSync(fd, '}');
+      closeSync(fd);
+      fd = null;
+      renameSync(next, this.file);
+      return true;
+    } catch (error) {
+      if (fd !== null) closeSync(fd);
+      this.writable = false;
+      this.log(1, `host storage ${this.file} cannot be written (${error.code ?? error.message}); ` +
+        'changes last until the run ends');
+      return false;
+    }
   }
 }
 
@@ -97,7 +185,7 @@ export async function instantiate({ wasm, bundle, args, dataDir = null, log = pr
     preopens: { '/': bundle },
     returnOnExit: true,
   });
-  const storage = new Storage(dataDir);
+  const storage = new Storage(dataDir, log);
   const counts = emptyCounts();
   let instance = null;
   const module = await WebAssembly.compile(readFileSync(wasm));

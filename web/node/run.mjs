@@ -15,7 +15,7 @@ import { existsSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { instantiate } from './host.mjs';
+import { HostError, instantiate } from './host.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const usage = `usage: node web/node/run.mjs [--wasm FILE] [--bundle DIR] [the game's options...]
@@ -52,7 +52,15 @@ function parseArguments(argv) {
 const options = parseArguments(process.argv.slice(2));
 // The module answers --help with the game's usage; the harness's own options come first.
 if (options.help) process.stdout.write(usage);
-const { game } = await instantiate(options);
+let game;
+try {
+  ({ game } = await instantiate(options));
+} catch (error) {
+  if (!(error instanceof HostError)) throw error;
+  // As the desktop program ends on a data folder it cannot use.
+  process.stderr.write(`tiltstreak: ${error.message}\n`);
+  process.exit(2);
+}
 let code = game.start();
 if (code < 0) {
   while (game.frame(performance.now() / 1000)) {}

@@ -40,17 +40,14 @@ bool DataFiles::Write(const std::string& path, const std::string& text, std::str
 }
 
 std::string DataFiles::SetAside(const std::string& path, const std::string& tag) {
-    const std::optional<std::string> text = HostStorage::Get(prefix + path);
-    if (!text)
+    // Moved by the host: what is set aside may be far larger than the module would read.
+    if (!HostStorage::Has(prefix + path))
         return {};
     for (int n = 1;; ++n) {
         const std::string target = path + "." + tag + "-" + std::to_string(n);
-        if (HostStorage::Get(prefix + target))
+        if (HostStorage::Has(prefix + target))
             continue;
-        if (!HostStorage::Set(prefix + target, *text))
-            return {};
-        HostStorage::Delete(prefix + path);
-        return target;
+        return HostStorage::Rename(prefix + path, prefix + target) ? target : std::string();
     }
 }
 

@@ -28,6 +28,8 @@ int32_t host_store_get(const char* key, int32_t keyLength, char* out, int32_t ca
 TILTSTREAK_HOST_IMPORT("store_set")
 int32_t host_store_set(const char* key, int32_t keyLength, const char* value, int32_t valueLength);
 TILTSTREAK_HOST_IMPORT("store_delete") void host_store_delete(const char* key, int32_t keyLength);
+TILTSTREAK_HOST_IMPORT("store_rename")
+int32_t host_store_rename(const char* from, int32_t fromLength, const char* to, int32_t toLength);
 
 // Rendering: textures, then one batch per frame.
 TILTSTREAK_HOST_IMPORT("render_texture")

@@ -40,6 +40,14 @@ bool HostStorage::Set(const std::string& key, const std::string& value) {
     return host_store_set(key.data(), Length(key), value.data(), Length(value)) != 0;
 }
 
+bool HostStorage::Rename(const std::string& from, const std::string& to) {
+    return host_store_rename(from.data(), Length(from), to.data(), Length(to)) != 0;
+}
+
+bool HostStorage::Has(const std::string& key) {
+    return host_store_get(key.data(), Length(key), nullptr, 0) >= 0;
+}
+
 void HostStorage::Delete(const std::string& key) {
     host_store_delete(key.data(), Length(key));
 }

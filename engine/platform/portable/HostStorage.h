@@ -18,6 +18,11 @@ public:
     /// False when the host refused to keep the value.
     static bool Set(const std::string& key, const std::string& value);
     static void Delete(const std::string& key);
+    /// Moves the value under `from` to `to`, without copying it into the module; false when
+    /// nothing moved.
+    static bool Rename(const std::string& from, const std::string& to);
+    /// Whether `key` holds a value (of any size; nothing of it is copied).
+    static bool Has(const std::string& key);
 };
 
 }  // namespace engine
