@@ -48,4 +48,8 @@ std::string AppInfo::StoreUrl() {
     return std::string(BuildStrings::storeUrlPrefix) + BuildStrings::packageId;
 }
 
+std::string AppInfo::StoreWebUrl() {
+    return BuildStrings::storeWebLink;
+}
+
 }  // namespace engine

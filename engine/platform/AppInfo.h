@@ -17,6 +17,9 @@ public:
     static std::string PrivacyUrl();
     /// This app's page in the platform store.
     static std::string StoreUrl();
+    /// The same page on the web, for where the store's own link cannot open; empty when the build
+    /// names none.
+    static std::string StoreWebUrl();
 };
 
 }  // namespace engine

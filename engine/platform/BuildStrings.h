@@ -14,6 +14,7 @@ struct BuildStrings {
     static const char* const privacyLink;
     /// The store page's link before the package id.
     static const char* const storeUrlPrefix;
+    static const char* const storeWebLink;
     /// The font files the text is laid out with.
     static const char* const font;
     static const char* const fontBold;

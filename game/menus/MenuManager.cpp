@@ -36,22 +36,26 @@ void MenuManager::ChangeBackgroundTheme() {
 }
 
 void MenuManager::RateTheGame() {
-    OpenLink(engine::AppInfo::StoreUrl());
+    OpenLink(engine::AppInfo::StoreUrl(), storeWebUrl);
 }
 
 void MenuManager::PrivacyPolicy() {
     OpenLink(engine::AppInfo::PrivacyUrl());
 }
 
-void MenuManager::OpenLink(const std::string& url) {
-    StartRoutine(WatchLink(engine::Links::Start(url)));
+void MenuManager::OpenLink(const std::string& url, const std::string& instead) {
+    StartRoutine(WatchLink(engine::Links::Start(url), instead));
 }
 
 // The opener may give up a moment after it started; the player hears of it either way.
-engine::Routine MenuManager::WatchLink(engine::Links::Attempt attempt) {
+engine::Routine MenuManager::WatchLink(engine::Links::Attempt attempt, std::string instead) {
     // A named awaiter: GCC 12 destroys a capturing lambda temporary of a co_await twice.
     engine::Until settled([attempt] { return attempt.Settled(); });
     co_await settled;
+    if (attempt.Failed() && !instead.empty()) {
+        OpenLink(instead);
+        co_return;
+    }
     if (attempt.Failed()) {
         if (linkProblemShown)
             StopRoutine(linkProblemShown);

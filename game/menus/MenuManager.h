@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Links.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -22,6 +23,9 @@ public:
     /// Shown for a few seconds when a link could not be opened; hidden otherwise.
     engine::Ref<engine::SceneObject> linkProblem;
     static inline engine::Ref<MenuManager> instance;
+    /// Opened when the store's own link is refused (the build's store page on the web; may be
+    /// empty).
+    std::string storeWebUrl = engine::AppInfo::StoreWebUrl();
 
     /// Fades the background to the stored theme over 0.2 scaled seconds.
     void ChangeBackgroundTheme();
@@ -34,8 +38,9 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void OpenLink(const std::string& url);
-    engine::Routine WatchLink(engine::Links::Attempt attempt);
+    /// Opens `url`; when it is refused and `instead` names a link, that one.
+    void OpenLink(const std::string& url, const std::string& instead = {});
+    engine::Routine WatchLink(engine::Links::Attempt attempt, std::string instead);
     engine::Routine ShowLinkProblem();
 
     engine::RoutineHandle linkProblemShown;

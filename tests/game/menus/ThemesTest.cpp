@@ -150,3 +150,19 @@ TEST(Themes, ALinkThatCannotBeOpenedIsToldOnScreen) {
         EXPECT_FALSE(notice->ActiveInHierarchy());
     }
 }
+
+// A browser cannot open the store's own link: Rate us then opens the store's page on the web,
+// when the build names one, and says the link failed only when that fails too.
+TEST(Themes, RateUsFallsBackToTheStoresWebPageWhereTheStoreLinkIsRefused) {
+    Menu menu;
+    menutest::OpenPage(menu.game, "SettingsButton");
+    MenuManager::instance->storeWebUrl = "https://store.example/app?id=tiltstreak";
+    engine::Links::Recording links;
+    links.failing = true;
+    ASSERT_TRUE(menutest::Click(menu.game, "RateButton"));
+    menu.game.Frames(3);
+    ASSERT_EQ(links.Urls().size(), 2u);
+    EXPECT_EQ(links.Urls()[0], engine::AppInfo::StoreUrl());
+    EXPECT_EQ(links.Urls()[1], "https://store.example/app?id=tiltstreak");
+    EXPECT_TRUE(MenuManager::instance->linkProblem->ActiveInHierarchy());
+}
