@@ -18,6 +18,11 @@ struct BuildStrings {
     /// The font files the text is laid out with.
     static const char* const font;
     static const char* const fontBold;
+    /// The desktop's collection of Chinese and Japanese faces (empty when none was found), and
+    /// the portable build's folder of their cut-down faces.
+    static const char* const fallbackFont;
+    static const char* const fallbackFontBold;
+    static const char* const fallbackFontDir;
     /// The source tree, the last place resources are looked for.
     static const char* const sourceDir;
 };

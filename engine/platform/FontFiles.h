@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace engine {
 
 /// The font faces text is drawn with.
 enum class FontFace { Regular, Bold };
+
+/// Chinese and Japanese share most of their characters but draw many of them their own way; the
+/// fallback font draws them in the forms of the language on show.
+enum class HanForms { Japanese, SimplifiedChinese };
 
 /// The bytes of a font file, read-only and readable for as long as any copy lives. On the desktop
 /// they are the file mapped into memory, so only the parts a face reads (its tables and the
@@ -46,6 +51,12 @@ public:
     static FontBytes Read(FontFace face);
     /// Where `face` is read from, for messages.
     static const char* Path(FontFace face);
+    /// The font that draws the characters `face` lacks (Chinese, Japanese) in `forms`; empty when
+    /// the build has none or it cannot be read (logged). `faceIndex` is the face to read when the
+    /// file is a collection.
+    static FontBytes ReadFallback(FontFace face, HanForms forms, int& faceIndex);
+    /// Where that fallback is read from; empty when the build has none.
+    static std::string FallbackPath(FontFace face, HanForms forms);
 };
 
 }  // namespace engine

@@ -17,17 +17,15 @@
 namespace engine {
 
 namespace {
-// Far above any real font (DejaVu Sans is under 1 MB); a path that points elsewhere must not
-// make the game map whatever it finds.
+
+// Far above any real font (DejaVu Sans is under 1 MB, a collection of Chinese and Japanese faces
+// 20 MB); a path that points elsewhere must not make the game map whatever it finds.
 constexpr off_t maxFontBytes = off_t{32} << 20;
-}  // namespace
+// The faces of the Noto Sans CJK collection that draw Japanese and simplified Chinese forms.
+constexpr int japaneseFace = 0;
+constexpr int simplifiedChineseFace = 2;
 
-const char* FontFiles::Path(FontFace face) {
-    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
-}
-
-FontBytes FontFiles::Read(FontFace face) {
-    const std::string path = Path(face);
+FontBytes MapFile(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -65,6 +63,27 @@ FontBytes FontFiles::Read(FontFace face) {
     std::shared_ptr<const void> mapping(
         mapped, [size](const void* at) { ::munmap(const_cast<void*>(at), size); });
     return FontBytes(std::move(mapping), static_cast<const uint8_t*>(mapped), size);
+}
+
+}  // namespace
+
+const char* FontFiles::Path(FontFace face) {
+    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
+}
+
+FontBytes FontFiles::Read(FontFace face) {
+    return MapFile(Path(face));
+}
+
+std::string FontFiles::FallbackPath(FontFace face, HanForms) {
+    // One collection holds the faces of every form.
+    return face == FontFace::Bold ? BuildStrings::fallbackFontBold : BuildStrings::fallbackFont;
+}
+
+FontBytes FontFiles::ReadFallback(FontFace face, HanForms forms, int& faceIndex) {
+    const std::string path = FallbackPath(face, forms);
+    faceIndex = forms == HanForms::SimplifiedChinese ? simplifiedChineseFace : japaneseFace;
+    return path.empty() ? FontBytes() : MapFile(path);
 }
 
 }  // namespace engine

@@ -19,14 +19,8 @@ constexpr long maxFontBytes = 32L << 20;
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-}  // namespace
 
-const char* FontFiles::Path(FontFace face) {
-    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
-}
-
-FontBytes FontFiles::Read(FontFace face) {
-    const char* path = Path(face);
+FontBytes ReadFile(const char* path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
     if (!file) {
         Log::Error(std::string("Cannot open font ") + path);
@@ -48,6 +42,29 @@ FontBytes FontFiles::Read(FontFace face) {
         return {};
     }
     return FontBytes(std::move(bytes));
+}
+
+}  // namespace
+
+const char* FontFiles::Path(FontFace face) {
+    return face == FontFace::Bold ? BuildStrings::fontBold : BuildStrings::font;
+}
+
+FontBytes FontFiles::Read(FontFace face) {
+    return ReadFile(Path(face));
+}
+
+std::string FontFiles::FallbackPath(FontFace face, HanForms forms) {
+    // The bundle holds one face of each form, cut down to the characters the game's texts use.
+    std::string path = std::string(BuildStrings::fallbackFontDir) + "/NotoSansCJK";
+    path += forms == HanForms::SimplifiedChinese ? "SC" : "JP";
+    path += face == FontFace::Bold ? "-Bold.otf" : "-Regular.otf";
+    return path;
+}
+
+FontBytes FontFiles::ReadFallback(FontFace face, HanForms forms, int& faceIndex) {
+    faceIndex = 0;
+    return ReadFile(FallbackPath(face, forms).c_str());
 }
 
 }  // namespace engine

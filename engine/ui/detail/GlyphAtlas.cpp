@@ -14,6 +14,8 @@ namespace engine {
 
 struct GlyphAtlas::Font {
     const detail::TrueTypeFace* face = nullptr;
+    FontFace which = FontFace::Regular;
+    HanForms forms = HanForms::Japanese;
     // Oblique text leans the upright face's outlines by this much per unit of height.
     float slant = 0.0f;
 };
@@ -25,8 +27,38 @@ constexpr float italicSlant = 0.207f;
 // Owns the parsed faces (read once, shared by every size) and every atlas.
 struct AtlasRegistry {
     bool budgetReported = false;
+    HanForms forms = HanForms::Japanese;
     std::unique_ptr<detail::TrueTypeFace> faces[2];
+    // By forms, then regular and bold; read when a character first needs them.
+    std::unique_ptr<detail::TrueTypeFace> fallbacks[2][2];
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
+
+    const detail::TrueTypeFace* Fallback(FontFace which, HanForms withForms) {
+        auto& face = fallbacks[withForms == HanForms::SimplifiedChinese ? 1 : 0]
+                              [which == FontFace::Bold ? 1 : 0];
+        if (!face) {
+            int index = 0;
+            FontBytes file;
+            if (!FontFiles::FallbackPath(which, withForms).empty())
+                file = FontFiles::ReadFallback(which, withForms, index);
+            const bool read = !file.Empty();
+            face = std::make_unique<detail::TrueTypeFace>(std::move(file), index);
+            if (read && !face->IsLoaded())
+                Log::Error("Font " + FontFiles::FallbackPath(which, withForms) +
+                           " holds no usable font; its characters draw as boxes");
+        }
+        return face->IsLoaded() ? face.get() : nullptr;
+    }
+
+    // The face that draws `code`: the font's own, else the fallback's, else the font's own
+    // missing-glyph box, so that a character no font has still shows.
+    const detail::TrueTypeFace& FaceFor(const detail::TrueTypeFace& primary, FontFace which,
+                                        HanForms withForms, char32_t code) {
+        if (code < 0x80 || primary.HasGlyph(code))
+            return primary;
+        const detail::TrueTypeFace* fallback = Fallback(which, withForms);
+        return fallback != nullptr && fallback->HasGlyph(code) ? *fallback : primary;
+    }
 
     const detail::TrueTypeFace& Face(FontFace which) {
         auto& face = faces[which == FontFace::Bold ? 1 : 0];
@@ -51,8 +83,9 @@ AtlasRegistry& Registry() {
 constexpr int padding = 1;
 constexpr int maxAtlasHeight = 4096;
 // Every face and size has its own atlas of up to 8 MB, and size tags come from translated text;
-// past this many atlases a new size is drawn with the nearest one already made.
-constexpr size_t maxAtlases = 48;
+// past this many atlases a new size is drawn with the nearest one already made. Labels that
+// shrink to fit take sizes of their own in each language, and there are eleven of them.
+constexpr size_t maxAtlases = 96;
 
 int AtlasKey(bool bold, bool italic, int pixelSize) {
     return pixelSize * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
@@ -63,7 +96,7 @@ GlyphAtlas* Nearest(const AtlasRegistry& registry, bool bold, bool italic, int p
     GlyphAtlas* best = nullptr;
     int bestDistance = 0;
     for (const auto& [key, atlas] : registry.atlases) {
-        const bool sameFace = (key & 3) == (AtlasKey(bold, italic, 0) & 3);
+        const bool sameFace = (key & 3) == AtlasKey(bold, italic, 0);
         const int distance = std::abs(atlas->PixelSize() - pixelSize) + (sameFace ? 0 : 1 << 16);
         if (best == nullptr || distance < bestDistance) {
             best = atlas.get();
@@ -71,6 +104,15 @@ GlyphAtlas* Nearest(const AtlasRegistry& registry, bool bold, bool italic, int p
         }
     }
     return best;
+}
+
+// The size text of that face and size is drawn at: its own, or past the budget that of the
+// nearest atlas already made. Measuring takes it too, so that what fits on trial fits drawn.
+int DrawnSize(const AtlasRegistry& registry, bool bold, bool italic, int pixelSize) {
+    if (registry.atlases.size() < maxAtlases ||
+        registry.atlases.count(AtlasKey(bold, italic, pixelSize)) != 0)
+        return pixelSize;
+    return Nearest(registry, bold, italic, pixelSize)->PixelSize();
 }
 
 }  // namespace
@@ -91,14 +133,15 @@ GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
     }
     if (it == registry.atlases.end()) {
         it = registry.atlases
-                 .emplace(key, std::unique_ptr<GlyphAtlas>(new GlyphAtlas(bold, italic, pixelSize)))
+                 .emplace(key, std::unique_ptr<GlyphAtlas>(
+                                   new GlyphAtlas(bold, italic, registry.forms, pixelSize)))
                  .first;
     }
     return *it->second;
 }
 
 void GlyphAtlas::MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSkip) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
+    pixelSize = DrawnSize(Registry(), bold, false, std::clamp(pixelSize, 1, 512));
     const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
     if (!face.IsLoaded()) {
         ascent = lineSkip = pixelSize;
@@ -110,14 +153,37 @@ void GlyphAtlas::MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSki
 }
 
 float GlyphAtlas::MeasureAdvance(bool bold, char32_t code, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
+    AtlasRegistry& registry = Registry();
+    pixelSize = DrawnSize(registry, bold, false, std::clamp(pixelSize, 1, 512));
+    const FontFace which = bold ? FontFace::Bold : FontFace::Regular;
+    const detail::TrueTypeFace& face =
+        registry.FaceFor(registry.Face(which), which, registry.forms, code);
     return static_cast<float>(face.Advance(code, pixelSize));
 }
 
-GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique<Font>()) {
+void GlyphAtlas::UseHanForms(HanForms forms) {
+    AtlasRegistry& registry = Registry();
+    if (registry.forms == forms)
+        return;
+    registry.forms = forms;
+    // The glyphs the fallback drew are drawn again in the new forms when next asked for. Their
+    // old pixels stay where they are, for the labels that still show them.
+    for (auto& [key, atlas] : registry.atlases) {
+        atlas->font->forms = forms;
+        if (atlas->font->face == nullptr)
+            continue;
+        std::erase_if(atlas->others, [&](const auto& entry) {
+            return !atlas->font->face->HasGlyph(entry.first);
+        });
+    }
+}
+
+GlyphAtlas::GlyphAtlas(bool bold, bool italic, HanForms forms, int size)
+    : font(std::make_unique<Font>()) {
     pixelSize = size;
-    const detail::TrueTypeFace& face = Registry().Face(bold ? FontFace::Bold : FontFace::Regular);
+    font->which = bold ? FontFace::Bold : FontFace::Regular;
+    font->forms = forms;
+    const detail::TrueTypeFace& face = Registry().Face(font->which);
     if (!face.IsLoaded()) {
         lineSkip = ascent = pixelSize;
         return;
@@ -184,7 +250,11 @@ bool GlyphAtlas::Reserve(int w, int h, int& outX, int& outY) {
 GlyphInfo GlyphAtlas::Rasterise(char32_t code) {
     GlyphInfo info;
     detail::GlyphBitmap bitmap;
-    if (font->face == nullptr || !font->face->Rasterise(code, pixelSize, font->slant, bitmap))
+    if (font->face == nullptr)
+        return info;
+    const detail::TrueTypeFace& face =
+        Registry().FaceFor(*font->face, font->which, font->forms, code);
+    if (!face.Rasterise(code, pixelSize, font->slant, bitmap))
         return info;
     info.advance = static_cast<float>(bitmap.advance);
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/FontFiles.h"
+
 namespace engine {
 
 /// Where one glyph sits in its atlas and how it is placed on a line (atlas pixels; offsets in
@@ -39,6 +41,9 @@ public:
     static void MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSkip);
     /// Pen advance of `code` at that face and size (pixels), without making an atlas.
     static float MeasureAdvance(bool bold, char32_t code, int pixelSize);
+    /// The forms the fallback font draws Chinese and Japanese characters in from now on; atlases
+    /// made before keep theirs.
+    static void UseHanForms(HanForms forms);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -75,7 +80,7 @@ public:
 
 private:
     struct Font;
-    GlyphAtlas(bool bold, bool italic, int pixelSize);
+    GlyphAtlas(bool bold, bool italic, HanForms forms, int pixelSize);
     const GlyphInfo& OtherGlyph(char32_t code);
     void MakeAscii(char32_t code);
     GlyphInfo Rasterise(char32_t code);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/detail/GlyphAtlas.h"
 
@@ -22,6 +23,46 @@ bool IsBlank(char32_t c) {
 // Lines break only at blanks, and never at the ones that are there to hold words together.
 bool BreaksAfter(char32_t c) {
     return IsBlank(c) && c != 0xA0 && c != 0x2007;
+}
+
+// Scripts written without blanks between words (Chinese, Japanese): a line may break between
+// any two of their characters, within the rules below.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31C0 && c <= 0x31FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing punctuation, small kana, the long-vowel and iteration marks never start a line.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view closing =
+        U"\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\u30FC\u309D\u309E"
+        U"\u30FD\u30FE\u3005\u303B\uFF09\u300D\u300F\u3011\u3015\u3009\u300B\u3019"
+        U"\u3017\uFF3D\uFF5D\u301F\u2019\u201D\u2026\u30A0\uFF5E\u301C\u2010\u2013"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6"
+        U")]},.!?:;%";
+    return closing.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);
+}
+
+// Opening brackets and quotes never end one.
+bool NeverEndsALine(char32_t c) {
+    static constexpr std::u32string_view opening =
+        U"\uFF08\u300C\u300E\u3010\u3014\u3008\u300A\u3018\u3016\uFF3B\uFF5B\u301D"
+        U"\u2018\u201C([{";
+    return opening.find(c) != std::u32string_view::npos;
+}
+
+// A line may break between `before` and `after` without a blank: next to a character of a
+// script without blanks, unless that would start a line with closing or end one with opening
+// punctuation.
+bool BreaksBetween(char32_t before, char32_t after) {
+    if (IsBlank(before) || IsBlank(after))
+        return false;
+    return (BreaksAnywhere(before) || BreaksAnywhere(after)) && !NeverStartsALine(after) &&
+           !NeverEndsALine(before);
 }
 
 int PixelSize(float size, float scale) {
@@ -66,6 +107,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, cons
                        GlyphMesh& mesh, std::string_view fitText) {
     mesh.Clear();
     float scale = 1.0f;
+    breakBetweenCharacters = true;
     if (settings.shrinkToFit) {
         Parse(fitText.empty() ? text : fitText, settings);
         scale = FittingScale(settings, rect);
@@ -144,15 +186,37 @@ bool TextLayout::Fits(const UiRect& rect) const {
 float TextLayout::FittingScale(const TextSettings& settings, const UiRect& rect) {
     if (settings.fontSize <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
         return 1.0f;
+    const int largest = PixelSize(settings.fontSize, 1.0f);
+    const int floor = std::clamp(PixelSize(settings.minFontSize, 1.0f), 1, largest);
+    breakBetweenCharacters = true;
+    int size = LargestFittingSize(settings, rect, floor, largest);
+    // Chinese and Japanese split a short label between characters only when that keeps it
+    // markedly larger than shrinking it onto one line would: a button shrinks rather than show
+    // half a word on each line, a sentence wraps rather than shrink to a sliver.
+    if (HasBreaksBetweenCharacters()) {
+        breakBetweenCharacters = false;
+        const int without = LargestFittingSize(settings, rect, floor, largest);
+        constexpr float shrinkBeforeSplitting = 0.6f;
+        if (without > 0 &&
+            static_cast<float>(without) >= static_cast<float>(size) * shrinkBeforeSplitting)
+            size = without;
+        else
+            breakBetweenCharacters = true;
+    }
+    if (size == largest)
+        return 1.0f;
+    // The floor when nothing fits: the cut then keeps the text inside.
+    return static_cast<float>(size > 0 ? size : floor) / settings.fontSize;
+}
+
+int TextLayout::LargestFittingSize(const TextSettings& settings, const UiRect& rect, int floor,
+                                   int largest) {
     Measure(1.0f, false);
     BreakLines(settings, rect.width);
     if (Fits(rect))
-        return 1.0f;
-    // Whole pixel sizes between the floor and the size asked for; the largest that fits wins,
-    // and the floor when none does (the cut then keeps the text inside).
-    const int largest = PixelSize(settings.fontSize, 1.0f);
-    const int floor = std::clamp(PixelSize(settings.minFontSize, 1.0f), 1, largest);
-    int best = floor;
+        return largest;
+    // Whole pixel sizes between the floor and the size asked for; 0 when none fits.
+    int best = 0;
     int low = floor;
     int high = largest - 1;
     while (low <= high) {
@@ -166,7 +230,15 @@ float TextLayout::FittingScale(const TextSettings& settings, const UiRect& rect)
             high = size - 1;
         }
     }
-    return static_cast<float>(best) / settings.fontSize;
+    return best;
+}
+
+bool TextLayout::HasBreaksBetweenCharacters() const {
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (BreaksBetween(chars[i - 1].code, chars[i].code))
+            return true;
+    }
+    return false;
 }
 
 void TextLayout::BreakLines(const TextSettings& settings, float maxWidth) {
@@ -208,8 +280,11 @@ void TextLayout::BreakLines(const TextSettings& settings, float maxWidth) {
             continue;
         }
         const float advance = placed[i].advance;
-        // Break after the last blank and carry the started word to the next line; a word with
-        // no blank before it on its line stays whole and runs past the edge.
+        if (breakBetweenCharacters && i > lineStart && BreaksBetween(chars[i - 1].code, code))
+            lastBreak = i - 1;
+        // Break after the last blank (or between characters of a script without blanks) and
+        // carry the started word to the next line; a word with no break before it on its line
+        // stays whole and runs past the edge.
         if (settings.wordWrap && !IsBlank(code) && x + advance > maxWidth && lastBreak >= lineStart) {
             finish(lineStart, lastBreak + 1);
             lineStart = lastBreak + 1;

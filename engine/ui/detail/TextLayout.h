@@ -23,8 +23,12 @@ struct TextSettings {
     bool italic = false;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
-    /// Breaks lines at blanks to stay inside the width. A word wider than the line is never
-    /// broken: it shrinks the text (with shrinkToFit) or ends in an ellipsis.
+    /// Breaks lines at blanks to stay inside the width, and between the characters of scripts
+    /// written without blanks (Chinese, Japanese) where their rules allow: no line starts with
+    /// closing punctuation or a small kana, none ends with an opening bracket; a shrinking label
+    /// breaks between those characters only when that keeps its text markedly larger. A word
+    /// wider than the line is never broken: it shrinks the text (with shrinkToFit) or ends in an
+    /// ellipsis.
     bool wordWrap = true;
     /// Multiplies the fonts' line skip.
     float lineSpacing = 1.0f;
@@ -76,6 +80,10 @@ private:
     float TotalHeight() const;
     bool Fits(const UiRect& rect) const;
     float FittingScale(const TextSettings& settings, const UiRect& rect);
+    /// The largest whole pixel size from `floor` to `largest` at which the text fits; 0 if none.
+    int LargestFittingSize(const TextSettings& settings, const UiRect& rect, int floor,
+                           int largest);
+    bool HasBreaksBetweenCharacters() const;
     bool CutToFit(const TextSettings& settings, const UiRect& rect);
     void EndWithEllipsis(size_t lineIndex, float maxWidth, bool dropTheRest);
     void Emit(const TextSettings& settings, const UiRect& rect, GlyphMesh& mesh) const;
@@ -84,6 +92,9 @@ private:
     std::vector<Placed> placed;
     std::vector<Line> lines;
     bool capped = false;
+    /// Lines may break between characters of scripts without blanks; off while a shrinking
+    /// label tries to fit without.
+    bool breakBetweenCharacters = true;
 };
 
 }  // namespace engine

@@ -68,10 +68,12 @@ short ClampToShort(float value) {
 
 }  // namespace
 
-TrueTypeFace::TrueTypeFace(FontBytes fontFile) : bytes(std::move(fontFile)) {
-    if (bytes.Size() < minCollectionBytes)
+TrueTypeFace::TrueTypeFace(FontBytes fontFile, int faceIndex) : bytes(std::move(fontFile)) {
+    // A collection's header lists one offset per face after its first 12 bytes; the parser reads
+    // the one asked for without looking at the size.
+    if (faceIndex < 0 || bytes.Size() < minCollectionBytes + 4 * static_cast<size_t>(faceIndex))
         return;
-    const int offset = stbtt_GetFontOffsetForIndex(bytes.Data(), 0);
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.Data(), faceIndex);
     auto face = std::make_unique<Parsed>();
     if (offset < 0 || !TablesInside(bytes, offset) ||
         stbtt_InitFont(&face->info, bytes.Data(), offset) == 0)
@@ -99,6 +101,10 @@ FaceMetrics TrueTypeFace::Metrics(int pixelSize) const {
 int TrueTypeFace::GlyphIndex(char32_t code) const {
     // Code points past Unicode's range map to the missing glyph like any other absent one.
     return code <= 0x10FFFF ? stbtt_FindGlyphIndex(&parsed->info, static_cast<int>(code)) : 0;
+}
+
+bool TrueTypeFace::HasGlyph(char32_t code) const {
+    return parsed && GlyphIndex(code) != 0;
 }
 
 int TrueTypeFace::AdvanceOfGlyph(int glyph, float scale) const {

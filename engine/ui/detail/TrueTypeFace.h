@@ -35,13 +35,16 @@ struct GlyphBitmap {
 /// keeps the bytes for its whole life; nothing of the parser shows outside this pair of files.
 class TrueTypeFace {
 public:
-    /// Parses `fontFile`; IsLoaded() is false when the bytes hold no usable font.
-    explicit TrueTypeFace(FontBytes fontFile);
+    /// Parses `fontFile` (face `faceIndex` of a collection); IsLoaded() is false when the bytes
+    /// hold no usable font there.
+    explicit TrueTypeFace(FontBytes fontFile, int faceIndex = 0);
     ~TrueTypeFace();
     TrueTypeFace(const TrueTypeFace&) = delete;
     TrueTypeFace& operator=(const TrueTypeFace&) = delete;
 
     bool IsLoaded() const { return parsed != nullptr; }
+    /// True when the font has a glyph of its own for `code` (not its missing-glyph box).
+    bool HasGlyph(char32_t code) const;
     /// Metrics at `pixelSize` (pixels per em).
     FaceMetrics Metrics(int pixelSize) const;
     /// Pen advance of `code` at `pixelSize` in whole pixels, the same as Rasterise gives, without

@@ -109,3 +109,87 @@ TEST(FitText, AGrowingTextKeepsTheSizeOfTheWholeSentenceItFitsTo) {
     for (size_t i = 0; i < whole.Vertices().size(); ++i)
         EXPECT_EQ(typed.Vertices()[i].x, whole.Vertices()[i].x) << i;
 }
+
+// Chinese and Japanese have no blanks: their lines break between characters, though never
+// before closing punctuation or a small kana, and a short label shrinks before it splits.
+TEST(FitText, ChineseAndJapaneseBreakBetweenCharactersOnlyWhereTheirRulesAllow) {
+    const std::u32string neverFirst = U"、。！ッャュョー";
+    const struct {
+        const char* name;
+        const char* text;
+        Vector2 box;
+        bool shrinks;
+        int minLines;
+        int maxLines;
+    } cases[] = {
+        {"a sentence wraps at full size", "トゲトゲのボールと印のついたマスはよけよう。ダメージを受けるよ！",
+         {600, 300}, false, 2, 4},
+        {"mixed with Latin", "矢印キーかWASDで操作、Escで一時停止。", {420, 300}, false, 2, 4},
+        {"a short word shrinks instead of splitting", "メニュー", {150, 150}, true, 1, 1},
+        {"simplified Chinese", "躲开尖刺球和标记的方块，碰到会受伤！", {400, 300}, false, 2, 4},
+    };
+    for (const auto& c : cases) {
+        UiScene s;
+        RichText& label =
+            s.Element("label", {0, 0, c.box.x, c.box.y}).Add<RichText>(c.text, 54.0f);
+        label.SetShrinkToFit(true, 20.0f);
+        EXPECT_EQ(label.FittedFontSize() < 54.0f, c.shrinks) << c.name;
+        EXPECT_FALSE(label.IsCut()) << c.name;
+        EXPECT_GE(label.LineCount(), c.minLines) << c.name;
+        EXPECT_LE(label.LineCount(), c.maxLines) << c.name;
+        for (int i = 1; i < label.CharacterCount(); ++i) {
+            const TextCharacter before = label.Character(i - 1);
+            const TextCharacter after = label.Character(i);
+            if (after.line != before.line) {
+                EXPECT_EQ(neverFirst.find(after.code), std::u32string::npos)
+                    << c.name << ": a line starts with character " << i;
+            }
+        }
+        // Every character is drawn (from the fallback font) and stays in the box.
+        for (int i = 0; i < label.CharacterCount(); ++i)
+            EXPECT_TRUE(label.IsVisible(i)) << c.name << ": character " << i;
+        const uitest::Bounds ink = uitest::VertexBounds(label);
+        EXPECT_LE(ink.maxX, c.box.x + 2.0f) << c.name;
+        EXPECT_GE(ink.minY, -2.0f) << c.name;
+    }
+}
+
+// A character no font has (here one a player could type) shows the missing-glyph box rather
+// than nothing; Japanese shows in its own glyphs, not that box.
+TEST(FitText, ACharacterNoFontHasShowsAsABox) {
+    UiScene s;
+    RichText& label = s.Element("label", {0, 0, 600, 100}).Add<RichText>("A\U0001F47E日", 40.0f);
+    label.SetWordWrap(false);
+    ASSERT_EQ(label.CharacterCount(), 3);
+    EXPECT_TRUE(label.IsVisible(1));
+    EXPECT_TRUE(label.IsVisible(2));
+    const auto width = [&](int i) {
+        const auto& v = label.Vertices();
+        const int at = label.Character(i).vertexIndex;
+        return v[at + 2].x - v[at].x;
+    };
+    // The box is narrower than a full-width ideograph.
+    EXPECT_GT(width(1), 5.0f);
+    EXPECT_GT(width(2), width(1));
+}
+
+// Exactly five ideographs fit a line; the sixth character may not start the next one, so the
+// fifth goes down with it.
+TEST(FitText, ClosingPunctuationAndSmallKanaNeverStartALine) {
+    for (const char* text : {"あいうえお。かきくけこ", "あいうえおッかきくけこ", "あいうえおーかき",
+                             "一二三四五！六七", "一二三四五，六七"}) {
+        UiScene s;
+        RichText& label = s.Element("label", {0, 0, 210, 400}).Add<RichText>(text, 40.0f);
+        ASSERT_GT(label.LineCount(), 1) << text;
+        int firstOfSecondLine = -1;
+        for (int i = 0; i < label.CharacterCount() && firstOfSecondLine < 0; ++i) {
+            if (label.Character(i).line == 1)
+                firstOfSecondLine = i;
+        }
+        EXPECT_EQ(firstOfSecondLine, 4) << text;
+    }
+    // An opening bracket goes down with what it opens.
+    UiScene s;
+    RichText& label = s.Element("label", {0, 0, 210, 400}).Add<RichText>("一二三四「五」", 40.0f);
+    EXPECT_EQ(label.Character(4).line, 1);
+}

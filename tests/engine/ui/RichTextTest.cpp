@@ -256,11 +256,29 @@ TEST(RichText, SizeTagsOfEveryValueShareABoundedSetOfGlyphAtlases) {
     std::set<const GlyphAtlas*> atlases;
     for (int size = 100; size < 300; ++size)
         atlases.insert(&GlyphAtlas::For(false, false, size));
-    EXPECT_LE(atlases.size(), 48u);
+    EXPECT_LE(atlases.size(), 96u);
     EXPECT_LE(log.CountContaining("Too many text sizes"), 1u);
     // Sizes past the budget still draw, at a size already in use.
     for (int i = 0; i < label.CharacterCount(); ++i)
         EXPECT_EQ(label.IsVisible(i), label.Character(i).code != U' ') << i;
+}
+
+TEST(RichText, PastTheAtlasBudgetAShrinkingLabelFitsAtASizeThatIsDrawn) {
+    // Bold atlases at every fourth size, then the budget filled: a shrinking label must measure
+    // at the size it will be drawn at, or it picks a size drawn larger and ends in an ellipsis.
+    for (int size = 20; size <= 64; size += 4)
+        GlyphAtlas::For(true, false, size);
+    for (int size = 300; size < 400; ++size)
+        GlyphAtlas::For(false, false, size);
+    UiScene s;
+    for (int width = 200; width < 420; width += 7) {
+        RichText& label = s.Element("fitted" + std::to_string(width),
+                                    {0, 0, static_cast<float>(width), 80})
+                              .Add<RichText>("Ausgerüstet", 64.0f);
+        label.SetBold(true);
+        label.SetShrinkToFit(true, 20.0f);
+        EXPECT_FALSE(label.IsCut()) << width;
+    }
 }
 
 TEST(RichText, GlyphsAreRasterisedOnFirstUseSoABigSizeShowingDigitsStaysSmall) {
