@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,11 +29,12 @@ const char* UsageText() {
     return "usage:\n"
            "  tiltstreak [--tilt mouse] [--bot NAME] [--sample NAME] [--quit-after SECONDS]\n"
            "             [--stats] [--debug] [--scene 0|1] [--script FILE] [--data-dir DIR]\n"
-           "             [--debug-log] [--watch FILE|LINK]\n"
+           "             [--debug-log] [--watch FILE|LINK] [--device-language TAGS]\n"
            "  tiltstreak --headless [--frames N] [--fps F] [--seed S] [--scene 0|1] [--bot NAME]\n"
            "             [--sample NAME] [--screenshot-every K DIR] [--audio-wav FILE]\n"
            "             [--record FILE]\n"
            "             [--software] [--stats] [--debug] [--data-dir DIR] [--debug-log]\n"
+           "             [--device-language TAGS]\n"
            "  tiltstreak replay FILE|LINK\n"
            "  tiltstreak settings get|set|delete KEY [int|float|string VALUE] [--data-dir DIR]\n"
            "  tiltstreak lang list|add|delete|use NAME\n"
@@ -130,6 +132,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (options.dataDir->empty()) {
                 error = "--data-dir needs a folder";
                 return std::nullopt;
+            }
+        } else if (a == "--device-language") {
+            if (!(v = need(i, a)))
+                return std::nullopt;
+            options.deviceLanguages.clear();
+            for (size_t start = 0; start <= v->size();) {
+                const size_t end = std::min(v->find(',', start), v->size());
+                options.deviceLanguages.push_back(v->substr(start, end - start));
+                start = end + 1;
             }
         } else if (a == "--bot") {
             if (!(v = need(i, a)))

@@ -48,6 +48,10 @@ struct Options {
     std::string bench;
     /// `--n N`: the size of the measured scene (live hazards for "stress").
     int n = 100;
+    /// `--device-language TAGS`: the device's languages, most wanted first, as BCP 47 tags
+    /// separated by commas ("pt-BR,en"); the game starts in the first it ships until the player
+    /// picks one.
+    std::vector<std::string> deviceLanguages;
     /// Words left after the options (a tool verb and its arguments).
     std::vector<std::string> rest;
 };

@@ -12,6 +12,7 @@
 #include "game/replay/ReplayViewer.h"
 #include "game/replay/RunTape.h"
 #include "game/scenes/GameScenes.h"
+#include "game/text/ShippedLanguages.h"
 #include "samples/SampleRegistry.h"
 
 namespace tiltstreak {
@@ -54,6 +55,9 @@ bool Session::Start(const GameEngineDef& engineDef, int& exitCode,
     engine = std::make_unique<GameEngine>(engineDef, std::move(display), std::move(input));
     const auto scenesStart = std::chrono::steady_clock::now();
     engine::World& world = engine->World();
+    // The device's language is shown until the player picks one.
+    if (!def.options.deviceLanguages.empty())
+        def.scenes.defaultLanguage = ShippedLanguages::ForDevice(def.options.deviceLanguages);
     RegisterGameScenes(world, def.scenes);
     if (def.loadStartScene) {
         std::optional<int> startScene =

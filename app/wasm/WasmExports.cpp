@@ -25,6 +25,7 @@
 #include "game/core/GameManager.h"
 #include "game/player/Steering.h"
 #include "game/scenes/SceneOptions.h"
+#include "game/text/ShippedLanguages.h"
 
 #define TILTSTREAK_EXPORT(name) __attribute__((export_name(name)))
 
@@ -115,6 +116,7 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
             return Started(module, code);
         return -1;
     }
+    module.scenes.defaultLanguage = ShippedLanguages::ForDevice(options->deviceLanguages);
     module.play =
         std::make_unique<PlaySession>(*options, module.scenes, module.width, module.height);
     if (!module.play->Start(code))

@@ -17,6 +17,7 @@
 #include "game/hazards/LauncherManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/replay/RunTape.h"
+#include "game/text/LocalFormat.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
@@ -110,7 +111,7 @@ void Game::AfterStartLaunchMachine() {
 
 void Game::ShowScore() {
     if (scoreText)
-        scoreText->SetText(std::to_string(score));
+        scoreText->SetText(LocalFormat::Number(score));
 }
 
 void Game::IncreaseScore(int32_t value) {
@@ -144,7 +145,8 @@ engine::Routine Game::Die() {
             if (!RunTape::Watching())
                 settings.SetInt(keys::highScore, score);
         } else {
-            highScoreString = MultiLang::GetTranslation("high_score") + " " + std::to_string(hs);
+            highScoreString =
+                MultiLang::GetTranslation("high_score") + " " + LocalFormat::Number(hs);
         }
         SetLabelActive(highScoreText, true);
         DieStreakAd();
@@ -207,10 +209,10 @@ void Game::ShowSummary() {
     if (!summaryText)
         return;
     const int32_t best = engine::Settings::Current().GetInt(keys::highScore, keys::highScoreDefault);
-    summaryText->SetText(MultiLang::GetTranslation("summary_score") + " " +
-                         std::to_string(scoreAtDeath) +
-                         " · " + MultiLang::GetTranslation("summary_best") + " " +
-                         std::to_string(best) + " · +" + std::to_string(coinsPaid) + " G");
+    summaryText->SetText(
+        MultiLang::GetTranslation("summary_score") + " " + LocalFormat::Number(scoreAtDeath) +
+        " · " + MultiLang::GetTranslation("summary_best") + " " + LocalFormat::Number(best) +
+        " · +" + LocalFormat::Number(coinsPaid) + " G");
 }
 
 void Game::IncreaseCoinAfterDie() {

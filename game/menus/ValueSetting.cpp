@@ -2,25 +2,12 @@
 
 #include "engine/platform/Settings.h"
 #include "game/audio/AudioManager.h"
+#include "game/text/LocalFormat.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
 
 using GameArchitecture::AudioManager;
-
-namespace {
-
-std::string Tenths(int value) {
-    const int magnitude = value < 0 ? -value : value;
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + string chain here.
-    std::string text = value < 0 ? "-" : "";
-    text += std::to_string(magnitude / 10);
-    text += '.';
-    text += std::to_string(magnitude % 10);
-    return text;
-}
-
-}  // namespace
 
 void ValueSetting::OnFirstFrame() {
     if (labelText)
@@ -34,7 +21,8 @@ void ValueSetting::UpdateValueText() {
     if (redLine)
         redLine->SetActive(currentValue == minValue);
     if (valueText)
-        valueText->SetText(showTenths ? Tenths(currentValue) : std::to_string(currentValue));
+        valueText->SetText(showTenths ? LocalFormat::Tenths(currentValue)
+                                      : std::to_string(currentValue));
 }
 
 void ValueSetting::IncreaseValue() {

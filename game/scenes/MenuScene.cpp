@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/menus/MenuManager.h"
+#include "game/scenes/SceneOptions.h"
 #include "game/scenes/common/Services.h"
 #include "game/scenes/common/Transition.h"
 #include "game/scenes/common/Widgets.h"
@@ -48,7 +49,7 @@ void MenuScene::Build(engine::World& world, const SceneOptions& options) {
     const MenuPages pages = MenuPages::Build(world, canvas);
     MainPage::Build(world, pages);
     ShopPage::Build(world, pages);
-    SettingsPage::Build(world, pages, menu);
+    SettingsPage::Build(world, pages, menu, options.defaultLanguage);
     ControlsPage::Build(world, pages);
     CoinBar::Build(world, canvas);
     LevelRewards::Build(world, canvas, pages);

@@ -17,6 +17,8 @@ struct SceneOptions {
     std::string continueKey = "tutorial_continue";
     /// A bot plays in the window (attract mode): a run that ended starts again by itself.
     bool attractMode = false;
+    /// The language shown until the player picks one: the device's, when the game ships it.
+    std::string defaultLanguage = "English";
 };
 
 }  // namespace tiltstreak

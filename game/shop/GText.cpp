@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
+#include "game/text/LocalFormat.h"
 
 namespace tiltstreak {
 
@@ -17,7 +18,7 @@ void GText::OnFirstFrame() {
 void GText::UpdateText() {
     const int balance = engine::Settings::Current().GetInt(keys::gCoin, keys::gCoinDefault);
     if (text)
-        text->SetText("<b>" + std::to_string(balance) + "</b> G");
+        text->SetText("<b>" + LocalFormat::Number(balance) + "</b> G");
 }
 
 }  // namespace tiltstreak

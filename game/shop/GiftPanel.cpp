@@ -1,6 +1,7 @@
 #include "game/shop/GiftPanel.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/text/LocalFormat.h"
 
 namespace tiltstreak {
 
@@ -16,7 +17,7 @@ void GiftPanel::StartGiftPanel(int amount) {
     if (anim)
         anim->SetBool("gain", true);
     if (text)
-        text->SetText(std::to_string(amount) + " G");
+        text->SetText(LocalFormat::Number(amount) + " G");
 }
 
 void GiftPanel::EndGiftPanel() {

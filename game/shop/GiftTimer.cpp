@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/LevelPanelManager.h"
+#include "game/text/LocalFormat.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
@@ -66,13 +67,7 @@ std::string GiftTimer::FormatRemaining(float remaining) {
     constexpr float longest = 3600.0f * 500000.0f;
     remaining = std::isnan(remaining) ? 0.0f : std::clamp(remaining, 0.0f, longest);
     // Rounded once, before the split: rounding only the seconds showed "0h04m 60s".
-    const long long total = std::llround(remaining);
-    const long long hours = total / 3600;
-    const long long minutes = total % 3600 / 60;
-    const long long seconds = total % 60;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%lldh%02lldm %02llds", hours, minutes, seconds);
-    return buffer;
+    return LocalFormat::Duration(std::llround(remaining));
 }
 
 void GiftTimer::Click() {

@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/shop/ItemGroup.h"
+#include "game/text/LocalFormat.h"
 #include "game/text/MultiLang.h"
 
 namespace tiltstreak {
@@ -148,7 +149,7 @@ void ItemManager::ChangeItemState(ItemState state) {
             if (outline)
                 outline->SetEnabled(false);
             if (item && item->buyable && text)
-                text->SetText("<b>" + std::to_string(item->price) + "</b> G");
+                text->SetText("<b>" + LocalFormat::Number(item->price) + "</b> G");
             break;
         case ItemState::Non_Equipped:
         case ItemState::Equipped:

@@ -12,7 +12,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Fonts.h"
 #include "game/core/SettingsKeys.h"
+#include "game/text/ShippedLanguages.h"
 #include "game/text/TextTranslator.h"
 
 namespace tiltstreak {
@@ -53,6 +55,11 @@ std::string QuotedUpper(const std::string& value) {
     quoted += TextTranslator::ToUpper(value);
     quoted += '\'';
     return quoted;
+}
+
+std::string& Loaded() {
+    static std::string name;
+    return name;
 }
 
 // The translation of `key`; null, with the error line, when the table lacks it.
@@ -120,6 +127,10 @@ void MultiLang::LoadLanguage() {
     Fields->clear();
     engine::Settings& settings = engine::Settings::Current();
     const std::string name = settings.GetString(keys::language, defaultLang);
+    Loaded() = name;
+    const bool simplifiedChinese = ShippedLanguages::Of(name).tag.substr(0, 2) == "zh";
+    engine::Fonts::UseHanForms(simplifiedChinese ? engine::HanForms::SimplifiedChinese
+                                                 : engine::HanForms::Japanese);
     if (settings.GetInt(keys::languageIndex, keys::languageIndexDefault) == -1)
         settings.SetInt(keys::languageIndex, 0);
     const std::string path = "Languages/" + name;
@@ -133,6 +144,10 @@ void MultiLang::LoadLanguage() {
         return;
     }
     ParseInto(*text, *Fields);
+}
+
+const std::string& MultiLang::LoadedLanguage() {
+    return Loaded();
 }
 
 std::string MultiLang::GetTranslation(const std::string& key) {

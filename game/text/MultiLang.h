@@ -21,6 +21,10 @@ public:
     static inline std::optional<Table> Fields;
     std::string defaultLang = "English";
 
+    /// The name of the language the table was last loaded from (empty before the first load);
+    /// numbers and letter case follow it.
+    static const std::string& LoadedLanguage();
+
     /// The translation of `key`; empty text (and an error line) when the table lacks it.
     static std::string GetTranslation(const std::string& key);
     /// The same, but `fallback` when the table lacks `key` (the error line is still written):

@@ -25,9 +25,13 @@ public:
     static std::string FillNumber(std::string_view text, long long number);
     /// Removes every "<...>" that closes on the same line.
     static std::string DeleteTags(std::string_view text);
-    /// Upper or lower case of ASCII and Latin-1 letters (UTF-8).
+    /// Upper or lower case of the Latin, Greek and Cyrillic letters in UTF-8 text, as the loaded
+    /// language writes them (Turkish keeps the dot of i: İ, and I is the capital of ı).
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
+    /// The same with the dotted-i rule given.
+    static std::string ToUpper(std::string_view text, bool dottedI);
+    static std::string ToLower(std::string_view text, bool dottedI);
 
     /// Shows the translation of `key` now (after a change of `key`).
     void Apply();

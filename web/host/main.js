@@ -113,10 +113,22 @@ async function runProgram(bundle) {
   if (status !== 0) console.info(`the module ended with status ${status}`);
 }
 
-// The game's command line from the page address: `?seed=N` plays the same rhythms every visit.
+// The device's languages, most wanted first, as BCP 47 tags; the game starts in the first it
+// ships until the player picks one.
+function deviceLanguages() {
+  const tags = navigator.languages?.length ? navigator.languages : [navigator.language ?? ''];
+  return tags.filter((tag) => /^[A-Za-z0-9-]{1,35}$/.test(tag)).slice(0, 8);
+}
+
+// The game's command line from the page address (`?seed=N` plays the same rhythms every visit)
+// and the device's languages.
 function gameArguments() {
+  const args = [];
   const seed = new URLSearchParams(location.search).get('seed');
-  return seed !== null && /^\d{1,9}$/.test(seed) ? ['--seed', seed] : [];
+  if (seed !== null && /^\d{1,9}$/.test(seed)) args.push('--seed', seed);
+  const languages = deviceLanguages();
+  if (languages.length > 0) args.push('--device-language', languages.join(','));
+  return args;
 }
 
 // The graphics and sound contexts take a while to make (a tenth of a second each on a slow

@@ -172,9 +172,8 @@ void GlyphAtlas::UseHanForms(HanForms forms) {
         atlas->font->forms = forms;
         if (atlas->font->face == nullptr)
             continue;
-        std::erase_if(atlas->others, [&](const auto& entry) {
-            return !atlas->font->face->HasGlyph(entry.first);
-        });
+        std::erase_if(atlas->others,
+                      [&](const auto& entry) { return !atlas->font->face->HasGlyph(entry.first); });
     }
 }
 

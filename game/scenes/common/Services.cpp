@@ -35,7 +35,7 @@ GameArchitecture::GameManager& Services::Build(engine::World& world, const Scene
     music.dontDestroy = true;
     musicObject.Add<SoundManager>();
 
-    world.CreateObject("MultiLang").Add<MultiLang>().defaultLang = "English";
+    world.CreateObject("MultiLang").Add<MultiLang>().defaultLang = options.defaultLanguage;
     return manager;
 }
 

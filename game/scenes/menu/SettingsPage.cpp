@@ -1,8 +1,11 @@
 #include "game/scenes/menu/SettingsPage.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/UI.h"
 #include "game/audio/AudioManager.h"
@@ -20,6 +23,8 @@
 #include "game/scenes/menu/SettingRows.h"
 #include "game/scenes/tables/MenuColors.h"
 #include "game/scenes/tables/MenuThemes.h"
+#include "game/text/MultiLang.h"
+#include "game/text/ShippedLanguages.h"
 
 namespace tiltstreak {
 
@@ -30,13 +35,25 @@ using W = Widgets;
 
 namespace {
 
-void AddLanguageRow(engine::World& world, SceneObject& panel, float y) {
+// Each language is offered under its own name, as its file writes it.
+std::string OwnName(std::string_view language) {
+    const std::string path = "Languages/" + std::string(language);
+    MultiLang::Table table;
+    if (const std::optional<std::string> text = engine::Resources::LoadText(path))
+        MultiLang::ParseInto(*text, table);
+    const auto found = table.find("language_name");
+    return found != table.end() && !found->second.empty() ? found->second : std::string(language);
+}
+
+void AddLanguageRow(engine::World& world, SceneObject& panel, float y,
+                    const std::string& defaultLanguage) {
     OptionRowDef def;
     def.name = "LanguageSetting";
     def.prefName = keys::language;
     def.captionKey = "setting_language";
-    def.options = {{"English", "English"}, {"Deutsch", "Deutsch"}};
-    def.defaultOptionKey = "English";
+    for (const ShippedLanguage& language : ShippedLanguages::All())
+        def.options.push_back({OwnName(language.name), std::string(language.name)});
+    def.defaultOptionKey = defaultLanguage;
     def.restartSceneWhenOptionChanged = true;
     def.y = y;
     SettingRows::Choice(world, panel, def);
@@ -83,7 +100,8 @@ void AddThemePicker(engine::World& world, SceneObject& panel, float y) {
 
 }  // namespace
 
-void SettingsPage::Build(engine::World& world, const MenuPages& pages, MenuManager& menu) {
+void SettingsPage::Build(engine::World& world, const MenuPages& pages, MenuManager& menu,
+                         const std::string& defaultLanguage) {
     SceneObject& panel = pages.settings->Object();
     SceneObject& card =
         W::Element(world, panel, "SettingsCard", {.size = {1000, 1300}, .position = {0, -60}});
@@ -100,7 +118,7 @@ void SettingsPage::Build(engine::World& world, const MenuPages& pages, MenuManag
             if (MusicManager::Instance)
                 MusicManager::Instance->UpdateMusicLevel();
         });
-    AddLanguageRow(world, panel, 70);
+    AddLanguageRow(world, panel, 70, defaultLanguage);
     AddThemePicker(world, panel, -160);
 
     W::TextButton(world, panel, "RateButton", {.size = {420, 120}, .position = {-230, -430}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class World;
 }  // namespace engine
@@ -15,7 +17,8 @@ struct MenuPages;
 /// notice of a link that could not be opened.
 class SettingsPage {
 public:
-    static void Build(engine::World& world, const MenuPages& pages, MenuManager& menu);
+    static void Build(engine::World& world, const MenuPages& pages, MenuManager& menu,
+                      const std::string& defaultLanguage);
 };
 
 }  // namespace tiltstreak

@@ -122,16 +122,19 @@ TEST(FitText, ChineseAndJapaneseBreakBetweenCharactersOnlyWhereTheirRulesAllow) 
         int minLines;
         int maxLines;
     } cases[] = {
-        {"a sentence wraps at full size", "トゲトゲのボールと印のついたマスはよけよう。ダメージを受けるよ！",
-         {600, 300}, false, 2, 4},
+        {"a sentence wraps at full size",
+         "トゲトゲのボールと印のついたマスはよけよう。ダメージを受けるよ！",
+         {600, 300},
+         false,
+         2,
+         4},
         {"mixed with Latin", "矢印キーかWASDで操作、Escで一時停止。", {420, 300}, false, 2, 4},
         {"a short word shrinks instead of splitting", "メニュー", {150, 150}, true, 1, 1},
         {"simplified Chinese", "躲开尖刺球和标记的方块，碰到会受伤！", {400, 300}, false, 2, 4},
     };
     for (const auto& c : cases) {
         UiScene s;
-        RichText& label =
-            s.Element("label", {0, 0, c.box.x, c.box.y}).Add<RichText>(c.text, 54.0f);
+        RichText& label = s.Element("label", {0, 0, c.box.x, c.box.y}).Add<RichText>(c.text, 54.0f);
         label.SetShrinkToFit(true, 20.0f);
         EXPECT_EQ(label.FittedFontSize() < 54.0f, c.shrinks) << c.name;
         EXPECT_FALSE(label.IsCut()) << c.name;

@@ -272,9 +272,9 @@ TEST(RichText, PastTheAtlasBudgetAShrinkingLabelFitsAtASizeThatIsDrawn) {
         GlyphAtlas::For(false, false, size);
     UiScene s;
     for (int width = 200; width < 420; width += 7) {
-        RichText& label = s.Element("fitted" + std::to_string(width),
-                                    {0, 0, static_cast<float>(width), 80})
-                              .Add<RichText>("Ausgerüstet", 64.0f);
+        RichText& label =
+            s.Element("fitted" + std::to_string(width), {0, 0, static_cast<float>(width), 80})
+                .Add<RichText>("Ausgerüstet", 64.0f);
         label.SetBold(true);
         label.SetShrinkToFit(true, 20.0f);
         EXPECT_FALSE(label.IsCut()) << width;

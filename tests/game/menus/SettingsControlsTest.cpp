@@ -137,3 +137,35 @@ TEST(SettingsControls, TheMenuLevelsDriveTheSoundLevelAndTheLanguageReloadsTheSc
     EXPECT_FALSE(reloaded.changeButton->ActiveSelf());
     EXPECT_NE(MultiLang::GetTranslation("menu_play"), before);
 }
+
+// The picker offers every shipped language under its own name; the device's language is shown
+// until the player picks one, and from then on the stored pick wins.
+TEST(SettingsControls, ThePickerNamesEveryLanguageInItsOwnScriptAndTheDeviceLanguageComesFirst) {
+    testing_support::GameWorld game;
+    game.SetSceneOptions({.defaultLanguage = "Nihongo"});
+    game.Load(0);
+    game.Frames(1);
+    EXPECT_EQ(MultiLang::GetTranslation("menu_play"), "プレイ");
+    menutest::OpenPage(game, "SettingsButton");
+    auto& language = menutest::Find<OptionSetting>(game, "LanguageSetting");
+    std::vector<std::string> names;
+    for (const auto& option : language.options)
+        names.push_back(option.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch", "Español", "Français",
+                                               "Italiano", "Português (Brasil)", "Polski", "Türkçe",
+                                               "Русский", "日本語", "简体中文"}));
+    EXPECT_EQ(language.optionText->GetText(), "日本語");
+    EXPECT_FALSE(game.Settings().HasKey("language"));
+
+    // English is one step away, wrapping round.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(menutest::Click(game, "NextOption"));
+    ASSERT_EQ(language.optionText->GetText(), "English");
+    ASSERT_TRUE(menutest::Click(game, "ChangeButton"));
+    game.RunSeconds(1.0f);
+    EXPECT_EQ(game.Settings().GetString("language"), "English");
+    EXPECT_EQ(MultiLang::GetTranslation("menu_play"), "PLAY");
+    game.Load(0);
+    game.Frames(1);
+    EXPECT_EQ(MultiLang::GetTranslation("menu_play"), "PLAY");
+}

@@ -92,6 +92,35 @@ TEST(TextTranslatorTest, TagsAndCase) {
     EXPECT_EQ(TextTranslator::ToLower("ÄRGER"), "ärger");
 }
 
+// Panel titles and buttons are shown in capitals: every shipped alphabet must reach them.
+TEST(TextTranslatorTest, CapitalsOfEveryShippedAlphabet) {
+    const struct {
+        const char* text;
+        bool dottedI;
+        const char* upper;
+        const char* lower;
+    } cases[] = {
+        {"Partie terminée, œuvre", false, "PARTIE TERMINÉE, ŒUVRE", "partie terminée, œuvre"},
+        {"Wróć, żółw źle", false, "WRÓĆ, ŻÓŁW ŹLE", "wróć, żółw źle"},
+        {"Ещё раз, ёж", false, "ЕЩЁ РАЗ, ЁЖ", "ещё раз, ёж"},
+        {"Oyun bitti, ılık", true, "OYUN BİTTİ, ILIK", "oyun bitti, ılık"},
+        {"bitti", false, "BITTI", "bitti"},
+        {"Γεια", false, "ΓΕΙΑ", "γεια"},
+        {"リトライ 重试", false, "リトライ 重试", "リトライ 重试"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextTranslator::ToUpper(c.text, c.dottedI), c.upper) << c.text;
+        EXPECT_EQ(TextTranslator::ToLower(c.upper, c.dottedI), c.lower) << c.upper;
+    }
+    // Bytes that are no UTF-8 pass through as they are.
+    EXPECT_EQ(TextTranslator::ToUpper("a\xC3", false), "A\xC3");
+    EXPECT_EQ(TextTranslator::ToUpper("\xFF"
+                                      "b",
+                                      false),
+              "\xFF"
+              "B");
+}
+
 }  // namespace
 
 TEST_F(StoredLanguageTest, AMissingKeyFallsBackOnlyWhereTheCallerGivesAFallback) {
@@ -104,13 +133,18 @@ TEST_F(StoredLanguageTest, AMissingKeyFallsBackOnlyWhereTheCallerGivesAFallback)
     EXPECT_EQ(log.CountContaining("There is no key with name: [gift_ready]"), 2u);
 }
 
-// The gift timer's "Ready!" and the version line were English in every language.
+// The gift timer's "Ready!" and the version line were English in every language, and its wait
+// was written the English way.
 TEST(TranslatedGameTexts, TheTimersReadyAndTheVersionLineFollowTheLanguage) {
     const struct {
         const char* language;
+        const char* waiting;
         const char* ready;
         const char* version;
-    } cases[] = {{"English", "Ready!", "version "}, {"Deutsch", "Bereit!", "Version "}};
+    } cases[] = {{"English", "0h04m 05s", "Ready!", "version "},
+                 {"Deutsch", "0 h 04 min 05 s", "Bereit!", "Version "},
+                 {"Russkiy", "0 ч 04 мин 05 с", "Готово!", "версия "},
+                 {"Nihongo", "0時間04分05秒", "準備OK！", "バージョン "}};
     constexpr uint64_t second = engine::LocalClock::ticksPerSecond;
     const uint64_t start = engine::LocalClock::NowTicks();
     for (const auto& c : cases) {
@@ -123,6 +157,10 @@ TEST(TranslatedGameTexts, TheTimersReadyAndTheVersionLineFollowTheLanguage) {
         EXPECT_EQ(menutest::Find<engine::RichText>(game, "Version").GetText(),
                   c.version + std::string(engine::AppInfo::Version()));
         tiltstreak::LevelPanelManager::Instance->UnlockNextAdLevel();
+        engine::LocalClock::SetNowForTesting(start + 55 * second);
+        game.Frames(2);
+        EXPECT_EQ(menutest::Find<tiltstreak::GiftTimer>(game, "Rewards").Time->GetText(),
+                  c.waiting);
         engine::LocalClock::SetNowForTesting(start + 3600 * second);
         game.Frames(2);
         EXPECT_EQ(menutest::Find<tiltstreak::GiftTimer>(game, "Rewards").Time->GetText(), c.ready);

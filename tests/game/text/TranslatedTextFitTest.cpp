@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/Key.h"
@@ -45,6 +46,26 @@ bool EndsAWord(char32_t code) {
     return code == U' ' || code == U'\n' || code == U'\t';
 }
 
+// Chinese and Japanese, written without blanks: kana, ideographs and their punctuation.
+bool WrittenWithoutBlanks(char32_t code) {
+    return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+// A line may end between two characters when a blank ends it, or next to Chinese or Japanese
+// where no closing mark, small kana or long-vowel mark starts the next line and no opening
+// bracket ends this one.
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (EndsAWord(before))
+        return true;
+    const std::u32string_view neverFirst =
+        U"、。，．：；！？）」』ーッャュョァィゥェォっゃゅょぁぃぅぇぉ";
+    const std::u32string_view neverLast = U"（「『";
+    return (WrittenWithoutBlanks(before) || WrittenWithoutBlanks(after)) &&
+           neverFirst.find(after) == std::u32string_view::npos &&
+           neverLast.find(before) == std::u32string_view::npos;
+}
+
 // Every label on show must keep its glyphs inside its own rectangle, wrap only between words
 // and need no ellipsis. Returns how many labels it looked at.
 int ExpectShownLabelsFit(GameWorld& game, const std::string& state) {
@@ -72,12 +93,15 @@ int ExpectShownLabelsFit(GameWorld& game, const std::string& state) {
         }
         for (int i = 1; i < label->CharacterCount(); ++i) {
             const engine::TextCharacter before = label->Character(i - 1);
-            if (label->Character(i).line != before.line && !EndsAWord(before.code)) {
+            const engine::TextCharacter after = label->Character(i);
+            if (after.line != before.line && !MayBreakBetween(before.code, after.code)) {
                 ADD_FAILURE() << where << " breaks a word after character " << i - 1;
                 break;
             }
         }
-        EXPECT_FALSE(label->IsCut()) << where << " does not fit even at its smallest size";
+        EXPECT_FALSE(label->IsCut()) << where << " does not fit even at its smallest size ("
+                                     << label->FittedFontSize() << " px, " << label->LineCount()
+                                     << " lines in " << rect.width << " x " << rect.height << ")";
     });
     return checked;
 }
