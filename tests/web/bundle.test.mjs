@@ -109,6 +109,35 @@ test('a font keeps whole blocks of the scripts a name is typed in and the texts\
   assert.ok(boxOutlined, 'the missing-glyph box keeps its outline');
 });
 
+test('the Chinese and Japanese faces are cut from their collection to their language\'s texts and every language\'s own name', () => {
+  const root = tempDir('bundle-cjk');
+  const wasm = path.join(root, 'game.wasm');
+  writeFileSync(wasm, Buffer.alloc(100));
+  const files = gameFiles(root, 'language_name=English\n');
+  const languages = path.join(files, 'Assets/Resources/Languages');
+  writeFileSync(path.join(languages, 'Nihongo.txt'), 'language_name=日本語\nplay=プレイ\n');
+  writeFileSync(path.join(languages, 'Zhongwen.txt'), 'language_name=简体中文\nplay=开始\n');
+  copyFileSync('/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc', path.join(files, 'fonts/NotoSansCJK-Regular.ttc'));
+  const out = path.join(root, 'bundle');
+  const list = buildBundle({ out, wasm, data: [{ source: files, mount: '.' }] });
+  const mounts = list.files.map((file) => file.mount);
+  assert.ok(!mounts.some((mount) => mount.endsWith('.ttc')), 'the collection stays out of the bundle');
+  // No bold collection among the files: no bold faces.
+  assert.ok(!mounts.some((mount) => mount.includes('CJKJP-Bold')), mounts.join(', '));
+  const codesOf = (mount) => {
+    const font = list.files.find((file) => file.mount === mount);
+    assert.ok(font && font.size < 30000, `${mount}: ${font?.size} bytes`);
+    const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', path.join(out, font.path)], { encoding: 'utf8' });
+    return new Set([...cmap.matchAll(/<map code="(0x[0-9a-f]+)"/g)].map((m) => String.fromCodePoint(Number(m[1]))));
+  };
+  const japanese = codesOf('fonts/NotoSansCJKJP-Regular.otf');
+  const chinese = codesOf('fonts/NotoSansCJKSC-Regular.otf');
+  for (const character of '日本語プレイ简体中文') assert.ok(japanese.has(character), `Japanese face lacks ${character}`);
+  for (const character of '日本語简体中文开始') assert.ok(chinese.has(character), `Chinese face lacks ${character}`);
+  for (const character of '开始') assert.ok(!japanese.has(character), `Japanese face holds ${character}`);
+  for (const character of 'プAa=') assert.ok(!chinese.has(character), `Chinese face holds ${character}`);
+});
+
 test('the bundler refuses a bundle whose first visit would transfer over its limit', () => {
   const root = tempDir('bundle-limit');
   const wasm = path.join(root, 'game.wasm');

@@ -1,5 +1,6 @@
 // What the player keeps in the browser's storage across a reload of the page: the coin balance,
-// an item bought in the shop (owned and worn), and the language chosen in the settings.
+// an item bought in the shop (owned and worn), and the language chosen in the settings, which
+// from then on wins over the browser's own.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -170,5 +171,27 @@ test('a second tab of the game says the game is open elsewhere, and playing ther
   const kept = await stored(second);
   assert.equal(kept['settings:gCoin'], 'i:35');
   assert.equal(kept['settings:Mint'], 'i:1');
+  await context.close();
+});
+
+test('a French browser starts the game in French until the player picks a language, which then wins', async () => {
+  const context = await site.browser.createBrowserContext();
+  const page = await startGame(context, site.url, { languages: ['fr-CA', 'fr', 'en-US'] });
+  const french = await playButtonPixels(page);
+  assert.equal((await stored(page))['settings:language'], undefined);
+  // The picker starts on French: the next language is Italian.
+  await press(page, 'SettingsButton');
+  await press(page, 'NextOption');
+  await press(page, 'ChangeButton');
+  await sleep(1500);
+  assert.equal((await stored(page))['settings:language'], 's:Italiano');
+
+  await page.reload();
+  await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });
+  await page.click('#start-button');
+  const italian = await playButtonPixels(page);
+  assert.ok(differingPixels(french, italian) > 200, 'the stored Italian lost to the browser\'s French');
+  assert.equal((await stored(page))['settings:language'], 's:Italiano');
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -52,10 +52,16 @@ export async function tilt(page, beta, gamma) {
 
 /// Opens the page at `url`, taps its start button and waits for the menu. With `pose` the page
 /// has a tilt sensor that answers from the start; `viewport` shapes the page (set before it
-/// loads: a change of `isMobile` reloads a page).
-export async function startGame(browser, url, { pose = null, viewport = null } = {}) {
+/// loads: a change of `isMobile` reloads a page); `languages` are the browser's languages.
+export async function startGame(browser, url, { pose = null, viewport = null, languages = null } = {}) {
   const page = await openPage(browser);
   if (viewport) await page.setViewport(viewport);
+  if (languages) {
+    await page.evaluateOnNewDocument((tags) => {
+      Object.defineProperty(navigator, 'languages', { get: () => tags });
+      Object.defineProperty(navigator, 'language', { get: () => tags[0] });
+    }, languages);
+  }
   if (pose) await tilt(page, ...pose);
   await page.goto(url);
   await page.waitForSelector('#start-button', { visible: true, timeout: 60000 });

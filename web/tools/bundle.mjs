@@ -126,12 +126,22 @@ export function buildBundle({ out, wasm, data = [], copies = true }) {
   const languages = new Map(sources.filter(({ mount }) => mount.startsWith(languagesMount))
     .map(({ mount, bytes }) => [mount.slice(languagesMount.length), bytes]));
   const files = [];
-  for (const { mount, bytes: original } of sources) {
-    const subset = fontSubsets.find((font) => font.mount === mount);
-    const bytes = subset ? subsetFont(original, subsetCodePoints(subset, languages)) : original;
+  const bundleFile = (mount, bytes) => {
     const rel = contentName(`files/${mount}`, bytes);
     put(rel, bytes);
     files.push({ path: rel, mount, size: bytes.length });
+  };
+  for (const { mount, bytes: original } of sources) {
+    // A collection is bundled only as the faces cut from it.
+    if (fontSubsets.some((font) => font.from === mount)) continue;
+    const subset = fontSubsets.find((font) => font.mount === mount);
+    bundleFile(mount, subset ? subsetFont(original, subsetCodePoints(subset, languages)) : original);
+  }
+  for (const subset of fontSubsets.filter((font) => font.from)) {
+    const collection = sources.find(({ mount }) => mount === subset.from);
+    if (!collection) continue;
+    bundleFile(subset.mount, subsetFont(collection.bytes, subsetCodePoints(subset, languages),
+      { fontNumber: subset.fontNumber, layout: subset.layout }));
   }
 
   const hash = createHash('sha256');

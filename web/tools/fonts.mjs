@@ -35,11 +35,22 @@ export const typedNameBlocks = [
 
 /// The fonts the bundle cuts down, by where the game opens them. `blocks` are kept whole;
 /// `texts` adds the characters of the shipped language files: true for all of them, or a list
-/// of file names (a script's own font needs only its languages' characters). A font with no
-/// entry here is bundled whole.
+/// of file names (a script's own font needs only its languages' characters); `names` adds every
+/// language's own name (its `language_name`, which the picker shows in every language), and
+/// `except` leaves out blocks another font draws (DejaVu keeps the Latin ones whole). `from`
+/// cuts face `fontNumber` of a collection among the game's files; the collection itself stays
+/// out of the bundle. A font with no entry here is bundled whole.
 export const fontSubsets = [
   { mount: 'fonts/DejaVuSans.ttf', blocks: typedNameBlocks, texts: true },
   { mount: 'fonts/DejaVuSans-Bold.ttf', blocks: typedNameBlocks, texts: true },
+  // Chinese and Japanese: the faces that draw Japanese and simplified Chinese forms. A typed
+  // name in either script would need thousands of glyphs; it draws boxes.
+  ...['Regular', 'Bold'].flatMap((weight) => [
+    { mount: `fonts/NotoSansCJKJP-${weight}.otf`, from: `fonts/NotoSansCJK-${weight}.ttc`,
+      fontNumber: 0, texts: ['Nihongo.txt'], names: true, except: typedNameBlocks, layout: false },
+    { mount: `fonts/NotoSansCJKSC-${weight}.otf`, from: `fonts/NotoSansCJK-${weight}.ttc`,
+      fontNumber: 2, texts: ['Zhongwen.txt'], names: true, except: typedNameBlocks, layout: false },
+  ]),
 ];
 
 /// Where the language files sit inside the game's folder.
@@ -47,18 +58,26 @@ export const languagesMount = 'Assets/Resources/Languages/';
 
 /// The code points a subset keeps: the blocks, and every character (past the control codes) of
 /// the texts `texts` selects from `languages` (a Map from file name to its bytes).
-export function subsetCodePoints({ blocks = [], texts = false }, languages) {
+export function subsetCodePoints({ blocks = [], texts = false, names = false, except = [] }, languages) {
   const kept = new Set();
   for (const [first, last] of blocks) {
     for (let code = first; code <= last; code++) kept.add(code);
   }
   const decoder = new TextDecoder();
   for (const [name, bytes] of languages) {
+    const text = decoder.decode(bytes);
+    if (names) {
+      const own = text.split(/\r?\n/).find((line) => line.startsWith('language_name='));
+      for (const character of own?.slice('language_name='.length) ?? '') kept.add(character.codePointAt(0));
+    }
     if (texts !== true && !(Array.isArray(texts) && texts.includes(name))) continue;
-    for (const character of decoder.decode(bytes)) {
+    for (const character of text) {
       const code = character.codePointAt(0);
       if (code >= 0x20 && code !== 0x7f) kept.add(code);
     }
+  }
+  for (const [first, last] of except) {
+    for (let code = first; code <= last; code++) kept.delete(code);
   }
   return [...kept].sort((a, b) => a - b);
 }
@@ -75,9 +94,11 @@ function unicodeRanges(codes) {
   return runs.map(([a, b]) => (a === b ? `U+${hex(a)}` : `U+${hex(a)}-${hex(b)}`)).join(',');
 }
 
-/// The font `bytes` cut down to `codes`, without hinting (the game's rasteriser does not read
-/// it); the box glyph keeps its outline.
-export function subsetFont(bytes, codes) {
+/// The font `bytes` (face `fontNumber` of a collection) cut down to `codes`, without hinting (the
+/// game's rasteriser does not read it); the box glyph keeps its outline. `layout` false drops
+/// the glyph substitution and positioning tables too, which the game's layout never reads: a
+/// Chinese and Japanese face's take more room than its glyphs.
+export function subsetFont(bytes, codes, { fontNumber = 0, layout = true } = {}) {
   const dir = mkdtempSync(path.join(tmpdir(), 'tiltstreak-font-'));
   try {
     const from = path.join(dir, 'font');
@@ -87,6 +108,7 @@ export function subsetFont(bytes, codes) {
     writeFileSync(unicodes, unicodeRanges(codes));
     try {
       execFileSync('pyftsubset', [from, `--unicodes-file=${unicodes}`, `--output-file=${to}`,
+        `--font-number=${fontNumber}`, ...(layout ? [] : ['--layout-features=']),
         '--notdef-outline', '--no-hinting', '--desubroutinize', '--drop-tables+=FFTM'],
       { stdio: ['ignore', 'ignore', 'pipe'] });
     } catch (error) {

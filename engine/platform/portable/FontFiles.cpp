@@ -1,5 +1,7 @@
 #include "engine/platform/FontFiles.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -54,17 +56,40 @@ FontBytes FontFiles::Read(FontFace face) {
     return ReadFile(Path(face));
 }
 
-std::string FontFiles::FallbackPath(FontFace face, HanForms forms) {
-    // The bundle holds one face of each form, cut down to the characters the game's texts use.
+namespace {
+
+// The web bundle holds the two faces the game draws with, cut down to the characters of its
+// texts; the build's own folder of files holds the whole collection they come from.
+std::string CutDownFace(FontFace face, HanForms forms) {
     std::string path = std::string(BuildStrings::fallbackFontDir) + "/NotoSansCJK";
     path += forms == HanForms::SimplifiedChinese ? "SC" : "JP";
     path += face == FontFace::Bold ? "-Bold.otf" : "-Regular.otf";
     return path;
 }
 
+std::string Collection(FontFace face) {
+    return std::string(BuildStrings::fallbackFontDir) +
+           (face == FontFace::Bold ? "/NotoSansCJK-Bold.ttc" : "/NotoSansCJK-Regular.ttc");
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+std::string FontFiles::FallbackPath(FontFace face, HanForms forms) {
+    std::string cut = CutDownFace(face, forms);
+    return Exists(cut) ? cut : Collection(face);
+}
+
 FontBytes FontFiles::ReadFallback(FontFace face, HanForms forms, int& faceIndex) {
-    faceIndex = 0;
-    return ReadFile(FallbackPath(face, forms).c_str());
+    const std::string path = FallbackPath(face, forms);
+    // The collection's faces 0 and 2 draw Japanese and simplified Chinese forms.
+    const bool collection = path == Collection(face);
+    faceIndex = !collection ? 0 : forms == HanForms::SimplifiedChinese ? 2 : 0;
+    return ReadFile(path.c_str());
 }
 
 }  // namespace engine
