@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/LogCapture.h"
@@ -166,4 +174,55 @@ TEST(TranslatedGameTexts, TheTimersReadyAndTheVersionLineFollowTheLanguage) {
         EXPECT_EQ(menutest::Find<tiltstreak::GiftTimer>(game, "Rewards").Time->GetText(), c.ready);
         engine::LocalClock::ClearNowForTesting();
     }
+}
+
+namespace {
+
+MultiLang::Table LanguageFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    MultiLang::Table table;
+    EXPECT_TRUE(MultiLang::ParseInto(text, table)) << path;
+    return table;
+}
+
+// The inline tags and the numbers filled in ("<b>", "</wobbly>", "{n}"), in order of appearance.
+std::vector<std::string> Marks(const std::string& text) {
+    std::vector<std::string> marks;
+    static const std::regex mark(R"(</?[a-z]+>|\{[a-z]\})");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator();
+         ++it)
+        marks.push_back(it->str());
+    std::sort(marks.begin(), marks.end());
+    return marks;
+}
+
+}  // namespace
+
+// A key added to English but not to a language shows as empty text there, and a translation
+// that loses an effect tag or a "{n}" drops the effect or the number.
+TEST(LanguageFiles, EveryLanguageHasEveryKeyWithItsTagsAndNumbers) {
+    const std::filesystem::path folder =
+        std::filesystem::path(TILTSTREAK_SOURCE_DIR) / "Assets" / "Resources" / "Languages";
+    const MultiLang::Table english = LanguageFile(folder / "English.txt");
+    int languages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++languages;
+        const std::string name = entry.path().stem().string();
+        const MultiLang::Table table = LanguageFile(entry.path());
+        for (const auto& [key, text] : english) {
+            const auto found = table.find(key);
+            if (found == table.end()) {
+                ADD_FAILURE() << name << " lacks " << key;
+                continue;
+            }
+            EXPECT_EQ(Marks(found->second), Marks(text)) << name << ": " << key;
+        }
+        for (const auto& [key, text] : table)
+            EXPECT_EQ(english.count(key), 1u) << name << " has " << key << ", which English lacks";
+        EXPECT_FALSE(table.at("language_name").empty()) << name;
+    }
+    EXPECT_GE(languages, 11);
 }
