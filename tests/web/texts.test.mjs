@@ -6,7 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { englishTexts, PageTexts, parseLanguage } from '../../web/host/texts.js';
+import { deviceLanguage, englishTexts, PageTexts, parseLanguage } from '../../web/host/texts.js';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const folder = 'Assets/Resources/Languages';
@@ -40,4 +40,19 @@ test('the page speaks the stored language, and English without one or for a miss
   stored.set('settings:language', 's:../../etc/passwd');
   assert.equal(texts.text('page_open_elsewhere'), englishTexts.page_open_elsewhere);
   assert.equal(new PageTexts({}, () => null).text('page_storage_full'), englishTexts.page_storage_full);
+});
+
+test('without a stored language the page speaks the device\'s first shipped one, as the game does', () => {
+  const files = bundledFiles();
+  const cases = [
+    [['fr-CA'], 'Francais'], [['pt-PT'], 'Portugues'], [['zh-CN'], 'Zhongwen'], [['zh'], 'Zhongwen'],
+    [['zh-TW', 'ja-JP'], 'Nihongo'], [['zh-Hant'], 'English'], [['nl', 'de-AT'], 'Deutsch'],
+    [['tr_TR'], 'Turkce'], [[], 'English'],
+  ];
+  for (const [tags, language] of cases) assert.equal(deviceLanguage(files, tags), language, tags.join(','));
+  const stored = new Map();
+  const texts = new PageTexts(files, (key) => stored.get(key) ?? null, ['it-IT', 'en']);
+  assert.equal(texts.text('page_play_here'), 'Gioca qui');
+  stored.set('settings:language', 's:English');
+  assert.equal(texts.text('page_play_here'), 'Play here');
 });

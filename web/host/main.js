@@ -316,7 +316,7 @@ async function boot() {
     } catch {
       return null;
     }
-  });
+  }, deviceLanguages());
   let lose;
   const stopped = new Promise((resolve) => { lose = resolve; });
   const onLost = () => {

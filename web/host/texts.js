@@ -1,6 +1,7 @@
 // The page's own messages in the game's language. The language files the game reads come with the
-// bundle, and the language in use is the game's stored "language" setting; a message a file
-// lacks is given in English.
+// bundle, and the language in use is the game's stored "language" setting, else the first of the
+// device's languages that a file serves (as the game chooses it); a message a file lacks is given
+// in English.
 
 const languageFolder = 'Assets/Resources/Languages';
 
@@ -29,16 +30,45 @@ export function parseLanguage(text) {
   return entries;
 }
 
+// A BCP 47 tag's subtags in lower case ("pt_BR" and "pt-BR" alike), and the script it is
+// written in: its own script subtag, or for Chinese the one its region writes.
+function tagParts(tag) {
+  const parts = tag.toLowerCase().replaceAll('_', '-').split('-');
+  let script = parts.slice(1).find((part) => part.length === 4) ?? '';
+  if (!script && parts[0] === 'zh') script = parts.some((p) => ['tw', 'hk', 'mo'].includes(p)) ? 'hant' : 'hans';
+  return { language: parts[0], script };
+}
+
+/// The file (its name, without ".txt") whose `language_tag` serves the first of `deviceTags`
+/// that any serves: the same first subtag and, where the file names a script, the same script.
+/// English when none does.
+export function deviceLanguage(files, deviceTags) {
+  const shipped = [];
+  for (const [file, bytes] of Object.entries(files ?? {})) {
+    if (!file.startsWith(`${languageFolder}/`) || !file.endsWith('.txt')) continue;
+    const tag = parseLanguage(new TextDecoder().decode(bytes)).get('language_tag');
+    if (tag) shipped.push({ name: file.slice(languageFolder.length + 1, -4), ...tagParts(tag), scripted: /-[A-Za-z]{4}\b/.test(tag) });
+  }
+  for (const deviceTag of deviceTags ?? []) {
+    if (!deviceTag) continue;
+    const device = tagParts(deviceTag);
+    const match = shipped.find((s) => s.language === device.language && (!s.scripted || s.script === device.script));
+    if (match) return match.name;
+  }
+  return 'English';
+}
+
 export class PageTexts {
   /// `files` maps the bundle's paths to their bytes; `read(key)` gives the game's stored entry
-  /// under `key` (as storage.js keeps them), or null.
-  constructor(files, read) {
+  /// under `key` (as storage.js keeps them), or null; `deviceTags` are the device's languages.
+  constructor(files, read, deviceTags = []) {
     this.files = files;
     this.read = read;
+    this.deviceTags = deviceTags;
     this.tables = new Map();
   }
 
-  /// The language the game shows: its stored setting, or English.
+  /// The language the game shows: its stored setting, else the device's.
   language() {
     let stored = null;
     try {
@@ -46,7 +76,8 @@ export class PageTexts {
     } catch {
       stored = null;
     }
-    const name = stored?.startsWith('s:') ? stored.slice(2) : '';
+    if (!stored?.startsWith('s:')) return deviceLanguage(this.files, this.deviceTags);
+    const name = stored.slice(2);
     return name && !/[/\\]|\.\./.test(name) ? name : 'English';
   }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/RichText.h"
 #include "game/shop/GiftTimer.h"
 #include "game/shop/LevelPanelManager.h"
+#include "game/text/ShippedLanguages.h"
 #include "game/text/TextTranslator.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
@@ -225,4 +226,10 @@ TEST(LanguageFiles, EveryLanguageHasEveryKeyWithItsTagsAndNumbers) {
         EXPECT_FALSE(table.at("language_name").empty()) << name;
     }
     EXPECT_GE(languages, 11);
+    // The page finds the device's language by the files' tags, the game by its own table.
+    for (const tiltstreak::ShippedLanguage& shipped : tiltstreak::ShippedLanguages::All()) {
+        const std::filesystem::path file = folder / (std::string(shipped.name) + ".txt");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(LanguageFile(file).at("language_tag"), shipped.tag) << shipped.name;
+    }
 }
