@@ -5,11 +5,56 @@
 #include "game/menus/MenuPanel.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/scenes/menu/MenuPages.h"
+#include "game/replay/DailyRun.h"
+#include "game/replay/ReplayLibrary.h"
+#include "game/replay/ReplayViewer.h"
 #include "game/scenes/tables/MenuColors.h"
+#include "game/text/TextTranslator.h"
+#include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
 
 using W = Widgets;
+
+namespace {
+
+const engine::Color replayColor{0.85f, 0.45f, 0.35f, 1.0f};
+
+engine::SceneObject* CaptionOf(engine::Button& button) {
+    return button.Object().FindChild("Caption");
+}
+
+// Above Play: today's daily run, the same for every player, with the best score of the day; and
+// the player's best run, to watch. It stays away while there is none.
+void BuildReplayRow(engine::World& world, engine::SceneObject& page) {
+    engine::Button& daily =
+        W::TextButton(world, page, "DailyButton", {.size = {330, 100}, .position = {-180, 420}},
+                      "menu_daily", replayColor, [] { DailyRun::Play(); });
+    if (engine::SceneObject* caption = CaptionOf(daily)) {
+        if (auto* translator = caption->Get<TextTranslator>()) {
+            translator->fill = [](const std::string& text) {
+                const std::optional<int> best = ReplayLibrary::BestDailyScore(DailyRun::Today());
+                return best ? text + " · " + std::to_string(*best) : text;
+            };
+        }
+    }
+    const std::optional<Replay> best = ReplayLibrary::Best();
+    engine::Ref<TimedNotice> notice;
+    engine::Button& watch =
+        W::TextButton(world, page, "BestRunButton", {.size = {330, 100}, .position = {180, 420}},
+                      "menu_best_run", replayColor);
+    if (engine::SceneObject* caption = CaptionOf(watch))
+        notice = caption->Add<TimedNotice>();
+    watch.onClick.AddListener([notice] {
+        const std::optional<Replay> run = ReplayLibrary::Best();
+        std::string why;
+        if (run && !ReplayViewer::Watch(*run, why) && notice)
+            notice->ShowTranslation(why);
+    });
+    watch.Object().SetActive(best.has_value());
+}
+
+}  // namespace
 
 void MainPage::Build(engine::World& world, const MenuPages& pages) {
     engine::SceneObject& page = pages.main->Object();
@@ -22,6 +67,7 @@ void MainPage::Build(engine::World& world, const MenuPages& pages) {
                       if (GameArchitecture::GameManager::Instance)
                           GameArchitecture::GameManager::Instance->LoadScene(1);
                   });
+    BuildReplayRow(world, page);
     W::TextButton(world, page, "ShopButton", {.size = {330, 130}, .position = {-180, 20}},
                   "menu_shop", {0.27f, 0.62f, 0.55f, 1.0f}, pages.Show(pages.shop));
     W::TextButton(world, page, "SettingsButton", {.size = {330, 130}, .position = {180, 20}},
