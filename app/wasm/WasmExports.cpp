@@ -24,6 +24,8 @@
 #include "engine/render/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/player/Steering.h"
+#include "game/replay/ReplayCodec.h"
+#include "game/replay/ReplayViewer.h"
 #include "game/scenes/SceneOptions.h"
 #include "game/text/ShippedLanguages.h"
 
@@ -230,6 +232,21 @@ TILTSTREAK_EXPORT("run_active") int32_t tiltstreak_run_active() {
 TILTSTREAK_EXPORT("game_state") int32_t tiltstreak_game_state() {
     const auto* manager = GameArchitecture::GameManager::Instance.get();
     return manager != nullptr ? static_cast<int32_t>(manager->gameState()) : -1;
+}
+
+/// Opens the replay in the `length` bytes of link text at `link` for the player to watch: 1 when
+/// it plays, 0 (with a log line) when it is damaged or made by another version of the game.
+TILTSTREAK_EXPORT("watch") int32_t tiltstreak_watch(const char* link, int32_t length) {
+    if (!State().play || link == nullptr || length < 0)
+        return 0;
+    std::string error;
+    const std::optional<tiltstreak::Replay> replay = tiltstreak::ReplayCodec::FromText(
+        std::string_view(link, static_cast<size_t>(length)), error);
+    if (!replay) {
+        engine::Log::Error("Replay: " + error);
+        return 0;
+    }
+    return tiltstreak::ReplayViewer::Watch(*replay, error) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -2,7 +2,10 @@
 
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Sharing.h"
 #include "game/core/GameManager.h"
+#include "game/replay/DailyRun.h"
+#include "game/replay/ReplayCodec.h"
 #include "game/replay/RunTape.h"
 
 namespace tiltstreak {
@@ -39,6 +42,18 @@ bool ReplayViewer::Watch(const Replay& replay, std::string& why) {
     RunTape::PlayNext(replay, RunTape::Mode::Watch);
     LoadScene(1);
     return true;
+}
+
+std::string ReplayViewer::ShareText(const Replay& run) {
+    if (run.daily)
+        return DailyRun::ShareText(run, "");
+    return "Tiltstreak: " + std::to_string(run.score) + " " + std::string(ReplayCodec::linkMark) +
+           ReplayCodec::ToText(run);
+}
+
+bool ReplayViewer::ShareThisRun() {
+    const std::optional<Replay> run = RunTape::LastRecorded();
+    return run && !run->frames.empty() && engine::Sharing::Share(ShareText(*run));
 }
 
 void ReplayViewer::Leave() {

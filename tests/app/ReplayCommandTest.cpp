@@ -46,8 +46,8 @@ Recorded Record(const TempFolder& dir, const std::string& bot, int frames, int s
     const std::string file = dir.String() + "/" + bot + ".tsr";
     const auto [code, out] =
         RunBinary("--headless --scene 1 --frames " + std::to_string(frames) + " --seed " +
-                  std::to_string(seed) + " --bot " + bot + " --data-dir '" + dir.String() + "/data-" +
-                  bot + "' --record '" + file + "'");
+                  std::to_string(seed) + " --bot " + bot + " --data-dir '" + dir.String() +
+                  "/data-" + bot + "' --record '" + file + "'");
     EXPECT_EQ(code, 0) << out;
     return {Summary(out), file};
 }

@@ -14,6 +14,22 @@ export const measuredFrames = 600;
 
 const encoder = new TextEncoder();
 
+/// Shares a text from the game: a replay's fragment in it becomes a link to this page. The
+/// system's share sheet where there is one, the clipboard otherwise.
+function shareText(text) {
+  const page = location.href.split('#')[0];
+  const full = text.replace('#replay=', `${page}#replay=`);
+  if (navigator.share) {
+    navigator.share({ text: full }).catch(() => {});
+    return true;
+  }
+  if (navigator.clipboard) {
+    navigator.clipboard.writeText(full).catch(() => {});
+    return true;
+  }
+  return false;
+}
+
 export class Game {
   /// `files` maps the bundle's paths inside the game's folder to their bytes; `host` holds the
   /// page's modules (renderer, audio, storage, lifecycle) and `bundled(path)`, the page address
@@ -46,6 +62,7 @@ export class Game {
         runActiveChanged: (playing) => lifecycle.keepAwake(playing),
         vibrate,
         leave: () => this.host.leave?.(),
+        share: (text) => shareText(text),
         storage,
         // The part of each frame spent handing its batch to WebGL is measured here.
         renderer: {
@@ -141,6 +158,20 @@ export class Game {
   }
 
   /// Where the active object `name` is, in page (CSS) pixels, or null: for tests and tools.
+  /// Opens the replay of a link (its text after "#replay=", or the whole link) for the player to
+  /// watch; false when the game refuses it (damaged, or made by another version).
+  watch(link) {
+    const exports = this.instance.exports;
+    const bytes = encoder.encode(link);
+    const buffer = exports.alloc(bytes.length);
+    try {
+      new Uint8Array(this.memory(), buffer, bytes.length).set(bytes);
+      return exports.watch(buffer, bytes.length) === 1;
+    } finally {
+      exports.free(buffer);
+    }
+  }
+
   find(name) {
     const exports = this.instance.exports;
     const bytes = encoder.encode(name);

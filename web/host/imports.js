@@ -8,7 +8,7 @@ const encoder = new TextEncoder();
 
 /// `memory()` gives the module's memory buffer (it is a new one after the memory grows). `host`:
 ///   log(level, text); openLink(url) -> bool; runActiveChanged(playing: bool);
-///   vibrate(strength, seconds); leave();
+///   vibrate(strength, seconds); leave(); share(text) -> bool;
 ///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key),
 ///     rename(from, to) -> bool;
 ///   renderer: setTexture(id, width, height, rgba), freeTexture(id),
@@ -43,6 +43,7 @@ export function hostImports(memory, host) {
     run_active_changed: (playing) => host.runActiveChanged(playing !== 0),
     vibrate: (strength, seconds) => host.vibrate(strength, seconds),
     app_leave: () => host.leave(),
+    share_text: (ptr, len) => (host.share(text(ptr, len)) ? 1 : 0),
 
     store_get: (keyPtr, keyLen, out, capacity) => {
       const value = storage.get(text(keyPtr, keyLen));

@@ -24,6 +24,10 @@ export const imports = {
   // The player pressed Back where the game has nothing to go back to (its main menu): leave the
   // game as the platform does (a page goes back in its history, the app closes its screen).
   app_leave: { params: '' },
+  // Hands a text to share on (the system's share sheet, or the clipboard); 1 when handed on. A
+  // replay's link in it is its fragment alone ("#replay=..."): the page puts its own address
+  // before it.
+  share_text: { params: 'text: ptr, length: i32', result: 'i32' },
 
   // Storage that lasts (settings and the save file); every call takes effect at once.
   // Copies the value into out when it fits and returns its byte length; -1 when there is none.
@@ -92,6 +96,10 @@ export const exports = {
   run_active: { params: '', result: 'i32' },
   // The game manager's state: 0 playing, 1 paused, -1 none yet.
   game_state: { params: '', result: 'i32' },
+  // Opens the replay of a link's text (what follows "#replay=", or the whole link) for the player
+  // to watch: 1 when it plays; 0, with a log line, when it is damaged or was made by another
+  // version of the game, which would play another run.
+  watch: { params: 'link: ptr, length: i32', result: 'i32' },
 };
 
 // The key codes of `key`, in engine::Key's order.

@@ -165,6 +165,8 @@ function watchSideways(game, texts, touch) {
 }
 
 async function runGame(bundle, outputs, storage, stopped, texts) {
+  // Read before the back button's own history entries change the address.
+  const sharedReplay = location.hash.startsWith('#replay=') ? location.hash : null;
   const permission = TiltSensor.requestPermission();
   if (outputs.error) throw outputs.error;
   const { audio, renderer } = outputs;
@@ -233,6 +235,9 @@ async function runGame(bundle, outputs, storage, stopped, texts) {
   });
   await game.start();
   screens.start.hidden = true;
+  // A shared replay's link opens the page straight into it; a refusal is said once the steering
+  // has been said.
+  const replayRefused = sharedReplay !== null && !game.watch(sharedReplay);
   watchSideways(game, texts, touch);
   // For tests and the curious: the game's objects by name, its state and its frame costs.
   window.tiltstreak = {
@@ -262,6 +267,7 @@ async function runGame(bundle, outputs, storage, stopped, texts) {
   }
   game.steering(steering);
   window.tiltstreak.steeringDecided = true;
+  if (replayRefused) notice(texts.text('page_replay_refused'), 10000);
 }
 
 // The loading and start screens in the colour of the menu the player chose last time; only a

@@ -14,6 +14,7 @@ export const englishTexts = {
   page_taken_over: 'The game is now playing in another tab.',
   page_play_here: 'Play here',
   page_turn_upright: 'Turn your phone upright to play.',
+  page_replay_refused: 'This replay link is damaged or was made by another version of the game, which would play another run: it is not played.',
 };
 
 /// The entries of a language file: "key=value" lines; "#" starts a comment line, and "\n" in a

@@ -139,6 +139,10 @@ function headlessHost(storage, counts, log) {
     runActiveChanged: (playing) => counts.runActive.push(playing ? 1 : 0),
     vibrate: () => {},
     leave: () => log(0, 'leave'),
+    share: (text) => {
+      log(0, `share ${text}`);
+      return true;
+    },
     storage,
     renderer: {
       setTexture: (id) => { counts.textures += 1; textures.add(id); },

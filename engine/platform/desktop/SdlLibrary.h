@@ -75,6 +75,7 @@ namespace engine {
     X(SensorGetData)                  \
     X(SensorGetDeviceType)            \
     X(SensorOpen)                     \
+    X(SetClipboardText)               \
     X(SetHint)                        \
     X(SetRenderDrawBlendMode)         \
     X(SetRenderDrawColor)             \

@@ -21,6 +21,7 @@ TILTSTREAK_HOST_IMPORT("utc_offset") int32_t host_utc_offset(double unixSeconds)
 TILTSTREAK_HOST_IMPORT("run_active_changed") void host_run_active_changed(int32_t playing);
 TILTSTREAK_HOST_IMPORT("vibrate") void host_vibrate(float strength, float seconds);
 TILTSTREAK_HOST_IMPORT("app_leave") void host_app_leave();
+TILTSTREAK_HOST_IMPORT("share_text") int32_t host_share_text(const char* text, int32_t length);
 
 // Key/value storage that lasts (settings and the save file).
 TILTSTREAK_HOST_IMPORT("store_get")

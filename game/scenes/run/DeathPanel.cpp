@@ -22,6 +22,7 @@
 #include "game/scenes/tables/AdUnits.h"
 #include "game/scenes/tables/ThemePalette.h"
 #include "game/text/TextTranslator.h"
+#include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
 
@@ -73,10 +74,20 @@ RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
                                    palette.ink, palette.cream);
     SceneObject& menu = P::Button(world, *card, "MenuButton", {150, -290}, {280, 130}, "menu",
                                   palette.ink, palette.cream);
-    SceneObject& watch = P::Button(world, *card, "WatchReplayButton", {0, -425}, {580, 110},
-                                   "watch_replay", engine::Color{0.36f, 0.44f, 0.72f, 1.0f}, palette.cream);
+    const Color replayBlue{0.36f, 0.44f, 0.72f, 1.0f};
+    SceneObject& watch = P::Button(world, *card, "WatchReplayButton", {-135, -425}, {450, 110},
+                                   "watch_replay", replayBlue, palette.cream);
     W::OnClick(watch, [] { ReplayViewer::WatchThisRun(); });
-    P::Wire(manager, hud, retry, menu, {&coin, &revive, &retry, &menu, &watch});
+    SceneObject& share = P::Button(world, *card, "ShareButton", {235, -425}, {250, 110},
+                                   "share_run", replayBlue, palette.cream);
+    engine::Ref<TimedNotice> shared;
+    if (SceneObject* caption = share.FindChild("Press")->FindChild("Caption"))
+        shared = caption->Add<TimedNotice>();
+    W::OnClick(share, [shared] {
+        if (ReplayViewer::ShareThisRun() && shared)
+            shared->ShowTranslation("share_copied");
+    });
+    P::Wire(manager, hud, retry, menu, {&coin, &revive, &retry, &menu, &watch, &share});
     game.diePanel = manager;
     return {&coin, &revive};
 }

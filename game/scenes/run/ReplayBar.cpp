@@ -14,7 +14,8 @@ using W = Widgets;
 namespace {
 
 engine::SceneObject& Key(engine::World& world, engine::SceneObject& bar, const char* name,
-                         engine::Vector2 position, engine::Vector2 size, const engine::Color& fill) {
+                         engine::Vector2 position, engine::Vector2 size,
+                         const engine::Color& fill) {
     engine::SceneObject& key = W::Element(world, bar, name, {.size = size, .position = position});
     key.Add<engine::Image>(W::RoundedBox(size, size.y / 2.0f), fill);
     return key;
@@ -30,9 +31,9 @@ void ReplayBar::Build(engine::World& world, const Hud& hud) {
     W::Caption(world, bar, "Watching", {.size = {380, 100}, .position = {-280, 0}},
                "replay_watching", {.fontSize = 52, .color = palette.cream, .bold = true});
     engine::SceneObject& speed = Key(world, bar, "ReplaySpeed", {90, 0}, {200, 110}, palette.cream);
-    engine::RichText& speedLabel = W::Label(world, speed, "Caption", {.size = {180, 100}},
-                                            {.text = "1x", .fontSize = 52, .color = palette.ink,
-                                             .bold = true});
+    engine::RichText& speedLabel =
+        W::Label(world, speed, "Caption", {.size = {180, 100}},
+                 {.text = "1x", .fontSize = 52, .color = palette.ink, .bold = true});
     engine::SceneObject& leave =
         Key(world, bar, "ReplayLeave", {340, 0}, {260, 110}, palette.cream);
     W::Caption(world, leave, "Caption", {.size = {230, 100}}, "replay_leave",

@@ -19,9 +19,13 @@ TEST(DailyRunTest, TheDayIsTheUtcDateAndEachDayHasItsOwnSeed) {
     const struct {
         int64_t unixSeconds;
         uint32_t day;
-    } days[] = {{0, 19700101},          {86399, 19700101},         {-1, 19691231},
-                {951782400, 20000229},  {1798675200 + 86399, 20261231},
-                {1798934400, 20270103}, {4107542400, 21000301}};
+    } days[] = {{0, 19700101},
+                {86399, 19700101},
+                {-1, 19691231},
+                {951782400, 20000229},
+                {1798675200 + 86399, 20261231},
+                {1798934400, 20270103},
+                {4107542400, 21000301}};
     for (const auto& d : days)
         EXPECT_EQ(DailyRun::DayOf(d.unixSeconds), d.day) << d.unixSeconds;
     EXPECT_EQ(RunTape::DailySeed(20270103), RunTape::DailySeed(20270103));
@@ -58,8 +62,8 @@ TEST(DailyRunTest, TheLibraryKeepsTheLastTheBestAndEachDaysBest) {
     EXPECT_FALSE(ReplayLibrary::BestDaily(20270103));
     ASSERT_TRUE(ReplayLibrary::BestDaily(20270104));
 
-    const std::string share = DailyRun::ShareText(*ReplayLibrary::BestDaily(20270104),
-                                                  "https://example.test/play/");
+    const std::string share =
+        DailyRun::ShareText(*ReplayLibrary::BestDaily(20270104), "https://example.test/play/");
     EXPECT_EQ(share.rfind("Tiltstreak daily 2027-01-04: 55 https://example.test/play/#replay=", 0),
               0u)
         << share;
