@@ -75,10 +75,10 @@ RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
     SceneObject& menu = P::Button(world, *card, "MenuButton", {150, -290}, {280, 130}, "menu",
                                   palette.ink, palette.cream);
     const Color replayBlue{0.36f, 0.44f, 0.72f, 1.0f};
-    SceneObject& watch = P::Button(world, *card, "WatchReplayButton", {-135, -425}, {450, 110},
+    SceneObject& watch = P::Button(world, *card, "WatchReplayButton", {-200, -425}, {380, 110},
                                    "watch_replay", replayBlue, palette.cream);
     W::OnClick(watch, [] { ReplayViewer::WatchThisRun(); });
-    SceneObject& share = P::Button(world, *card, "ShareButton", {235, -425}, {250, 110},
+    SceneObject& share = P::Button(world, *card, "ShareButton", {200, -425}, {380, 110},
                                    "share_run", replayBlue, palette.cream);
     engine::Ref<TimedNotice> shared;
     if (SceneObject* caption = share.FindChild("Press")->FindChild("Caption"))
