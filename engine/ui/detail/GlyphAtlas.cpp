@@ -168,12 +168,15 @@ void GlyphAtlas::UseHanForms(HanForms forms) {
     registry.forms = forms;
     // The glyphs the fallback drew are drawn again in the new forms when next asked for. Their
     // old pixels stay where they are, for the labels that still show them.
-    for (auto& [key, atlas] : registry.atlases) {
+    // A named reference rather than a structured binding: clang 14 (the fuzz build) cannot
+    // capture a binding in the lambda below.
+    for (auto& entry : registry.atlases) {
+        auto& atlas = entry.second;
         atlas->font->forms = forms;
         if (atlas->font->face == nullptr)
             continue;
         std::erase_if(atlas->others,
-                      [&](const auto& entry) { return !atlas->font->face->HasGlyph(entry.first); });
+                      [&](const auto& glyph) { return !atlas->font->face->HasGlyph(glyph.first); });
     }
 }
 
