@@ -55,11 +55,17 @@ bool NeverEndsALine(char32_t c) {
     return opening.find(c) != std::u32string_view::npos;
 }
 
+// Katakana spell the words taken from other languages ("メニュー"): a run of them is one word.
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 // A line may break between `before` and `after` without a blank: next to a character of a
 // script without blanks, unless that would start a line with closing or end one with opening
-// punctuation.
+// punctuation, or split a katakana word.
 bool BreaksBetween(char32_t before, char32_t after) {
-    if (IsBlank(before) || IsBlank(after))
+    if (IsBlank(before) || IsBlank(after) || (IsKatakana(before) && IsKatakana(after)))
         return false;
     return (BreaksAnywhere(before) || BreaksAnywhere(after)) && !NeverStartsALine(after) &&
            !NeverEndsALine(before);
@@ -196,7 +202,7 @@ float TextLayout::FittingScale(const TextSettings& settings, const UiRect& rect)
     if (HasBreaksBetweenCharacters()) {
         breakBetweenCharacters = false;
         const int without = LargestFittingSize(settings, rect, floor, largest);
-        constexpr float shrinkBeforeSplitting = 0.6f;
+        constexpr float shrinkBeforeSplitting = 0.75f;
         if (without > 0 &&
             static_cast<float>(without) >= static_cast<float>(size) * shrinkBeforeSplitting)
             size = without;

@@ -179,8 +179,9 @@ TEST(FitText, ACharacterNoFontHasShowsAsABox) {
 // Exactly five ideographs fit a line; the sixth character may not start the next one, so the
 // fifth goes down with it.
 TEST(FitText, ClosingPunctuationAndSmallKanaNeverStartALine) {
+    // A katakana word stays whole too.
     for (const char* text : {"あいうえお。かきくけこ", "あいうえおッかきくけこ", "あいうえおーかき",
-                             "一二三四五！六七", "一二三四五，六七"}) {
+                             "一二三四五！六七", "一二三四五，六七", "あいうえカタカナ"}) {
         UiScene s;
         RichText& label = s.Element("label", {0, 0, 210, 400}).Add<RichText>(text, 40.0f);
         ASSERT_GT(label.LineCount(), 1) << text;
