@@ -70,7 +70,7 @@ async function appContext() {
         };
         window.TiltstreakAndroid = {
           vibrate: record('vibrate'), openLink: record('openLink', true),
-          keepAwake: record('keepAwake'), leave: record('leave'),
+          keepAwake: record('keepAwake'), share: record('share', true), leave: record('leave'),
         };
       });
       await page.setRequestInterception(true);

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openLink } from '../../web/host/game.js';
+import { openLink, sharedText } from '../../web/host/game.js';
 
 test('web links and bundled pages open in a new tab; anything else is refused', () => {
   const opened = [];
@@ -49,4 +49,15 @@ test('web links and bundled pages open in a new tab; anything else is refused', 
     delete globalThis.window;
     delete globalThis.location;
   }
+});
+
+test("a shared text's replay fragment becomes a link to the given page, or stays bare without one", () => {
+  const text = 'Tiltstreak: 120 #replay=AAEC';
+  const cases = [
+    ['https://game.example/play/index.html', 'Tiltstreak: 120 https://game.example/play/index.html#replay=AAEC'],
+    [null, text],
+    ['', text],
+  ];
+  for (const [page, expected] of cases) assert.equal(sharedText(text, page), expected, String(page));
+  assert.equal(sharedText('Tiltstreak: 120', 'https://game.example/'), 'Tiltstreak: 120', 'no replay, no link');
 });

@@ -1,6 +1,6 @@
 // The page inside the Android app (android/). The app serves the page from its own files and
 // gives it one object, TiltstreakAndroid, whose methods are the whole list: vibrate, openLink,
-// keepAwake and leave. It presses the phone's Back by calling tiltstreakBack(), or leaves when
+// keepAwake, share and leave. It presses the phone's Back by calling tiltstreakBack(), or leaves when
 // the page has not set one. In a browser there is no such object, `app` is null, and the page
 // goes its browser ways.
 
@@ -104,6 +104,11 @@ export const app = bridge && {
     globalThis.tiltstreakBack = () => {
       if (!closePage()) onBack();
     };
+  },
+
+  /// Hands a text to the phone's share sheet; says whether there was one to hand.
+  share(text) {
+    return bridge.share(text);
   },
 
   /// Closes the app.

@@ -14,11 +14,19 @@ export const measuredFrames = 600;
 
 const encoder = new TextEncoder();
 
+/// The text the game shares, its replay's fragment made a link to `page` (a page address
+/// without a fragment). With no page the fragment stays bare, which another copy of the game
+/// still opens.
+export function sharedText(text, page) {
+  return page ? text.replace('#replay=', `${page}#replay=`) : text;
+}
+
 /// Shares a text from the game: a replay's fragment in it becomes a link to this page. The
-/// system's share sheet where there is one, the clipboard otherwise.
+/// system's share sheet where there is one, the clipboard otherwise. In the app the page's own
+/// address is private to the phone, so the link is left bare and the app's share sheet takes it.
 function shareText(text) {
-  const page = location.href.split('#')[0];
-  const full = text.replace('#replay=', `${page}#replay=`);
+  if (app) return app.share(sharedText(text, null));
+  const full = sharedText(text, location.href.split('#')[0]);
   if (navigator.share) {
     navigator.share({ text: full }).catch(() => {});
     return true;

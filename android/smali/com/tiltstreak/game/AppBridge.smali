@@ -97,6 +97,22 @@
     return-void
 .end method
 
+# Hands a text from the game (a replay's link, a score) to the phone's share sheet. Says whether
+# there was a text to share.
+.method public share(Ljava/lang/String;)Z
+    .registers 3
+    .annotation runtime Landroid/webkit/JavascriptInterface;
+    .end annotation
+    const/4 v0, 0x0
+    if-nez p1, :given
+    return v0
+    :given
+    const/4 v0, 0x5
+    invoke-direct {p0, v0, p1}, Lcom/tiltstreak/game/AppBridge;->post(ILjava/lang/String;)V
+    const/4 v0, 0x1
+    return v0
+.end method
+
 # Closes the app: Back on the main menu.
 .method public leave()V
     .registers 3

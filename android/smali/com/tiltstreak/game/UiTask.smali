@@ -1,4 +1,4 @@
-# One thing the bridge asks of the Activity, run on the main thread: the bridge's calls come on
+# One thing the bridge asks of the Activity (the link field holds a link or a text to share), run on the main thread: the bridge's calls come on
 # a WebView thread, where windows and activities must not be touched.
 .class final Lcom/tiltstreak/game/UiTask;
 .super Ljava/lang/Object;
@@ -9,6 +9,7 @@
 .field static final LET_SCREEN_SLEEP:I = 0x2
 .field static final OPEN_OUTSIDE:I = 0x3
 .field static final LEAVE:I = 0x4
+.field static final SHARE:I = 0x5
 
 .field private final activity:Lcom/tiltstreak/game/MainActivity;
 .field private final what:I
@@ -45,6 +46,10 @@
     :leave
     invoke-virtual {v0}, Lcom/tiltstreak/game/MainActivity;->finish()V
     return-void
+    :share
+    iget-object v2, p0, Lcom/tiltstreak/game/UiTask;->link:Ljava/lang/String;
+    invoke-virtual {v0, v2}, Lcom/tiltstreak/game/MainActivity;->shareOutside(Ljava/lang/String;)V
+    return-void
 
     :tasks
     .packed-switch 0x1
@@ -52,5 +57,6 @@
         :let_sleep
         :open
         :leave
+        :share
     .end packed-switch
 .end method

@@ -177,12 +177,12 @@ public final class AppTest {
         Object bridge = ((WebView) activity.contentView).interfaces.get("TiltstreakAndroid");
 
         // enjarify drops annotations, so scripts/check-apk reads the JavascriptInterface marks
-        // from the dex; here the bridge's public methods must be those four and no more.
+        // from the dex; here the bridge's public methods must be those five and no more.
         TreeSet<String> methods = new TreeSet<>();
         for (Method method : bridge.getClass().getDeclaredMethods()) {
             if (Modifier.isPublic(method.getModifiers())) methods.add(method.getName());
         }
-        equal("[keepAwake, leave, openLink, vibrate]", methods.toString(), "the bridge's methods");
+        equal("[keepAwake, leave, openLink, share, vibrate]", methods.toString(), "the bridge's methods");
 
         Method vibrate = bridge.getClass().getMethod("vibrate", int.class);
         for (int ms : new int[] {40, 0, -5, 5000}) vibrate.invoke(bridge, ms);
@@ -224,6 +224,29 @@ public final class AppTest {
         runPosted(activity);
         check(Log.warnings.size() == 1 && Log.warnings.get(0).contains("no app opens market://"),
               "a phone without a store logs the link: " + Log.warnings);
+
+        // Sharing goes through the system's chooser, on the main thread, as plain text.
+        activity.started.clear();
+        activity.noActivityFound = false;
+        Method share = bridge.getClass().getMethod("share", String.class);
+        equal(false, share.invoke(bridge, (Object) null), "share(null) shares nothing");
+        String text = "Watch my run: #replay=AAEC";
+        equal(true, share.invoke(bridge, text), "share(text)");
+        equal(0, activity.started.size(), "sharing waits for the main thread");
+        runPosted(activity);
+        equal(1, activity.started.size(), "one share sheet");
+        Intent chooser = activity.started.get(0);
+        equal("android.intent.action.CHOOSER", chooser.action, "through the chooser");
+        check(chooser.chooserTarget != null, "the chooser has a target");
+        equal("android.intent.action.SEND", chooser.chooserTarget.action, "the target sends");
+        equal("text/plain", chooser.chooserTarget.type, "as plain text");
+        equal(text, chooser.chooserTarget.extras.get("android.intent.extra.TEXT"), "the text as given");
+        activity.noActivityFound = true;
+        Log.warnings.clear();
+        share.invoke(bridge, text);
+        runPosted(activity);
+        check(Log.warnings.size() == 1 && Log.warnings.get(0).contains("no app takes a shared text"),
+              "a phone with nothing to share to logs it: " + Log.warnings);
 
         bridge.getClass().getMethod("leave").invoke(bridge);
         check(!activity.finished, "leaving waits for the main thread");
