@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/Utils.h"
+#include "engine/render/Camera.h"
 #include "game/menus/ThemeManager.h"
 #include "game/text/MultiLang.h"
 
@@ -30,7 +31,12 @@ void MenuManager::OnFirstFrame() {
 
 void MenuManager::ChangeBackgroundTheme() {
     const std::optional<engine::Color> color = engine::Color::FromHtml(ThemeManager::StoredTheme());
-    if (!color || !background)
+    if (!color)
+        return;
+    // The screen around the menu on longer and wider screens.
+    if (engine::Camera* camera = engine::Camera::Main())
+        camera->SetBackgroundColor(*color);
+    if (!background)
         return;
     StartRoutine(Utils::LerpColor(background, background->GetColor(), *color, 0.2f));
 }

@@ -12,6 +12,7 @@
 #include "game/menus/Theme.h"
 #include "game/menus/ThemeManager.h"
 #include "game/text/MultiLang.h"
+#include "engine/render/Camera.h"
 #include "support/GameWorld.h"
 #include "support/MenuTestKit.h"
 
@@ -165,4 +166,14 @@ TEST(Themes, RateUsFallsBackToTheStoresWebPageWhereTheStoreLinkIsRefused) {
     EXPECT_EQ(links.Urls()[0], engine::AppInfo::StoreUrl());
     EXPECT_EQ(links.Urls()[1], "https://store.example/app?id=tiltstreak");
     EXPECT_TRUE(MenuManager::instance->linkProblem->ActiveInHierarchy());
+}
+
+// Around a phone's 9:16 menu the screen is the camera's clear colour: the theme's, not a dark
+// bar, from the start and after a change.
+TEST(Themes, TheScreenAroundTheMenuIsInTheThemesColour) {
+    Menu menu("#5BC0EB");
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), *engine::Color::FromHtml("#5BC0EB"));
+    menu.Themes().ChangeTheme(menu.Swatch(3));
+    menu.game.RunSeconds(0.5f);
+    EXPECT_EQ(engine::Camera::Main()->BackgroundColor(), *engine::Color::FromHtml(menu.Swatch(3).hexCode));
 }
