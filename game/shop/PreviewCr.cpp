@@ -1,6 +1,7 @@
 #include "game/shop/PreviewCr.h"
 
 #include "engine/platform/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/SettingsKeys.h"
 #include "game/core/Utils.h"
@@ -48,6 +49,15 @@ void PreviewCr::ShowEquipped(const engine::Ref<ItemGroup>& group,
     }
     image->SetEnabled(true);
     image->sprite = item->image;
+    // The run's proportions: the picture's world size against the body's.
+    const engine::Sprite& sprite = item->image;
+    auto* rect = image->Get<engine::RectTransform>();
+    const auto* body = bodySprite ? bodySprite->Get<engine::RectTransform>() : nullptr;
+    if (rect && body && sprite.PixelsPerUnit() > 0.0f && bodyWorldSize > 0.0f) {
+        const float scale = body->sizeDelta.x / (sprite.PixelsPerUnit() * bodyWorldSize);
+        rect->sizeDelta = {static_cast<float>(sprite.Width()) * scale,
+                           static_cast<float>(sprite.Height()) * scale};
+    }
 }
 
 void PreviewCr::ChangeCrColor() {

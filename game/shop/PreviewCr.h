@@ -24,6 +24,9 @@ public:
     engine::Ref<ItemGroup> colorGroup;
     engine::Ref<ItemGroup> stylingGroup;
     engine::Ref<ItemGroup> faceGroup;
+    /// Scene data: the run's body diameter in world units. A face or styling is shown at its
+    /// world size against it, as the run draws them on the body.
+    float bodyWorldSize = 0.7f;
 
     /// Fades the body, then the shadow, to the stored "PlayerColor".
     void ChangeCrColor();

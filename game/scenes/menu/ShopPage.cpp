@@ -14,6 +14,7 @@
 #include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/tables/MenuColors.h"
 #include "game/scenes/tables/ShopItems.h"
+#include "game/content/HazardContent.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
 #include "game/text/TimedNotice.h"
@@ -100,6 +101,10 @@ PreviewCr& AddPreview(engine::World& world, SceneObject& panel) {
         engine::Settings::Current().GetString(keys::playerColor, keys::equippedItemDefault);
     const engine::Color start = ShopColor(stored.empty() ? ShopColorNames().front() : stored);
     auto& bodyImage = body.Add<engine::Image>(W::Disc(), start);
+    // The run's dark rim, which keeps a light body apart from a light theme (160 px of the run's
+    // ring to its 140 px body).
+    W::Picture(world, body, "Rim", {.size = {240.0f * 160.0f / 140.0f, 240.0f * 160.0f / 140.0f}},
+               {.sprite = HazardContent::PlayerRim(), .color = menucolors::white});
     auto& faceImage =
         W::Picture(world, body, "Face", {.size = {200, 200}}, {.color = menucolors::white});
     auto& stylingImage =

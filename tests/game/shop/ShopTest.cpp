@@ -5,9 +5,12 @@
 #include <map>
 #include <string>
 
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameManager.h"
+#include "game/core/SettingsKeys.h"
 #include "game/shop/GText.h"
 #include "game/shop/ItemGroup.h"
 #include "game/shop/ItemManager.h"
@@ -213,4 +216,38 @@ TEST(Shop, APriceThePlayerCannotPayIsGreyAndARefusedTapSaysNotEnoughCoins) {
     shop.game.Frames(1);
     EXPECT_EQ(shop.Tile("Mint").itemState, ItemState::Equipped);
     EXPECT_EQ(notice.GetText(), "");
+}
+
+// The shop's character is the run's: its face and styling keep the run's size against the body
+// (the headband no wider than the head), and the run's dark rim outlines it on any theme.
+TEST(Shop, ThePreviewDrawsTheCharacterInTheRunsProportionsWithItsRim) {
+    float runFace = 0.0f;
+    float runStyling = 0.0f;
+    {
+        testing_support::GameWorld run;
+        run.Settings().SetString(keys::playerFace, "Smile");
+        run.Settings().SetString(keys::playerStyling, "Headband");
+        run.Load(1);
+        run.Frames(10);
+        engine::SceneObject& player = *engine::FindWithTag("Player");
+        const float body = 2.0f * player.Get<engine::CircleCollider2D>()->Radius();
+        const auto worldWidth = [](const engine::SceneObject& part) {
+            const engine::Sprite& sprite = part.Get<engine::SpriteRenderer>()->GetSprite();
+            return static_cast<float>(sprite.Width()) / sprite.PixelsPerUnit();
+        };
+        runFace = worldWidth(*player.FindChild("Face")) / body;
+        runStyling = worldWidth(*player.FindChild("Styling")) / body;
+    }
+    Shop shop;
+    shop.OpenShop();
+    engine::SceneObject& preview = *shop.game.World().Find("Preview");
+    const auto uiWidth = [](const engine::SceneObject& part) {
+        return part.Get<engine::RectTransform>()->sizeDelta.x;
+    };
+    const float body = uiWidth(preview);
+    EXPECT_NEAR(uiWidth(*preview.FindChild("Face")) / body, runFace, 0.02f);
+    EXPECT_NEAR(uiWidth(*preview.FindChild("Styling")) / body, runStyling, 0.02f);
+    const engine::SceneObject* rim = preview.FindChild("Rim");
+    ASSERT_NE(rim, nullptr);
+    EXPECT_GT(uiWidth(*rim), body);
 }
