@@ -4,13 +4,14 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { buildBundle } from '../../web/tools/bundle.mjs';
+import { fontSubsets, subsetCodePoints } from '../../web/tools/fonts.mjs';
 import { tempDir } from './fixtures.mjs';
 
 const bundler = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../web/tools/bundle.mjs');
@@ -107,6 +108,25 @@ test('a font keeps whole blocks of the scripts a name is typed in and the texts\
     assert.equal(codes.has(character.codePointAt(0)), kept, `${character} U+${character.codePointAt(0).toString(16)}`);
   }
   assert.ok(boxOutlined, 'the missing-glyph box keeps its outline');
+});
+
+// A mark the game's own code writes into a label (no language file carries it) must survive the
+// cut, or it draws as a box.
+test('the Latin fonts keep every mark the game\'s code draws as a label\'s text', () => {
+  const game = path.resolve(path.dirname(bundler), '../../game');
+  const drawn = new Set();
+  const sources = readdirSync(game, { recursive: true }).filter((file) => /\.(cpp|h)$/.test(file));
+  for (const file of sources) {
+    const source = readFileSync(path.join(game, file), 'utf8');
+    for (const [, literal] of source.matchAll(/\.text = "((?:\\u[0-9A-Fa-f]{4})+)"/g)) {
+      for (const [, hex] of literal.matchAll(/\\u([0-9A-Fa-f]{4})/g)) drawn.add(parseInt(hex, 16));
+    }
+  }
+  assert.ok(drawn.size > 0, 'the scan finds the marks');
+  for (const subset of fontSubsets.filter((entry) => entry.mount.includes('DejaVu'))) {
+    const kept = new Set(subsetCodePoints(subset, new Map()));
+    for (const code of drawn) assert.ok(kept.has(code), `${subset.mount} keeps U+${code.toString(16)}`);
+  }
 });
 
 test('the Chinese and Japanese faces are cut from their collection to their language\'s texts and every language\'s own name', () => {

@@ -33,6 +33,10 @@ export const typedNameBlocks = [
   [0xfffd, 0xfffd], // the replacement character
 ];
 
+/// Marks the game's own code draws as text, outside every language file (the death panel's play
+/// mark and cross, the gift row's tick): the labels' `.text = "\u...."` literals in game/.
+export const gameSymbols = [0x25b6, 0x2713, 0x2715];
+
 /// The fonts the bundle cuts down, by where the game opens them. `blocks` are kept whole;
 /// `texts` adds the characters of the shipped language files: true for all of them, or a list
 /// of file names (a script's own font needs only its languages' characters); `names` adds every
@@ -41,8 +45,8 @@ export const typedNameBlocks = [
 /// cuts face `fontNumber` of a collection among the game's files; the collection itself stays
 /// out of the bundle. A font with no entry here is bundled whole.
 export const fontSubsets = [
-  { mount: 'fonts/DejaVuSans.ttf', blocks: typedNameBlocks, texts: true },
-  { mount: 'fonts/DejaVuSans-Bold.ttf', blocks: typedNameBlocks, texts: true },
+  { mount: 'fonts/DejaVuSans.ttf', blocks: typedNameBlocks, symbols: gameSymbols, texts: true },
+  { mount: 'fonts/DejaVuSans-Bold.ttf', blocks: typedNameBlocks, symbols: gameSymbols, texts: true },
   // Chinese and Japanese: the faces that draw Japanese and simplified Chinese forms. A typed
   // name in either script would need thousands of glyphs; it draws boxes.
   ...['Regular', 'Bold'].flatMap((weight) => [
@@ -56,10 +60,10 @@ export const fontSubsets = [
 /// Where the language files sit inside the game's folder.
 export const languagesMount = 'Assets/Resources/Languages/';
 
-/// The code points a subset keeps: the blocks, and every character (past the control codes) of
+/// The code points a subset keeps: the blocks, the symbols, and every character (past the control codes) of
 /// the texts `texts` selects from `languages` (a Map from file name to its bytes).
-export function subsetCodePoints({ blocks = [], texts = false, names = false, except = [] }, languages) {
-  const kept = new Set();
+export function subsetCodePoints({ blocks = [], symbols = [], texts = false, names = false, except = [] }, languages) {
+  const kept = new Set(symbols);
   for (const [first, last] of blocks) {
     for (let code = first; code <= last; code++) kept.add(code);
   }
