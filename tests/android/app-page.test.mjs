@@ -7,7 +7,7 @@
 //   TILTSTREAK_APK=build-android/tiltstreak.apk node --test tests/android/
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
@@ -176,5 +176,18 @@ test('an old WebView gets the screen asking to update it instead of the game', a
   await sleep(500);
   assert.ok(!served.slice(before).some((s) => s.url.endsWith('/bundle.json')), 'the game does not load');
   assert.equal(await page.$eval('#loader', (e) => e.hidden), true, 'the loader is hidden');
+  await context.close();
+});
+
+test('a replay shared to the running app opens in the game; a text without one is left', async () => {
+  const link = readFileSync(path.join(root, 'tests/fixtures/replays/window-by-hand.txt'), 'utf8').trim();
+  const { context, newPage } = await appContext();
+  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  assert.equal((await host.ask('SEND nothing to see')).script, null, 'a text without a replay is left');
+  const { script } = await host.ask(`SEND Tiltstreak: 120 https://game.example/#replay=${link}`);
+  await page.evaluate(script);
+  await waitFor(page, 'ReplayBar', 30000);
+  await waitFor(page, 'Player');
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

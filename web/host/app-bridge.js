@@ -1,7 +1,8 @@
 // The page inside the Android app (android/). The app serves the page from its own files and
 // gives it one object, TiltstreakAndroid, whose methods are the whole list: vibrate, openLink,
 // keepAwake, share and leave. It presses the phone's Back by calling tiltstreakBack(), or leaves when
-// the page has not set one. In a browser there is no such object, `app` is null, and the page
+// the page has not set one, and opens a replay shared to the running app with
+// tiltstreakWatch(fragment). In a browser there is no such object, `app` is null, and the page
 // goes its browser ways.
 
 const bridge = globalThis.TiltstreakAndroid ?? null;
@@ -109,6 +110,12 @@ export const app = bridge && {
   /// Hands a text to the phone's share sheet; says whether there was one to hand.
   share(text) {
     return bridge.share(text);
+  },
+
+  /// A replay's fragment ("#replay=...") the app was given while the game runs goes to
+  /// `open(fragment)`.
+  onReplay(open) {
+    globalThis.tiltstreakWatch = open;
   },
 
   /// Closes the app.

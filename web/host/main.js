@@ -238,6 +238,10 @@ async function runGame(bundle, outputs, storage, stopped, texts) {
   // A shared replay's link opens the page straight into it; a refusal is said once the steering
   // has been said.
   const replayRefused = sharedReplay !== null && !game.watch(sharedReplay);
+  // The app hands over a replay shared to it while the game runs.
+  app?.onReplay((fragment) => {
+    if (!game.watch(fragment)) notice(texts.text('page_replay_refused'), 10000);
+  });
   watchSideways(game, texts, touch);
   // For tests and the curious: the game's objects by name, its state and its frame costs.
   window.tiltstreak = {

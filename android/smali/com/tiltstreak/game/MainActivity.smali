@@ -52,9 +52,93 @@
 
     invoke-virtual {p0, v0}, Lcom/tiltstreak/game/MainActivity;->setContentView(Landroid/view/View;)V
     invoke-direct {p0}, Lcom/tiltstreak/game/MainActivity;->hideSystemBars()V
+    # Opened with a replay (a shared text, a link): the page starts in it, as a browser does.
     const-string v1, "https://appassets.androidplatform.net/index.html"
+    invoke-virtual {p0}, Lcom/tiltstreak/game/MainActivity;->getIntent()Landroid/content/Intent;
+    move-result-object v2
+    invoke-static {v2}, Lcom/tiltstreak/game/MainActivity;->replayIn(Landroid/content/Intent;)Ljava/lang/String;
+    move-result-object v2
+    if-eqz v2, :load
+    invoke-virtual {v1, v2}, Ljava/lang/String;->concat(Ljava/lang/String;)Ljava/lang/String;
+    move-result-object v1
+    :load
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->loadUrl(Ljava/lang/String;)V
     return-void
+.end method
+
+# The app runs once (singleTask): a replay shared to it while it runs comes here and opens in
+# the running game. A page still loading has no opener yet; its fragment is what it reads at
+# start.
+.method protected onNewIntent(Landroid/content/Intent;)V
+    .registers 5
+    invoke-super {p0, p1}, Landroid/app/Activity;->onNewIntent(Landroid/content/Intent;)V
+    invoke-static {p1}, Lcom/tiltstreak/game/MainActivity;->replayIn(Landroid/content/Intent;)Ljava/lang/String;
+    move-result-object v0
+    if-nez v0, :replay
+    return-void
+    :replay
+    const-string v1, "typeof tiltstreakWatch === 'function' ? tiltstreakWatch('"
+    invoke-virtual {v1, v0}, Ljava/lang/String;->concat(Ljava/lang/String;)Ljava/lang/String;
+    move-result-object v1
+    const-string v2, "') : location.hash = '"
+    invoke-virtual {v1, v2}, Ljava/lang/String;->concat(Ljava/lang/String;)Ljava/lang/String;
+    move-result-object v1
+    invoke-virtual {v1, v0}, Ljava/lang/String;->concat(Ljava/lang/String;)Ljava/lang/String;
+    move-result-object v1
+    const-string v2, "'"
+    invoke-virtual {v1, v2}, Ljava/lang/String;->concat(Ljava/lang/String;)Ljava/lang/String;
+    move-result-object v1
+    iget-object v0, p0, Lcom/tiltstreak/game/MainActivity;->webView:Landroid/webkit/WebView;
+    const/4 v2, 0x0
+    invoke-virtual {v0, v1, v2}, Landroid/webkit/WebView;->evaluateJavascript(Ljava/lang/String;Landroid/webkit/ValueCallback;)V
+    return-void
+.end method
+
+# The replay a shared text or an opened link carries, as the page's fragment "#replay=...", or
+# null. The fragment ends at the first space, and only the link's own letters pass: it goes into
+# an address and a script, and nothing from outside may change what those do.
+.method private static replayIn(Landroid/content/Intent;)Ljava/lang/String;
+    .registers 5
+    const/4 v0, 0x0
+    if-nez p0, :given
+    return-object v0
+    :given
+    const-string v1, "android.intent.extra.TEXT"
+    invoke-virtual {p0, v1}, Landroid/content/Intent;->getCharSequenceExtra(Ljava/lang/String;)Ljava/lang/CharSequence;
+    move-result-object v1
+    if-eqz v1, :no_text
+    invoke-interface {v1}, Ljava/lang/CharSequence;->toString()Ljava/lang/String;
+    move-result-object v1
+    goto :text
+    :no_text
+    invoke-virtual {p0}, Landroid/content/Intent;->getDataString()Ljava/lang/String;
+    move-result-object v1
+    # The launcher's start has neither.
+    if-nez v1, :text
+    return-object v0
+    :text
+    const-string v2, "#replay="
+    invoke-virtual {v1, v2}, Ljava/lang/String;->indexOf(Ljava/lang/String;)I
+    move-result v2
+    if-ltz v2, :none
+    invoke-virtual {v1, v2}, Ljava/lang/String;->substring(I)Ljava/lang/String;
+    move-result-object v1
+    const-string v2, "\\s"
+    const/4 v3, 0x2
+    invoke-virtual {v1, v2, v3}, Ljava/lang/String;->split(Ljava/lang/String;I)[Ljava/lang/String;
+    move-result-object v1
+    const/4 v3, 0x0
+    aget-object v1, v1, v3
+    const-string v2, "#replay=[A-Za-z0-9_+/=-]+"
+    invoke-virtual {v1, v2}, Ljava/lang/String;->matches(Ljava/lang/String;)Z
+    move-result v2
+    if-eqz v2, :none
+    return-object v1
+    :none
+    const-string v1, "tiltstreak"
+    const-string v2, "the app was given a text or link without a replay"
+    invoke-static {v1, v2}, Landroid/util/Log;->w(Ljava/lang/String;Ljava/lang/String;)I
+    return-object v0
 .end method
 
 # Immersive and edge to edge: the page is laid out under the bars and the cutout (it keeps its

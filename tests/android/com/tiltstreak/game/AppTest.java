@@ -254,6 +254,56 @@ public final class AppTest {
         check(activity.finished, "leave closes the app");
     }
 
+    private static Intent sent(String text) {
+        Intent intent = new Intent("android.intent.action.SEND").setType("text/plain");
+        return text == null ? intent : intent.putExtra("android.intent.extra.TEXT", text);
+    }
+
+    /** A replay given to the app opens at start in the page's address, or later through the page's opener. */
+    static void replays(ZipFile apk) {
+        String page = "https://appassets.androidplatform.net/index.html";
+        // What the app was given, the fragment the page gets (null: none, and one log line).
+        Object[][] cases = {
+            {null, null},
+            {sent("Tiltstreak: 120 https://game.example/play/#replay=AAEC-_9z"), "#replay=AAEC-_9z"},
+            {sent("#replay=AAEC\nbeat that"), "#replay=AAEC"},
+            {sent("Tiltstreak daily 2027-01-03: 88 #replay=QUJD+/=="), "#replay=QUJD+/=="},
+            {new Intent("android.intent.action.VIEW", Uri.parse("https://game.example/#replay=QUJD")), "#replay=QUJD"},
+            {sent("see you at eight"), null},
+            {sent("#replay="), null},
+            {sent("#replay=AA');TiltstreakAndroid.leave();('"), null},
+            {sent("#replay=AA\"onload=x"), null},
+            {sent(null), null},
+        };
+        for (Object[] row : cases) {
+            Intent given = (Intent) row[0];
+            String fragment = (String) row[1];
+            boolean anything = given != null && (given.data != null || !given.extras.isEmpty());
+            String what = given == null ? "the launcher" : given.extras.getOrDefault("android.intent.extra.TEXT", given.getDataString());
+
+            Log.warnings.clear();
+            MainActivity started = new MainActivity();
+            started.assets = new AssetManager(apk);
+            started.intent = given;
+            started.onCreate(new Bundle());
+            WebView web = (WebView) started.contentView;
+            equal(fragment == null ? page : page + fragment, web.url, "started with " + what);
+            equal(anything && fragment == null ? 1 : 0, Log.warnings.size(), "log lines, started with " + what + ": " + Log.warnings);
+
+            Log.warnings.clear();
+            started.onNewIntent(given);
+            check(started.superCalls.contains("onNewIntent"), "onNewIntent reaches the framework");
+            if (fragment == null) {
+                equal(List.of(), web.scripts, "nothing for the running page, given " + what);
+            } else {
+                equal(List.of("typeof tiltstreakWatch === 'function' ? tiltstreakWatch('" + fragment +
+                              "') : location.hash = '" + fragment + "'"),
+                      web.scripts, "the running page opens the replay given " + what);
+            }
+            equal(anything && fragment == null ? 1 : 0, Log.warnings.size(), "log lines, given " + what + " later");
+        }
+    }
+
     private static void runPosted(android.app.Activity activity) {
         List<Runnable> tasks = List.copyOf(activity.posted);
         activity.posted.clear();
@@ -265,6 +315,7 @@ public final class AppTest {
             interceptor(apk);
             lifecycle(apk);
             bridge(apk);
+            replays(apk);
         }
         System.out.println("the app's Java side: " + checks + " checks, " + failures + " failed");
         System.exit(failures == 0 ? 0 : 1);

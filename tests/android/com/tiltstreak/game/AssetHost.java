@@ -15,9 +15,10 @@ import java.util.zip.ZipFile;
 
 /**
  * The app's own interceptor and Activity, off the phone, answering a browser's requests: one
- * line in ("GET address" or "BACK"), one JSON line out. GET answers what AssetClient serves for
- * the address, or that it leaves it to the WebView; BACK answers the script the Activity runs
- * in the page for the phone's Back. Usage: AssetHost APK
+ * line in ("GET address", "BACK" or "SEND text"), one JSON line out. GET answers what AssetClient
+ * serves for the address, or that it leaves it to the WebView; BACK answers the script the
+ * Activity runs in the page for the phone's Back, SEND the one it runs for a text shared to the
+ * running app (null for none). Usage: AssetHost APK
  */
 public final class AssetHost {
     private static String quoted(String text) {
@@ -44,6 +45,13 @@ public final class AssetHost {
                 if (line.equals("BACK")) {
                     activity.onBackPressed();
                     out.println("{\"script\":" + quoted(web.scripts.get(web.scripts.size() - 1)) + "}");
+                } else if (line.startsWith("SEND ")) {
+                    android.content.Intent shared = new android.content.Intent("android.intent.action.SEND")
+                        .setType("text/plain").putExtra("android.intent.extra.TEXT", line.substring(5));
+                    int before = web.scripts.size();
+                    activity.onNewIntent(shared);
+                    String script = web.scripts.size() > before ? web.scripts.get(web.scripts.size() - 1) : null;
+                    out.println("{\"script\":" + quoted(script) + "}");
                 } else if (line.startsWith("GET ")) {
                     Uri address = Uri.parse(line.substring(4));
                     WebResourceRequest request = () -> address;

@@ -21,6 +21,8 @@ public class Activity extends Context {
     public boolean finished;
     public int recreated;
     public boolean noActivityFound;
+    /** What started the Activity; the launcher's start in a test that sets none. */
+    public Intent intent;
 
     protected void onCreate(Bundle savedInstanceState) { superCalls.add("onCreate"); }
     protected void onResume() { superCalls.add("onResume"); }
@@ -28,6 +30,9 @@ public class Activity extends Context {
     protected void onDestroy() { superCalls.add("onDestroy"); }
     public void onWindowFocusChanged(boolean hasFocus) { superCalls.add("onWindowFocusChanged"); }
     public void onBackPressed() { superCalls.add("onBackPressed"); }
+    protected void onNewIntent(Intent intent) { superCalls.add("onNewIntent"); }
+
+    public Intent getIntent() { return intent; }
 
     public Window getWindow() { return window; }
     public void setContentView(View view) { contentView = view; }

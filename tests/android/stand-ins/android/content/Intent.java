@@ -31,6 +31,14 @@ public class Intent {
         return this;
     }
 
+    public CharSequence getCharSequenceExtra(String name) {
+        return extras.get(name);
+    }
+
+    public String getDataString() {
+        return data == null ? null : data.toString();
+    }
+
     public static Intent createChooser(Intent target, CharSequence title) {
         Intent chooser = new Intent("android.intent.action.CHOOSER");
         chooser.chooserTarget = target;
