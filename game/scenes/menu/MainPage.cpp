@@ -27,8 +27,11 @@ engine::SceneObject* CaptionOf(engine::Button& button) {
 // Above Play: today's daily run, the same for every player, with the best score of the day; and
 // the player's best run, to watch. It stays away while there is none.
 void BuildReplayRow(engine::World& world, engine::SceneObject& page) {
+    const std::optional<Replay> best = ReplayLibrary::Best();
+    // Alone, the daily run's button takes the middle; beside a best run, the left half.
+    const float dailyX = best ? -180.0f : 0.0f;
     engine::Button& daily =
-        W::TextButton(world, page, "DailyButton", {.size = {330, 100}, .position = {-180, 420}},
+        W::TextButton(world, page, "DailyButton", {.size = {330, 100}, .position = {dailyX, 420}},
                       "menu_daily", replayColor, [] { DailyRun::Play(); });
     if (engine::SceneObject* caption = CaptionOf(daily)) {
         if (auto* translator = caption->Get<TextTranslator>()) {
@@ -38,7 +41,6 @@ void BuildReplayRow(engine::World& world, engine::SceneObject& page) {
             };
         }
     }
-    const std::optional<Replay> best = ReplayLibrary::Best();
     engine::Ref<TimedNotice> notice;
     engine::Button& watch =
         W::TextButton(world, page, "BestRunButton", {.size = {330, 100}, .position = {180, 420}},
