@@ -9,6 +9,7 @@
 //
 //   DataFiles::MakeFolder, Read, Write, SetAside     the data folder's files (DataFiles.h)
 //   FontFiles::Path, Read                            the two font faces (FontFiles.h)
+//   FontFiles::FallbackPath, ReadFallback            the face for Chinese and Japanese
 //   LinkOpener::Start                                 opening a link outside the game
 //   LogOutput::Line                                   where log lines go besides the log file
 //   PlatformPaths::DefaultDataFolder, ResourceRoots, LogFile

@@ -1,8 +1,8 @@
 // The template port's platform points (engine/platform/detail/Port.h): what a new platform
 // writes to run the engine. This stub keeps the data folder and the settings in memory, has no
-// fonts, opens no links and logs to stderr. It is compiled in every desktop build, so it follows
-// the points as they change; a new port copies engine/*/template/ to engine/*/<port>/ and fills
-// each function in.
+// fonts, opens no links and logs to stderr. Every desktop build links it with the engine's core
+// into a program of its own (port_template_check), so a point it lacks fails the build; a new
+// port copies engine/*/template/ to engine/*/<port>/ and fills each function in.
 
 #include <cstdio>
 #include <map>
@@ -88,6 +88,16 @@ const char* FontFiles::Path(FontFace face) {
 
 FontBytes FontFiles::Read(FontFace) {
     // A port reads the font file at Path(face) here; without one, labels draw no glyphs.
+    return {};
+}
+
+std::string FontFiles::FallbackPath(FontFace, HanForms) {
+    // Where the face for Chinese and Japanese characters lies; none here, so they draw as boxes.
+    return "";
+}
+
+FontBytes FontFiles::ReadFallback(FontFace, HanForms, int& faceIndex) {
+    faceIndex = 0;
     return {};
 }
 
