@@ -13,6 +13,7 @@
 
 namespace fs = std::filesystem;
 using testing_support::RunBinary;
+using testing_support::RunBinaryAfter;
 
 namespace {
 
@@ -25,20 +26,6 @@ size_t Count(const std::string& text, const std::string& fragment) {
     for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
         ++n;
     return n;
-}
-
-// Runs the program after `prefix` (an environment, a time limit); its exit code and all it said.
-std::pair<int, std::string> RunAfter(const std::string& prefix, const std::string& args) {
-    const std::string command = prefix + " '" + TILTSTREAK_BINARY + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {-1, ""};
-    std::string out;
-    char buffer[256];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 }  // namespace
@@ -115,7 +102,7 @@ TEST(StartChecks, WhatWouldHangOrCrashEndsWithItsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         // 124: the time limit ended a hang.
-        const auto [code, out] = RunAfter("timeout 60", "--quit-after 5 " + c.args);
+        const auto [code, out] = RunBinaryAfter("timeout 60", "--quit-after 5 " + c.args, true);
         EXPECT_EQ(code, c.code) << out;
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
         EXPECT_EQ(out.find("summary:"), std::string::npos) << out;
@@ -126,8 +113,8 @@ TEST(StartChecks, TheWindowWithoutADisplaySaysSoAndEnds) {
     testsupport::TempFolder dir;
     // Without a display SDL would fall back to drawing off screen, unseen, for ever.
     const auto [code, out] =
-        RunAfter("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                 "--quit-after 5 --data-dir " + Quoted(dir.Path()));
+        RunBinaryAfter("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                       "--quit-after 5 --data-dir " + Quoted(dir.Path()), true);
     EXPECT_EQ(code, 1) << out;
     EXPECT_NE(out.find("no display"), std::string::npos) << out;
 }

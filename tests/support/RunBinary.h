@@ -8,10 +8,12 @@
 
 namespace testing_support {
 
-/// Runs the built program with `args` (shell words) in a new process; returns its exit code and
-/// standard output, with standard error too when `withStderr`.
-inline std::pair<int, std::string> RunBinary(const std::string& args, bool withStderr = false) {
-    const std::string command = std::string("'") + TILTSTREAK_BINARY + "' " + args +
+/// Runs the built program with `args` (shell words) in a new process, after `prefix` (an
+/// environment, a time limit; may be empty); returns its exit code and standard output, with
+/// standard error too when `withStderr`.
+inline std::pair<int, std::string> RunBinaryAfter(const std::string& prefix, const std::string& args,
+                                                  bool withStderr = false) {
+    const std::string command = prefix + " '" + TILTSTREAK_BINARY + "' " + args +
                                 (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -22,6 +24,12 @@ inline std::pair<int, std::string> RunBinary(const std::string& args, bool withS
         out.append(buffer, n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+/// Runs the built program with `args` (shell words) in a new process; returns its exit code and
+/// standard output, with standard error too when `withStderr`.
+inline std::pair<int, std::string> RunBinary(const std::string& args, bool withStderr = false) {
+    return RunBinaryAfter("", args, withStderr);
 }
 
 }  // namespace testing_support
