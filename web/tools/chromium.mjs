@@ -74,3 +74,15 @@ export async function launchBrowser() {
   return browser;
 }
 
+/// Waits `ms` milliseconds.
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/// Waits until `test(arg)` holds in the page, polling every `polling` ms; past `timeout` ms it
+/// throws, naming `what` did not happen.
+export async function waitUntil(page, test, arg, what, { timeout = 60000, polling = 50 } = {}) {
+  try {
+    await page.waitForFunction(test, { timeout, polling }, arg);
+  } catch {
+    throw new Error(`${what} did not happen within ${timeout / 1000} s`);
+  }
+}

@@ -9,7 +9,7 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, sleep, waitUntil } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -29,16 +29,6 @@ function parseArgs(argv) {
     }
   }
   return options;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitUntil(page, test, arg, what, timeout = 60000) {
-  try {
-    await page.waitForFunction(test, { timeout, polling: 50 }, arg);
-  } catch {
-    throw new Error(`${what} did not happen within ${timeout / 1000} s`);
-  }
 }
 
 async function measure({ dir, framesBefore, width, height }) {
@@ -64,7 +54,7 @@ async function measure({ dir, framesBefore, width, height }) {
     // A few frames into the run first, then 600 more, so the ring holds only frames of play.
     const target = start + framesBefore + 600;
     const started = await page.evaluate(() => performance.now());
-    await waitUntil(page, (t) => window.tiltstreak.frameStats().total >= t, target, '600 frames', 120000);
+    await waitUntil(page, (t) => window.tiltstreak.frameStats().total >= t, target, '600 frames', { timeout: 120000 });
     const result = await page.evaluate((s) => ({
       stats: window.tiltstreak.frameStats(),
       seconds: (performance.now() - s) / 1000,

@@ -21,7 +21,7 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, sleep, waitUntil } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -52,16 +52,6 @@ function parseArgs(argv) {
     }
   }
   return options;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function waitUntil(page, test, arg, what, timeout = 90000) {
-  try {
-    await page.waitForFunction(test, { timeout, polling: 20 }, arg);
-  } catch {
-    throw new Error(`${what} did not happen within ${timeout / 1000} s`);
-  }
 }
 
 /// The bundle's server, counting what it sends on every connection and listing the requests.
@@ -134,7 +124,7 @@ async function openPhonePage(browser, { pixelRatio = 1 } = {}) {
 async function tapStartAndWaitForMenu(page) {
   await page.waitForSelector('#start-button', { visible: true, timeout: 90000 });
   await page.click('#start-button');
-  await waitUntil(page, () => window.tiltstreak?.find('PlayButton'), null, 'the menu');
+  await waitUntil(page, () => window.tiltstreak?.find('PlayButton'), null, 'the menu', { timeout: 90000, polling: 20 });
 }
 
 async function workerReady(page) {
@@ -240,7 +230,7 @@ async function measureStart(dir, name, conditions) {
     const button = (Date.now() - navigated) / 1000;
     const atButton = site.sent().bytes;
     await page.click('#start-button');
-    await waitUntil(page, () => window.tiltstreak?.find('PlayButton'), null, 'the menu', 120000);
+    await waitUntil(page, () => window.tiltstreak?.find('PlayButton'), null, 'the menu', { timeout: 120000, polling: 20 });
     const menu = (Date.now() - navigated) / 1000;
     return `  ${name}: start button ${button.toFixed(2)} s, menu ${menu.toFixed(2)} s ` +
       `(sent by then: ${(atButton / 1e6).toFixed(3)} MB and ${(site.sent().bytes / 1e6).toFixed(3)} MB)`;
@@ -256,7 +246,7 @@ async function startRun(page) {
   await sleep(1500);
   const play = await page.evaluate(() => window.tiltstreak.find('PlayButton'));
   await page.mouse.click(play.x, play.y, { delay: 50 });
-  await waitUntil(page, () => window.tiltstreak.state().runActive, null, 'the run');
+  await waitUntil(page, () => window.tiltstreak.state().runActive, null, 'the run', { timeout: 90000, polling: 20 });
 }
 
 // The times of the next animation frames over `seconds`, as the page sees them.

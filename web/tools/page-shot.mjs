@@ -3,11 +3,10 @@
 // round in circles for a while, so that hazards are on the field.
 //
 //   node web/tools/page-shot.mjs BUNDLE_DIR OUT.png [--seconds S]
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, sleep } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const usage = 'usage: page-shot.mjs BUNDLE_DIR OUT.png [--seconds S]';
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function shoot(dir, out, seconds) {
   const server = await startServer({ dir, port: 0 });

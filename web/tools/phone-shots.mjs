@@ -9,11 +9,10 @@
 import path from 'node:path';
 import { mkdirSync } from 'node:fs';
 
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, sleep } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const usage = 'usage: phone-shots.mjs BUNDLE_DIR OUT_DIR [--shapes WxHxR,...]';
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const usualHold = [23.07, 0];
 
 async function openGame(browser, url, viewport, pose) {

@@ -5,11 +5,10 @@
 // the seconds it takes to cross the field at that speed.
 //
 //   node web/tools/tilt-speed.mjs BUNDLE_DIR [--angles 5,10,20,30]
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, sleep } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const usage = 'usage: tilt-speed.mjs BUNDLE_DIR [--angles A,B,...]';
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // The hold the stored neutral expects (top edge raised by this many degrees).
 const usualBeta = 23.07;
 
