@@ -7,8 +7,10 @@
 #include "engine/anim/Anim.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 
@@ -16,13 +18,17 @@ namespace tiltstreak {
 
 /// How the engine is put together for one front end (window, headless runner, tests).
 struct GameEngineDef {
-    /// What draws when the front end brings no display of its own: nothing, or an image of what
-    /// a player would see (where the build has an image renderer; nothing otherwise).
-    enum class Video { Null, Software };
+    /// What draws: nothing; an image of what a player would see (where the port has an image
+    /// renderer; nothing otherwise); or the port's display, read with the port's device input (the
+    /// window, the page), which Session opens.
+    enum class Video { Null, Software, Display };
     Video video = Video::Null;
-    /// Output size in pixels.
+    /// Output size in pixels of Null and Software.
     int width = 540;
     int height = 960;
+    /// The display and the input that Video::Display opens.
+    engine::DisplayDef display;
+    engine::DeviceInputDef input;
     engine::AudioOutput audio = engine::AudioOutput::Loopback;
     bool recordAudio = false;
     engine::BuiltInAdProviderDef ads;
@@ -34,7 +40,7 @@ class GameEngine {
 public:
     /// Draws as `def.video` says; scripted input (tests, bots, headless).
     explicit GameEngine(const GameEngineDef& def = {});
-    /// A front end with its own display and input (the window): `display` draws instead of
+    /// With the port's display and input, as Session opens them: `display` draws instead of
     /// `def.video` and `input` replaces the scripted input.
     GameEngine(const GameEngineDef& def, std::unique_ptr<engine::RenderBackend> display,
                std::unique_ptr<engine::InputSource> input);

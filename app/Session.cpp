@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/AttractInput.h"
 #include "app/DataFolderSetup.h"
 #include "app/FrameStep.h"
 #include "engine/platform/AppInfo.h"
@@ -48,11 +49,33 @@ bool Session::Prepare(int& exitCode) {
     return true;
 }
 
-bool Session::Start(const GameEngineDef& engineDef, int& exitCode,
-                    std::unique_ptr<engine::RenderBackend> display,
-                    std::unique_ptr<engine::InputSource> input) {
+bool Session::Start(const GameEngineDef& engineDef, int& exitCode) {
+    std::unique_ptr<engine::Display> openedDisplay;
+    std::unique_ptr<engine::InputSource> input;
+    if (engineDef.video == GameEngineDef::Video::Display) {
+        exitCode = 1;
+        std::string error;
+        openedDisplay = engine::Display::Open(engineDef.display, error);
+        if (!openedDisplay) {
+            std::fprintf(stderr, "tiltstreak: cannot open the game window: %s\n", error.c_str());
+            return false;
+        }
+        std::unique_ptr<engine::DeviceInput> openedInput =
+            engine::DeviceInput::Open(engineDef.input);
+        if (!openedInput) {
+            std::fprintf(stderr, "tiltstreak: this build reads no device input\n");
+            return false;
+        }
+        display = openedDisplay.get();
+        device = openedInput.get();
+        if (std::unique_ptr<Bot> bot = MakeBot(def.options.bot)) {
+            input = std::make_unique<AttractInput>(std::move(openedInput), std::move(bot));
+        } else {
+            input = std::move(openedInput);
+        }
+    }
     exitCode = 2;
-    engine = std::make_unique<GameEngine>(engineDef, std::move(display), std::move(input));
+    engine = std::make_unique<GameEngine>(engineDef, std::move(openedDisplay), std::move(input));
     const auto scenesStart = std::chrono::steady_clock::now();
     engine::World& world = engine->World();
     // The device's language is shown until the player picks one.

@@ -42,17 +42,19 @@ public:
     /// Opens the data folder, seeds the random source and reads the input script. False, with the
     /// exit code (2), when the run cannot start; the reason is said on stderr or in the log.
     bool Prepare(int& exitCode);
-    /// Builds the engine as `engineDef` says, with the runner's own display and input when it
-    /// brings them, registers the game's scenes and loads the first one. False, with the exit code
-    /// (2), for an unknown sample.
-    bool Start(const GameEngineDef& engineDef, int& exitCode,
-               std::unique_ptr<engine::RenderBackend> display = nullptr,
-               std::unique_ptr<engine::InputSource> input = nullptr);
+    /// Builds the engine as `engineDef` says (with Video::Display it opens the port's display and
+    /// device input first, a bot at the wheel when `--bot` names one), registers the game's
+    /// scenes and loads the first one. False, with the exit code, when the display cannot be
+    /// opened (1) or for an unknown sample (2).
+    bool Start(const GameEngineDef& engineDef, int& exitCode);
 
     const SessionDef& Def() const { return def; }
     /// The script that Prepare read, for the runner to play through its own target.
     std::optional<InputScript>& Script() { return script; }
     GameEngine& Engine() const { return *engine; }
+    /// The port's display and device input that Start opened; null unless Video::Display.
+    engine::Display* Display() const { return display; }
+    engine::DeviceInput* Device() const { return device; }
     FrameStep& Step() const { return *step; }
     /// Real seconds that registering the scenes and building the first one took in Start.
     double SceneSeconds() const { return sceneSeconds; }
@@ -63,6 +65,8 @@ private:
     SessionDef def;
     std::optional<InputScript> script;
     std::unique_ptr<GameEngine> engine;
+    engine::Display* display = nullptr;
+    engine::DeviceInput* device = nullptr;
     std::unique_ptr<FrameStep> step;
     double sceneSeconds = 0.0;
     uint64_t seed = 0;

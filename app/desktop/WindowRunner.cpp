@@ -10,12 +10,10 @@
 #include "app/GameEngine.h"
 #include "app/Session.h"
 #include "app/desktop/ArtWarmup.h"
-#include "app/desktop/AttractInput.h"
-#include "devtools/Bots.h"
 #include "devtools/InputScript.h"
-#include "engine/input/desktop/SdlInputSource.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/desktop/SdlWindowBackend.h"
+#include "engine/render/Display.h"
 
 namespace tiltstreak {
 
@@ -52,15 +50,13 @@ private:
 // Script steps become real window events, queued as the device would send them.
 class WindowTarget : public InputScript::Target {
 public:
-    WindowTarget(engine::SdlWindowBackend& window, engine::RenderSystem& render)
-        : window(window), render(render) {}
+    WindowTarget(engine::Display& window, engine::DeviceInput& events, engine::RenderSystem& render)
+        : window(window), events(events), render(render) {}
     void Pointer(engine::Vector2 screenPixels, bool down) override {
-        int x = 0, y = 0;
-        window.GameToWindowPoint(screenPixels.x, screenPixels.y, x, y);
-        engine::SdlInputSource::PushPointer(x, y, down);
+        events.PushPointer(window.GameToDisplayPoint(screenPixels), down);
     }
-    void Key(engine::Key key, bool down) override { engine::SdlInputSource::PushKey(key, down); }
-    void App(engine::AppEvent event) override { engine::SdlInputSource::PushAppEvent(event); }
+    void Key(engine::Key key, bool down) override { events.PushKey(key, down); }
+    void App(engine::AppEvent event) override { events.PushAppEvent(event); }
     bool Resize(int widthPoints, int heightPoints) override {
         window.Resize(widthPoints, heightPoints);
         return true;
@@ -68,7 +64,8 @@ public:
     void Shot(const std::string& path) override { render.SaveScreenshot(path); }
 
 private:
-    engine::SdlWindowBackend& window;
+    engine::Display& window;
+    engine::DeviceInput& events;
     engine::RenderSystem& render;
 };
 }  // namespace
@@ -96,29 +93,14 @@ int RunWindow(const Options& options) {
     if (!session.Prepare(exitCode))
         return exitCode;
 
-    std::string error;
-    std::unique_ptr<engine::SdlWindowBackend> opened = engine::SdlWindowBackend::Open({}, error);
-    if (!opened) {
-        std::fprintf(stderr, "tiltstreak: cannot open the game window: %s\n", error.c_str());
-        return 1;
-    }
-    engine::SdlWindowBackend* window = opened.get();
-    engine::SdlInputSourceDef inputDef;
-    if (options.tilt == "mouse")
-        inputDef.tilt = engine::TiltMode::Mouse;
-    auto windowInput = std::make_unique<engine::SdlInputSource>(inputDef);
-    engine::SdlInputSource* events = windowInput.get();
-    std::unique_ptr<engine::InputSource> input;
-    if (std::unique_ptr<Bot> bot = MakeBot(options.bot)) {
-        input = std::make_unique<AttractInput>(std::move(windowInput), std::move(bot));
-    } else {
-        input = std::move(windowInput);
-    }
-
     GameEngineDef def;
+    def.video = GameEngineDef::Video::Display;
+    def.input.mouseTilts = options.tilt == "mouse";
     def.audio = engine::AudioOutput::Device;
-    if (!session.Start(def, exitCode, std::move(opened), std::move(input)))
+    if (!session.Start(def, exitCode))
         return exitCode;
+    engine::Display* window = session.Display();
+    engine::DeviceInput* events = session.Device();
     const double sceneSeconds = session.SceneSeconds();
     const double engineSeconds = SecondsSince(start) - sceneSeconds;
     engine::World& world = session.Engine().World();
@@ -129,7 +111,7 @@ int RunWindow(const Options& options) {
         if (event == engine::AppEvent::FocusLost || event == engine::AppEvent::Minimised)
             step.AppLeft();
     });
-    WindowTarget target(*window, render);
+    WindowTarget target(*window, *events, render);
     if (std::optional<InputScript>& script = session.Script())
         step.Play(std::move(*script), target);
 

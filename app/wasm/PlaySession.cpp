@@ -5,10 +5,10 @@
 #include "app/FrameStep.h"
 #include "app/GameEngine.h"
 #include "app/Session.h"
-#include "engine/input/portable/HostInputSource.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/platform/AppLeave.h"
 #include "engine/platform/portable/HostImports.h"
-#include "engine/render/portable/HostRenderBackend.h"
+#include "engine/render/Display.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
 #include "game/replay/RunTape.h"
@@ -27,14 +27,15 @@ bool PlaySession::Start(int& exitCode) {
         SessionDef{.options = options, .clockSeedUnlessGiven = true, .scenes = scenes});
     if (!session->Prepare(exitCode))
         return false;
-    auto ownDisplay = std::make_unique<engine::HostRenderBackend>(width, height);
-    display = ownDisplay.get();
-    auto ownInput = std::make_unique<engine::HostInputSource>();
-    input = ownInput.get();
     GameEngineDef def;
+    def.video = GameEngineDef::Video::Display;
+    def.display.width = width;
+    def.display.height = height;
     def.audio = engine::AudioOutput::Device;
-    if (!session->Start(def, exitCode, std::move(ownDisplay), std::move(ownInput)))
+    if (!session->Start(def, exitCode))
         return false;
+    display = session->Display();
+    input = session->Device();
     engine = &session->Engine();
     step = &session->Step();
     return true;

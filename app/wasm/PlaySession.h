@@ -8,8 +8,8 @@
 #include "game/scenes/SceneOptions.h"
 
 namespace engine {
-class HostInputSource;
-class HostRenderBackend;
+class DeviceInput;
+class Display;
 }  // namespace engine
 
 namespace tiltstreak {
@@ -36,7 +36,7 @@ public:
     void Resize(int width, int height);
     /// The scenes take these options from the next scene load on.
     void UseSceneOptions(const SceneOptions& options);
-    engine::HostInputSource& Input() const { return *input; }
+    engine::DeviceInput& Input() const { return *input; }
     /// The page lost or regained the screen; a run under way pauses when it is lost.
     void Focus(bool focused);
     /// An active object's position in output pixels (origin top-left): a UI object's centre, a
@@ -54,8 +54,8 @@ private:
     // The session's engine and step, once it has started.
     GameEngine* engine = nullptr;
     FrameStep* step = nullptr;
-    engine::HostRenderBackend* display = nullptr;
-    engine::HostInputSource* input = nullptr;
+    engine::Display* display = nullptr;
+    engine::DeviceInput* input = nullptr;
     std::optional<double> lastFrame;
     bool wasActive = false;
 };

@@ -18,7 +18,7 @@
 #include "app/StressBench.h"
 #include "app/wasm/PlaySession.h"
 #include "engine/input/Key.h"
-#include "engine/input/portable/HostInputSource.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
@@ -121,8 +121,11 @@ TILTSTREAK_EXPORT("start") int32_t tiltstreak_start() {
     module.scenes.defaultLanguage = ShippedLanguages::ForDevice(options->deviceLanguages);
     module.play =
         std::make_unique<PlaySession>(*options, module.scenes, module.width, module.height);
-    if (!module.play->Start(code))
+    if (!module.play->Start(code)) {
+        // The exports that reach the play's input and frame find none, instead of a half-built one.
+        module.play.reset();
         return Started(module, code);
+    }
     return -1;
 }
 
@@ -165,19 +168,19 @@ TILTSTREAK_EXPORT("resize") void tiltstreak_resize(int32_t width, int32_t height
 /// The pointer (a finger or the mouse button) at output pixels (`x`, `y`) from the top-left.
 TILTSTREAK_EXPORT("pointer") void tiltstreak_pointer(float x, float y, int32_t down) {
     if (State().play)
-        State().play->Input().Pointer(x, y, down != 0);
+        State().play->Input().PushPointer({x, y}, down != 0);
 }
 
 /// Key `code` (in engine::Key's order) went down or up.
 TILTSTREAK_EXPORT("key") void tiltstreak_key(int32_t code, int32_t down) {
     if (State().play && code >= 0 && code < static_cast<int32_t>(engine::keyCount))
-        State().play->Input().Key(static_cast<engine::Key>(code), down != 0);
+        State().play->Input().PushKey(static_cast<engine::Key>(code), down != 0);
 }
 
 /// The reaction to gravity in the screen's axes (x right, y to the top edge, z out of the screen).
 TILTSTREAK_EXPORT("gravity") void tiltstreak_gravity(float x, float y, float z) {
     if (State().play)
-        State().play->Input().Gravity({x, y, z});
+        State().play->Input().PushGravity({x, y, z});
 }
 
 /// The page lost (0) or regained (1) the screen.

@@ -60,6 +60,10 @@ bool IsPortableSide(const std::string& file) {
 // Includes SDL for the backends, which reach SDL through it.
 const std::string sdlLoader = "engine/platform/desktop/SdlLibrary.h";
 
+// The wasm module's calls to its host, which the browser's program makes itself (the wake lock,
+// leaving the app).
+const std::string hostImports = "engine/platform/portable/HostImports.h";
+
 // The public headers that hold an engine internal by value, where a pointer to it would cost an
 // allocation per object or an indirection on the frame's hot path. Anything else a public header
 // needs of an internal is declared ahead; a new entry here is a decision, not a shortcut.
@@ -129,6 +133,12 @@ TEST(Layering, PlatformLibrariesStayInTheirBackendsAndEachBuildUsesOnlyItsOwn) {
              return Starts(i.file, "engine/") && i.file.ends_with(".h") && !IsDesktopSide(i.file) &&
                     !IsPortableSide(i.file) && !Has(i.file, "/detail/") &&
                     Has(i.header, "/detail/") && !HoldsInternalByValue(i);
+         }},
+        {"the programs name no backend: the port's display and input open through Session",
+         [](const Include& i) {
+             return Starts(i.file, "app/") && Starts(i.header, "engine/") &&
+                    (Has(i.header, "/desktop/") || Has(i.header, "/portable/")) &&
+                    i.header != hostImports;
          }},
         {"shared code uses neither build's backends",
          [](const Include& i) {

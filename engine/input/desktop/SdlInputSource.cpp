@@ -166,7 +166,9 @@ void SdlInputSource::PushKey(Key key, bool down) {
     Push(e);
 }
 
-void SdlInputSource::PushPointer(int windowX, int windowY, bool down) {
+void SdlInputSource::PushPointer(const Vector2& windowPoint, bool down) {
+    const int windowX = static_cast<int>(std::lround(windowPoint.x));
+    const int windowY = static_cast<int>(std::lround(windowPoint.y));
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = FocusWindowId();
@@ -208,6 +210,13 @@ void SdlInputSource::PushAppEvent(AppEvent event) {
             break;
     }
     Push(e);
+}
+
+void SdlInputSource::PushGravity(const Vector3& up) {
+    accel[0] = up.x;
+    accel[1] = up.y;
+    accel[2] = up.z;
+    haveAccel = true;
 }
 
 Quaternion SdlInputSource::MouseTilt(float dx, float dy, const SdlInputSourceDef& def) {
@@ -284,13 +293,6 @@ SdlInputSource::~SdlInputSource() {
     sensor.reset();
     haptic.reset();
     sdl.QuitSubSystem(subsystems);
-}
-
-void SdlInputSource::Report(AppEvent event) {
-    if (event == AppEvent::Quit)
-        quitRequested = true;
-    if (appListener)
-        appListener(event);
 }
 
 void SdlInputSource::OpenController() {
@@ -494,9 +496,9 @@ void SdlInputSource::Poll(InputSnapshot& snapshot) {
             snapshot.attitude =
                 MouseTilt((mx - w * 0.5f) / (w * 0.5f), (h * 0.5f - my) / (h * 0.5f), def);
         }
-    } else if (gyroOn && sensor) {
+    } else if (gyroOn) {
         float data[3] = {0.0f, 0.0f, 0.0f};
-        if (sdl.SensorGetData(sensor.get(), data, 3) == 0) {
+        if (sensor && sdl.SensorGetData(sensor.get(), data, 3) == 0) {
             // A light low-pass: the raw accelerometer jitters by a few percent.
             constexpr float follow = 0.25f;
             for (int i = 0; i < 3; ++i) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <bitset>
-#include <functional>
 #include <memory>
 
-#include "engine/input/InputSource.h"
+#include "engine/input/DeviceInput.h"
 
 // SDL's opaque handle types, declared here so that this header stays free of SDL.
 struct _SDL_GameController;
@@ -35,37 +34,32 @@ struct SdlInputSourceDef {
 /// Reads SDL events: keyboard, mouse, touch, the first game controller and the accelerometer.
 /// The app must have initialised SDL's video subsystem (the window) before polling. Other modules
 /// that need raw SDL events watch them with SDL_AddEventWatch.
-class SdlInputSource : public InputSource {
+class SdlInputSource : public DeviceInput {
 public:
     explicit SdlInputSource(const SdlInputSourceDef& def = {});
     ~SdlInputSource() override;
     SdlInputSource(const SdlInputSource&) = delete;
     SdlInputSource& operator=(const SdlInputSource&) = delete;
 
-    /// Called on the frame thread, during the poll, for every window or app happening.
-    void OnAppEvent(std::function<void(AppEvent)> listener) { appListener = std::move(listener); }
-    /// True once a quit was requested.
-    bool QuitRequested() const { return quitRequested; }
-
     void Poll(InputSnapshot& snapshot) override;
     void SetGyroEnabled(bool enabled) override;
     /// The game controller's motors, or else the first haptic device (a phone's vibrator).
     void Rumble(float strength, float realSeconds) override;
 
-    // Synthesised events, queued as if the device had sent them (scripted checks of the window).
-    /// Queues `key` going down or up.
-    static void PushKey(Key key, bool down);
-    /// Queues the left mouse button going down or up at window points (origin top-left, y down).
-    static void PushPointer(int windowX, int windowY, bool down);
-    /// Queues the window happening that SDL reports as `event`.
-    static void PushAppEvent(AppEvent event);
+    // Synthesised events, queued in SDL's event queue as if the device had sent them.
+    void PushKey(Key key, bool down) override;
+    /// The left mouse button going down or up at window points.
+    void PushPointer(const Vector2& windowPoint, bool down) override;
+    /// The window happening that SDL reports as `event`.
+    void PushAppEvent(AppEvent event) override;
+    /// Stands for the accelerometer's reading until the sensor reports one of its own.
+    void PushGravity(const Vector3& up) override;
 
     /// The stand-in attitude for a mouse at (`dx`, `dy`) from the window centre, each -1..1 from
     /// edge to edge, y up.
     static Quaternion MouseTilt(float dx, float dy, const SdlInputSourceDef& def);
 
 private:
-    void Report(AppEvent event);
     void OpenController();
     void OpenSensor();
 
@@ -82,8 +76,6 @@ private:
     void OpenHaptic();
 
     SdlInputSourceDef def;
-    std::function<void(AppEvent)> appListener;
-    bool quitRequested = false;
     bool gyroOn = false;
     std::unique_ptr<_SDL_GameController, CloseController> controller;
     std::unique_ptr<_SDL_Sensor, CloseSensor> sensor;

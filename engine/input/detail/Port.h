@@ -1,9 +1,14 @@
 #pragma once
 
-// What a port provides for the input module: nothing at link time. The program makes an
-// InputSource (InputSource.h lists what one reports each frame) and passes it to the engine, as
-// the window does with SDL's events and the wasm module with what its host pushes; ScriptedInput
-// is the one tests, bots and headless runs use.
+// What a port provides for the input module, defined once per port in engine/input/<port>/ (see
+// engine/platform/detail/Port.h for how a port is picked):
+//
+//   DeviceInput::Open    the input of the device the player holds, read with the port's
+//                        Display (DeviceInput.h and InputSource.h list what one reports); null
+//                        where the port has none
+//
+// ScriptedInput, which tests, bots and headless runs steer, is the engine's own and serves every
+// port.
 
-#include "engine/input/InputSource.h"
+#include "engine/input/DeviceInput.h"
 #include "engine/input/ScriptedInput.h"

@@ -6,34 +6,41 @@
 
 namespace engine {
 
-void HostInputSource::Pointer(float x, float y, bool down) {
+void HostInputSource::Poll(InputSnapshot& snapshot) {
+    const std::vector<AppEvent> happened = std::move(appEvents);
+    appEvents.clear();
+    for (const AppEvent event : happened)
+        Report(event);
+    pushed.Poll(snapshot);
+}
+
+void HostInputSource::PushPointer(const Vector2& displayPoint, bool down) {
     // The game's pointer has its origin at the bottom-left, y up.
-    const Vector2 position{x, static_cast<float>(Screen::Height()) - y};
+    const Vector2 position{displayPoint.x, static_cast<float>(Screen::Height()) - displayPoint.y};
     if (down && !pointerDown) {
-        PressPointer(position);
+        pushed.PressPointer(position);
     } else if (down) {
-        MovePointer(position);
+        pushed.MovePointer(position);
     } else if (pointerDown) {
-        MovePointer(position);
-        ReleasePointer();
+        pushed.MovePointer(position);
+        pushed.ReleasePointer();
     }
     pointerDown = down;
 }
 
-void HostInputSource::Key(engine::Key key, bool down) {
+void HostInputSource::PushKey(Key key, bool down) {
     if (down) {
-        Press(key);
+        pushed.Press(key);
     } else {
-        Release(key);
+        pushed.Release(key);
     }
 }
 
-void HostInputSource::Gravity(const Vector3& up) {
-    SetAttitude(Tilt::AttitudeFromGravity(up));
+void HostInputSource::PushGravity(const Vector3& up) {
+    pushed.SetAttitude(Tilt::AttitudeFromGravity(up));
 }
 
 void HostInputSource::Rumble(float strength, float realSeconds) {
-    ScriptedInput::Rumble(strength, realSeconds);
     host_vibrate(strength, realSeconds);
 }
 

@@ -1,26 +1,30 @@
 #pragma once
 
-#include "engine/core/Vector3.h"
+#include <vector>
+
+#include "engine/input/DeviceInput.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
 
 /// The portable build's input: the host pushes what happened (keys, the pointer, the device
 /// orientation) before each frame, and the input system reads it as from any other source.
-class HostInputSource : public ScriptedInput {
+class HostInputSource : public DeviceInput {
 public:
-    /// The pointer at (`x`, `y`) output pixels from the top-left, held or not.
-    void Pointer(float x, float y, bool down);
-    /// A key went down or up.
-    void Key(engine::Key key, bool down);
-    /// The reaction to gravity in screen axes (x right, y to the top edge, z out of the screen;
-    /// any unit), as the page reads it; it reaches the game as the attitude while the game has the
-    /// sensor on.
-    void Gravity(const Vector3& up);
-
+    void Poll(InputSnapshot& snapshot) override;
+    void SetGyroEnabled(bool enabled) override { pushed.SetGyroEnabled(enabled); }
     void Rumble(float strength, float realSeconds) override;
 
+    /// At output pixels from the top-left.
+    void PushPointer(const Vector2& displayPoint, bool down) override;
+    void PushKey(Key key, bool down) override;
+    void PushAppEvent(AppEvent event) override { appEvents.push_back(event); }
+    void PushGravity(const Vector3& up) override;
+
 private:
+    // What the host pushed, read at the next poll as a script would be.
+    ScriptedInput pushed;
+    std::vector<AppEvent> appEvents;
     bool pointerDown = false;
 };
 

@@ -4,8 +4,9 @@
 // in the header named beside it and defined once per port in engine/platform/<port>/ (desktop:
 // POSIX files, SQLite, xdg-open; portable: the wasm host's imports; template: the stub a new port
 // starts from). The build compiles the folder of its port and no other, so the linker picks the
-// definitions: this is the one way the engine picks a backend. The display and the input are the
-// program's own objects, passed to the engine (render/detail/Port.h, input/detail/Port.h).
+// definitions: this is the one way the engine picks a backend, for every module (audio, input and
+// render list theirs in their own detail/Port.h). The programs name no backend: they open the
+// port's display and input through Session, which calls the points.
 //
 //   DataFiles::MakeFolder, Read, Write, SetAside     the data folder's files (DataFiles.h)
 //   FontFiles::Path, Read                            the two font faces (FontFiles.h)

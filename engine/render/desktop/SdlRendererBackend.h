@@ -32,8 +32,9 @@ struct SdlFree {
 /// The drawing shared by the backends built on an SDL renderer (the window and the software
 /// surface): textures, clearing and geometry with straight-alpha blending. Quads that draw a
 /// rectangle with one colour go through the renderer's rectangle copies and fills, which SDL's
-/// software renderer draws with its blitters instead of rasterising triangles.
-class SdlRendererBackend : public RenderBackend {
+/// software renderer draws with its blitters instead of rasterising triangles. RenderBackend is a
+/// virtual base because the window is a Display too, which is a RenderBackend of its own.
+class SdlRendererBackend : public virtual RenderBackend {
 public:
     ~SdlRendererBackend() override;
 

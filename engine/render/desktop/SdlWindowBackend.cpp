@@ -13,7 +13,7 @@
 
 namespace engine {
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SdlWindowDef& def,
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Make(const DisplayDef& def,
                                                          std::string& error) {
     const char* notOpened = nullptr;
     const SdlLibrary* opened = SdlLibrary::Open(notOpened);
@@ -187,9 +187,12 @@ int SdlWindowBackend::RefreshRate() const {
     return 60;
 }
 
-void SdlWindowBackend::GameToWindowPoint(float x, float y, int& windowX, int& windowY) const {
+Vector2 SdlWindowBackend::GameToDisplayPoint(const Vector2& game) const {
     const SdlLibrary& sdl = SdlLibrary::Opened();
-    sdl.RenderLogicalToWindow(Native(), x, static_cast<float>(Height()) - y, &windowX, &windowY);
+    int windowX = 0, windowY = 0;
+    sdl.RenderLogicalToWindow(Native(), game.x, static_cast<float>(Height()) - game.y, &windowX,
+                              &windowY);
+    return {static_cast<float>(windowX), static_cast<float>(windowY)};
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {

@@ -4,29 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Display.h"
 #include "engine/render/desktop/SdlRendererBackend.h"
 
 namespace engine {
 
-/// Settings of the game window.
-struct SdlWindowDef {
-    std::string title = "Tiltstreak";
-    /// Window size in screen points (HiDPI screens give more pixels).
-    int width = 432;
-    int height = 768;
-    bool vsync = true;
-    /// Width / height of the drawn game area; the window's spare room shows as bars. 0 fills the
-    /// whole window.
-    float aspect = 9.0f / 16.0f;
-};
-
 /// An SDL window with its renderer: resizable, portrait by default, HiDPI aware (sizes are the
 /// drawable pixels). The game area keeps its aspect inside any window shape, centred between
 /// bars; mouse and touch events arrive in game-area pixels.
-class SdlWindowBackend : public SdlRendererBackend {
+class SdlWindowBackend : public SdlRendererBackend, public Display {
 public:
     /// Opens the window; null with SDL's reason in `error` when no window can be made.
-    static std::unique_ptr<SdlWindowBackend> Open(const SdlWindowDef& def, std::string& error);
+    static std::unique_ptr<SdlWindowBackend> Make(const DisplayDef& def, std::string& error);
     ~SdlWindowBackend() override;
 
     /// Size of the game area in drawable pixels (changes when the window is resized).
@@ -43,15 +32,16 @@ public:
     /// Switches between the desktop-sized borderless fullscreen and the window. Where nothing
     /// manages the window (an X display without a window manager) the window itself is made
     /// borderless and as big as its display, and back.
-    void SetFullscreen(bool on);
-    bool IsFullscreen() const;
+    void SetFullscreen(bool on) override;
+    bool IsFullscreen() const override;
     /// Sets the window's size in screen points, as a player dragging its border would.
-    void Resize(int widthPoints, int heightPoints);
+    void Resize(int widthPoints, int heightPoints) override;
     /// Refresh rate of the window's display in Hz; 60 when the display does not say.
-    int RefreshRate() const;
+    int RefreshRate() const override;
 
-    /// Game-area pixels (origin bottom-left, y up) -> window points (origin top-left, y down).
-    void GameToWindowPoint(float x, float y, int& windowX, int& windowY) const;
+    /// Game-area pixels (origin bottom-left, y up) -> window points (origin top-left, y down),
+    /// whole points as SDL gives them.
+    Vector2 GameToDisplayPoint(const Vector2& game) const override;
 
 private:
     SdlWindowBackend(float aspect, std::unique_ptr<SDL_Window, SdlFree> window,

@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 
 /// The portable build's display: texture uploads go to the host as they come, and each frame's
 /// triangles as one batch at Present (the browser draws them with WebGL2). The output size is
-/// whatever the host last said.
-class HostRenderBackend : public RenderBackend {
+/// whatever the host last said; its points are those pixels.
+class HostRenderBackend : public Display {
 public:
     HostRenderBackend(int width, int height);
 
     /// The host's output changed to `width` x `height` pixels.
-    void Resize(int width, int height);
+    void Resize(int width, int height) override;
+    Vector2 GameToDisplayPoint(const Vector2& game) const override {
+        return {game.x, static_cast<float>(height) - game.y};
+    }
 
     int Width() const override { return width; }
     int Height() const override { return height; }

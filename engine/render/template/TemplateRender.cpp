@@ -1,11 +1,16 @@
-// The template port's render points (engine/render/detail/Port.h). A port with an image renderer
-// makes it here; the display the player sees is a RenderBackend the port's program passes to the
-// engine. This stub has no image renderer.
+// The template port's render points (engine/render/detail/Port.h): a port opens the screen the
+// player sees here, a class that implements Display, and makes its image renderer where it has
+// one. This stub has neither, so it runs headless only.
 
 #include "engine/platform/Log.h"
 #include "engine/render/detail/Port.h"
 
 namespace engine {
+
+std::unique_ptr<Display> Display::Open(const DisplayDef&, std::string& error) {
+    error = "this port has no display";
+    return nullptr;
+}
 
 std::unique_ptr<RenderBackend> ImageBackend::Make(int, int) {
     Log::Error("Render: this port has no image renderer");

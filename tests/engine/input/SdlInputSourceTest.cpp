@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/Tilt.h"
 #include "engine/input/desktop/SdlInputSource.h"
 #include "engine/render/Screen.h"
 
@@ -104,4 +105,29 @@ TEST(SdlInputSource, MouseAtTheCentreStandsForThePhoneHeldInTheHand) {
     const Quaternion upRight = SdlInputSource::MouseTilt(1, 1, def);
     EXPECT_LT(upRight.x, rest.x) << "above the centre tips the top edge away";
     EXPECT_FLOAT_EQ(upRight.y, def.mouseRange);
+}
+
+// What an input script or a host pushes through DeviceInput steers the window as a sensor would:
+// only while the game has the sensor on.
+TEST(SdlInputSource, PushedGravityIsTheAttitudeOnlyWhileTheSensorIsOn) {
+    SdlInputSource source;
+    DeviceInput& device = source;
+    const Vector3 tippedRight{0.34f, 0.0f, 0.94f};
+    InputSnapshot s;
+    device.PushGravity(tippedRight);
+    source.Poll(s);
+    EXPECT_FLOAT_EQ(s.attitude.w, Quaternion::Identity().w) << "sensor off: the phone lies flat";
+
+    source.SetGyroEnabled(true);
+    device.PushGravity(tippedRight);
+    source.Poll(s);
+    const Quaternion expected = Tilt::AttitudeFromGravity(tippedRight);
+    EXPECT_FLOAT_EQ(s.attitude.x, expected.x);
+    EXPECT_FLOAT_EQ(s.attitude.y, expected.y);
+    EXPECT_FLOAT_EQ(s.attitude.w, expected.w);
+    EXPECT_NE(s.attitude.y, 0.0f);
+
+    source.SetGyroEnabled(false);
+    source.Poll(s);
+    EXPECT_FLOAT_EQ(s.attitude.w, Quaternion::Identity().w);
 }

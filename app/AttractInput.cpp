@@ -1,14 +1,14 @@
-#include "app/desktop/AttractInput.h"
+#include "app/AttractInput.h"
 
 #include "engine/core/World.h"
 
 namespace tiltstreak {
 
-AttractInput::AttractInput(std::unique_ptr<engine::SdlInputSource> window, std::unique_ptr<Bot> bot)
-    : window(std::move(window)), bot(std::move(bot)) {}
+AttractInput::AttractInput(std::unique_ptr<engine::DeviceInput> device, std::unique_ptr<Bot> bot)
+    : device(std::move(device)), bot(std::move(bot)) {}
 
 void AttractInput::Poll(engine::InputSnapshot& snapshot) {
-    window->Poll(snapshot);
+    device->Poll(snapshot);
     if (engine::World* world = engine::World::Current())
         bot->Update(*world, steering);
     engine::InputSnapshot steered = snapshot;
@@ -18,7 +18,7 @@ void AttractInput::Poll(engine::InputSnapshot& snapshot) {
 }
 
 void AttractInput::SetGyroEnabled(bool enabled) {
-    window->SetGyroEnabled(enabled);
+    device->SetGyroEnabled(enabled);
     steering.SetGyroEnabled(enabled);
 }
 
