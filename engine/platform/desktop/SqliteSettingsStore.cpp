@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/SettingsRecovery.h"
 #include "engine/platform/desktop/WriteAheadLog.h"
+#include "engine/platform/detail/UnreadEntries.h"
 
 namespace engine {
 
@@ -58,13 +59,7 @@ struct SqliteSettingsStore::Database {
     // read of the file copies the value. Dropped when another process (the settings tool) commits.
     mutable std::map<std::string, std::optional<SettingValue>> cache;
     mutable sqlite3_int64 seenVersion = -1;
-    // Rows that are never read: one of a kind this version does not know, which must also never be
-    // overwritten, or one too large for any setting.
-    struct Unread {
-        std::string why;
-        bool keep = false;
-    };
-    mutable std::map<std::string, Unread> unread;
+    mutable UnreadEntries unread;
     // The store's own number, written into the file header with every commit (0: none yet).
     uint32_t stamp = 0;
 
@@ -77,7 +72,7 @@ struct SqliteSettingsStore::Database {
         sqlite3_close_v2(handle);
         handle = nullptr;
         cache.clear();
-        unread.clear();
+        unread.Clear();
         seenVersion = -1;
         stamp = 0;
     }
@@ -275,12 +270,8 @@ struct SqliteSettingsStore::Database {
         if (upsert == nullptr)
             return;
         cache[key] = value;
-        if (const auto held = unread.find(key); held != unread.end()) {
-            // Lasts until the game closes; the row stays as it is for a version that knows it.
-            if (held->second.keep)
-                return;
-            unread.erase(held);
-        }
+        if (unread.KeepsFromWrite(key))
+            return;
         BindKey(upsert, key);
         sqlite3_bind_int(upsert, 2, static_cast<int>(value.kind));
         switch (value.kind) {
@@ -305,7 +296,7 @@ struct SqliteSettingsStore::Database {
         if (const auto cached = cache.find(key); cached != cache.end())
             return cached->second;
         std::optional<SettingValue> value;
-        if (!unread.contains(key))
+        if (!unread.Holds(key))
             value = Fetch(key);
         cache.emplace(key, value);
         return value;
@@ -313,13 +304,12 @@ struct SqliteSettingsStore::Database {
 
     void Forget(const std::string& key) {
         cache[key] = std::nullopt;
-        unread.erase(key);
+        unread.Forget(key);
     }
 
     std::optional<std::string> WhyUnread(const std::string& key) const {
         Read(key);
-        const auto held = unread.find(key);
-        return held != unread.end() ? std::optional<std::string>(held->second.why) : std::nullopt;
+        return unread.Why(key);
     }
 
 private:
@@ -333,13 +323,6 @@ private:
         sqlite3_reset(version);
     }
 
-    void Hold(const std::string& key, std::string why, bool keep) const {
-        Log::Error("settings store: '" + key + "' " + why +
-                   (keep ? "; it is kept as it is, and the default is used until the game closes"
-                         : "; using the default"));
-        unread[key] = Unread{std::move(why), keep};
-    }
-
     std::optional<SettingValue> Fetch(const std::string& key) const {
         BindKey(select, key);
         std::optional<SettingValue> found;
@@ -349,15 +332,9 @@ private:
             const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
             if (kind < static_cast<int>(SettingKind::Int) ||
                 kind > static_cast<int>(SettingKind::String)) {
-                Hold(key,
-                     "holds a value of kind " + std::to_string(kind) +
-                         ", which this version does not know",
-                     true);
+                unread.HoldUnknownKind(key, std::to_string(kind));
             } else if (bytes > SettingsStore::maxValueBytes) {
-                Hold(key,
-                     "holds " + std::to_string(bytes) + " bytes, more than any setting (" +
-                         std::to_string(SettingsStore::maxValueBytes) + ")",
-                     false);
+                unread.HoldTooLarge(key, bytes);
             } else {
                 found = TakeValue(static_cast<SettingKind>(kind));
             }

@@ -142,16 +142,10 @@ std::optional<SettingValue> HostSettingsStore::Read(const std::string& key) cons
         HostStorage::Get(prefix + key, maxValueBytes, tooLarge);
     // Each said once: the entry is then remembered as absent.
     if (tooLarge > 0) {
-        Hold(key,
-             "holds " + std::to_string(tooLarge) + " bytes, more than any setting (" +
-                 std::to_string(maxValueBytes) + ")",
-             false);
+        unread.HoldTooLarge(key, tooLarge);
     } else if (stored && stored->size() >= 2 && stored->at(1) == ':' &&
                std::string_view("ifs").find(stored->front()) == std::string_view::npos) {
-        Hold(key,
-             "holds a value of kind '" + stored->substr(0, 1) +
-                 "', which this version does not know",
-             true);
+        unread.HoldUnknownKind(key, "'" + stored->substr(0, 1) + "'");
     } else if (stored) {
         value = Decode(*stored);
         if (!value)
@@ -161,27 +155,15 @@ std::optional<SettingValue> HostSettingsStore::Read(const std::string& key) cons
     return value;
 }
 
-void HostSettingsStore::Hold(const std::string& key, std::string why, bool keep) const {
-    Log::Error("settings store: '" + key + "' " + why +
-               (keep ? "; it is kept as it is, and the default is used until the game closes"
-                     : "; using the default"));
-    unread[key] = Unread{std::move(why), keep};
-}
-
 std::optional<std::string> HostSettingsStore::WhyUnread(const std::string& key) const {
     Read(key);
-    const auto held = unread.find(key);
-    return held != unread.end() ? std::optional<std::string>(held->second.why) : std::nullopt;
+    return unread.Why(key);
 }
 
 void HostSettingsStore::Write(const std::string& key, const SettingValue& value) {
     cache[key] = value;
-    if (const auto held = unread.find(key); held != unread.end()) {
-        // Lasts until the game closes; the entry stays as it is for a version that knows it.
-        if (held->second.keep)
-            return;
-        unread.erase(held);
-    }
+    if (unread.KeepsFromWrite(key))
+        return;
     if (batching) {
         batch.insert_or_assign(key, value);
         return;
@@ -243,7 +225,7 @@ void HostSettingsStore::Refused(const std::string& key) {
 
 void HostSettingsStore::Remove(const std::string& key) {
     cache[key] = std::nullopt;
-    unread.erase(key);
+    unread.Forget(key);
     batch.erase(key);
     if (unsettled.erase(key) != 0) {
         if (unsettled.empty())

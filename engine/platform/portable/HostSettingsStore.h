@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/detail/SettingsStore.h"
+#include "engine/platform/detail/UnreadEntries.h"
 
 namespace engine {
 
@@ -46,7 +47,6 @@ private:
     // Writes the entries of the stored change record one by one; drops the record once all are in.
     void Settle();
     void Refused(const std::string& key);
-    void Hold(const std::string& key, std::string why, bool keep) const;
 
     std::string location = "host storage";
     bool keepsChanges = true;
@@ -57,13 +57,7 @@ private:
     Change unsettled;
     // Entries read or written so far; an absent key is remembered as empty.
     mutable std::map<std::string, std::optional<SettingValue>> cache;
-    // Entries never read: one of a kind this version does not know, which is also never
-    // overwritten, or one too large for any setting.
-    struct Unread {
-        std::string why;
-        bool keep = false;
-    };
-    mutable std::map<std::string, Unread> unread;
+    mutable UnreadEntries unread;
 };
 
 }  // namespace engine
