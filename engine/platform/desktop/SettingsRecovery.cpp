@@ -209,14 +209,11 @@ std::vector<uint32_t> PageSizeGuesses(const std::string& bytes) {
     return guesses;
 }
 
-Scan ScanRebuiltCopy(const std::string& path, RowMap& rows) {
-    const FileText file = FileReader::Read(path, maxRebuiltFile);
-    if (!file.Ok() || file.text.size() < 512)
-        return Scan::Stopped;
-    for (const uint32_t pageSize : PageSizeGuesses(file.text)) {
-        if (file.text.size() < pageSize)
+Scan ScanRebuiltCopy(const std::string& file, RowMap& rows) {
+    for (const uint32_t pageSize : PageSizeGuesses(file)) {
+        if (file.size() < pageSize)
             continue;
-        std::string copy = file.text;
+        std::string copy = file;
         RebuildHeader(copy, pageSize);
         Connection connection;
         if (sqlite3_open_v2(":memory:", &connection.handle, SQLITE_OPEN_READWRITE, nullptr) !=
@@ -240,28 +237,34 @@ Scan ScanRebuiltCopy(const std::string& path, RowMap& rows) {
 }
 
 // The rows of the table's own pages, read without SQLite, for a file whose schema is lost.
-void ReadTablePages(const std::string& path, RowMap& rows) {
-    const FileText file = FileReader::Read(path, maxRebuiltFile);
-    if (!file.Ok() || file.text.size() < 512)
-        return;
-    const bool headerReads = file.text.starts_with("SQLite format 3");
+void ReadTablePages(const std::string& path, const std::string& file, RowMap& rows) {
+    const uint32_t reserved =
+        file.starts_with("SQLite format 3") ? static_cast<unsigned char>(file[20]) : 0;
     std::map<uint32_t, std::string> logged;
     const std::optional<WriteAheadLog::Contents> log = WriteAheadLog::Read(path + "-wal", &logged);
     std::vector<SettingsRecovery::Row> best;
-    for (const uint32_t pageSize : PageSizeGuesses(file.text)) {
-        const uint32_t reserved =
-            headerReads ? static_cast<unsigned char>(file.text[20]) : 0;
-        if (file.text.size() < pageSize || reserved >= pageSize / 2)
+    for (const uint32_t pageSize : PageSizeGuesses(file)) {
+        if (file.size() < pageSize || reserved >= pageSize / 2)
             continue;
         std::map<uint32_t, std::string> newer;
         if (log && log->pageSize == pageSize)
             newer = logged;
-        std::vector<SettingsRecovery::Row> found = TablePages(file.text, pageSize, reserved, newer).Rows();
+        std::vector<SettingsRecovery::Row> found = TablePages(file, pageSize, reserved, newer).Rows();
         if (found.size() > best.size())
             best = std::move(found);
     }
     for (SettingsRecovery::Row& row : best)
         rows.try_emplace(row.key, std::move(row));
+}
+
+// A file SQLite cannot read as it stands: its bytes, read once, with the header rebuilt in memory
+// and then through its table's own pages.
+void ScanBytes(const std::string& path, RowMap& rows) {
+    const FileText file = FileReader::Read(path, maxRebuiltFile);
+    if (!file.Ok() || file.text.size() < 512)
+        return;
+    if (ScanRebuiltCopy(file.text, rows) != Scan::Complete)
+        ReadTablePages(path, file.text, rows);
 }
 
 }  // namespace
@@ -275,9 +278,8 @@ std::vector<SettingsRecovery::Row> SettingsRecovery::ReadableRows(const std::str
     // The write-ahead log holds the latest commits, but reading through it needs its index file,
     // which a read-only folder may lack; an immutable open then reads the main file alone.
     if (ScanFile(path, "mode=ro", rows) != Scan::Complete &&
-        ScanFile(path, "immutable=1", rows) != Scan::Complete &&
-        ScanRebuiltCopy(path, rows) != Scan::Complete) {
-        ReadTablePages(path, rows);
+        ScanFile(path, "immutable=1", rows) != Scan::Complete) {
+        ScanBytes(path, rows);
     }
     std::vector<Row> list;
     list.reserve(rows.size());
