@@ -48,7 +48,6 @@ public:
     /// opened (1) or for an unknown sample (2).
     bool Start(const GameEngineDef& engineDef, int& exitCode);
 
-    const SessionDef& Def() const { return def; }
     /// The script that Prepare read, for the runner to play through its own target.
     std::optional<InputScript>& Script() { return script; }
     GameEngine& Engine() const { return *engine; }
