@@ -66,18 +66,16 @@ int RunProgram(int argc, char** argv) {
     if (options->dataDir)
         engine::DataFolder::SetOverride(*options->dataDir);
     engine::Log::SetDebug(options->debugLog);
-    if (!options->rest.empty() && options->rest[0] == "settings")
-        return RunSettingsTool(
-            std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));
-    if (!options->rest.empty() && options->rest[0] == "lang")
-        return RunLangTool(
-            std::vector<std::string>(options->rest.begin() + 1, options->rest.end()));
-    if (!options->rest.empty() && options->rest[0] == "replay")
-        return RunReplayCheck(
-            std::vector<std::string>(options->rest.begin() + 1, options->rest.end()), *options);
     if (!options->rest.empty()) {
-        std::fprintf(stderr, "tiltstreak: unknown command %s\n%s", options->rest[0].c_str(),
-                     UsageText());
+        const std::string& command = options->rest[0];
+        const std::vector<std::string> words(options->rest.begin() + 1, options->rest.end());
+        if (command == "settings")
+            return RunSettingsTool(words);
+        if (command == "lang")
+            return RunLangTool(words);
+        if (command == "replay")
+            return RunReplayCheck(words, *options);
+        std::fprintf(stderr, "tiltstreak: unknown command %s\n%s", command.c_str(), UsageText());
         return 2;
     }
     if (!options->bench.empty())
