@@ -1,9 +1,7 @@
 // What the programs do with folders from the command line that they cannot use.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
