@@ -54,6 +54,29 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// The game in its window on a test display, steered by an input script. The script, the shots
+// it takes and what the program prints stay in a folder of the run's own.
+class WindowRun {
+public:
+    /// The run's folder, where the script's shots go.
+    const std::string& Dir() const { return folder.String(); }
+    /// The input script, for the test to write its steps into before it plays them.
+    std::ofstream Script() const { return std::ofstream(ScriptPath()); }
+    /// Plays the script on `display` for at most `timeoutSeconds`; the program's exit code.
+    int Play(const testing_support::XvfbServer& display, double timeoutSeconds) const {
+        return display.Run(TILTSTREAK_BINARY,
+                           {"--data-dir", Dir() + "/data", "--script", ScriptPath()},
+                           timeoutSeconds, Dir() + "/out.txt");
+    }
+    /// What the program printed.
+    std::string Output() const { return ReadFile(Dir() + "/out.txt"); }
+
+private:
+    std::string ScriptPath() const { return Dir() + "/steps.txt"; }
+
+    testsupport::TempFolder folder;
+};
+
 // Two points of the field outside every label and panel card: the dimmed backdrop shows there.
 constexpr float fieldX = 0.05f, fieldY = 0.93f;
 
@@ -61,49 +84,46 @@ TEST(WindowEndToEndTest, PlayFromTheMenuThenPauseWithEscapeAndWhenTheWindowLoses
     testing_support::XvfbServer display;
     if (display.Display().empty())
         GTEST_SKIP() << display.Problem();
-    testsupport::TempFolder folder;
-    const std::string dir = folder.String();
-    const std::string script = dir + "/steps.txt";
-    std::ofstream(script) << "wait-for PlayButton 20\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir
-                          << "/menu.png\n"
-                             "click PlayButton\n"
-                             "wait-for Player 20\n"
-                             // Still in the countdown: no hazard or hit flash crosses the pixels
-                             // the checks below compare between screens.
-                             "wait 3\n"
-                             "shot "
-                          << dir
-                          << "/run.png\n"
-                             "key Escape\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir
-                          << "/paused.png\n"
-                             "key Escape\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir
-                          << "/resumed.png\n"
-                             "focus-lost\n"
-                             "wait 1.5\n"
-                             "shot "
-                          << dir
-                          << "/left.png\n"
-                             "resize 800 600\n"
-                             "wait 0.5\n"
-                             "shot "
-                          << dir
-                          << "/wide.png\n"
-                             "wait 0.2\n"
-                             "quit\n";
-    const std::string log = dir + "/out.txt";
-    const int code = display.Run(TILTSTREAK_BINARY,
-                                 {"--data-dir", dir + "/data", "--script", script}, 90.0, log);
-    ASSERT_EQ(code, 0) << ReadFile(log);
-    const std::string output = ReadFile(log);
+    const WindowRun game;
+    const std::string& dir = game.Dir();
+    game.Script() << "wait-for PlayButton 20\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir
+                  << "/menu.png\n"
+                     "click PlayButton\n"
+                     "wait-for Player 20\n"
+                     // Still in the countdown: no hazard or hit flash crosses the pixels
+                     // the checks below compare between screens.
+                     "wait 3\n"
+                     "shot "
+                  << dir
+                  << "/run.png\n"
+                     "key Escape\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir
+                  << "/paused.png\n"
+                     "key Escape\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir
+                  << "/resumed.png\n"
+                     "focus-lost\n"
+                     "wait 1.5\n"
+                     "shot "
+                  << dir
+                  << "/left.png\n"
+                     "resize 800 600\n"
+                     "wait 0.5\n"
+                     "shot "
+                  << dir
+                  << "/wide.png\n"
+                     "wait 0.2\n"
+                     "quit\n";
+    const int code = game.Play(display, 90.0);
+    ASSERT_EQ(code, 0) << game.Output();
+    const std::string output = game.Output();
     EXPECT_NE(output.find("first frame after"), std::string::npos) << output;
 
     const Shot menu(dir + "/menu.png"), run(dir + "/run.png"), paused(dir + "/paused.png"),
@@ -147,30 +167,25 @@ TEST(WindowEndToEndTest, FullScreenAndBackRedrawTheSameMenuAtEachSize) {
     testing_support::XvfbServer display(1280, 1024);
     if (display.Display().empty())
         GTEST_SKIP() << display.Problem();
-    testsupport::TempFolder folder;
-    const std::string dir = folder.String();
-    const std::string script = dir + "/steps.txt";
-    std::ofstream(script) << "wait-for PlayButton 20\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir << "/window.png\n"
-                          << "key F11\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir << "/full.png\n"
-                          << "key F11\n"
-                             "wait 1\n"
-                             "shot "
-                          << dir << "/back.png\n"
-                          << "quit\n";
-    const std::string log = dir + "/out.txt";
-    ASSERT_EQ(display.Run(TILTSTREAK_BINARY, {"--data-dir", dir + "/data", "--script", script},
-                          60.0, log),
-              0)
-        << ReadFile(log);
+    const WindowRun game;
+    const std::string& dir = game.Dir();
+    game.Script() << "wait-for PlayButton 20\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir << "/window.png\n"
+                  << "key F11\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir << "/full.png\n"
+                  << "key F11\n"
+                     "wait 1\n"
+                     "shot "
+                  << dir << "/back.png\n"
+                  << "quit\n";
+    ASSERT_EQ(game.Play(display, 60.0), 0) << game.Output();
     const Shot window(dir + "/window.png"), full(dir + "/full.png"), back(dir + "/back.png");
     for (const Shot* shot : {&window, &full, &back})
-        ASSERT_TRUE(shot->Loaded()) << ReadFile(log);
+        ASSERT_TRUE(shot->Loaded()) << game.Output();
 
     EXPECT_EQ(window.Height(), 768);
     // The whole height of the display, in the phone's shape.
@@ -195,20 +210,17 @@ TEST(WindowEndToEndTest, AResizeFarPastTheDisplayIsHeldToTheDisplaysSize) {
     testing_support::XvfbServer display(1024, 768);
     if (display.Display().empty())
         GTEST_SKIP() << display.Problem();
-    testsupport::TempFolder folder;
-    const std::string dir = folder.String();
-    const std::string script = dir + "/steps.txt";
-    std::ofstream(script) << "wait-for PlayButton 20\n"
-                             "resize 32767 32767\n"
-                             "wait 0.5\n"
-                             "shot "
-                          << dir << "/huge.png\nquit\n";
-    const std::string log = dir + "/out.txt";
-    const int code = display.Run(TILTSTREAK_BINARY,
-                                 {"--data-dir", dir + "/data", "--script", script}, 90.0, log);
-    ASSERT_EQ(code, 0) << ReadFile(log);
+    const WindowRun game;
+    const std::string& dir = game.Dir();
+    game.Script() << "wait-for PlayButton 20\n"
+                     "resize 32767 32767\n"
+                     "wait 0.5\n"
+                     "shot "
+                  << dir << "/huge.png\nquit\n";
+    const int code = game.Play(display, 90.0);
+    ASSERT_EQ(code, 0) << game.Output();
     const Shot huge(dir + "/huge.png");
-    ASSERT_TRUE(huge.Loaded()) << ReadFile(log);
+    ASSERT_TRUE(huge.Loaded()) << game.Output();
     EXPECT_LE(huge.Height(), 768);
     EXPECT_LE(huge.Width(), 1024);
 }
