@@ -15,7 +15,6 @@ namespace engine {
 struct GlyphAtlas::Font {
     const detail::TrueTypeFace* face = nullptr;
     FontFace which = FontFace::Regular;
-    HanForms forms = HanForms::Japanese;
     // Oblique text leans the upright face's outlines by this much per unit of height.
     float slant = 0.0f;
 };
@@ -33,30 +32,30 @@ struct AtlasRegistry {
     std::unique_ptr<detail::TrueTypeFace> fallbacks[2][2];
     std::map<int, std::unique_ptr<GlyphAtlas>> atlases;
 
-    const detail::TrueTypeFace* Fallback(FontFace which, HanForms withForms) {
-        auto& face = fallbacks[withForms == HanForms::SimplifiedChinese ? 1 : 0]
+    const detail::TrueTypeFace* Fallback(FontFace which) {
+        auto& face = fallbacks[forms == HanForms::SimplifiedChinese ? 1 : 0]
                               [which == FontFace::Bold ? 1 : 0];
         if (!face) {
             int index = 0;
             FontBytes file;
-            if (!FontFiles::FallbackPath(which, withForms).empty())
-                file = FontFiles::ReadFallback(which, withForms, index);
+            if (!FontFiles::FallbackPath(which, forms).empty())
+                file = FontFiles::ReadFallback(which, forms, index);
             const bool read = !file.Empty();
             face = std::make_unique<detail::TrueTypeFace>(std::move(file), index);
             if (read && !face->IsLoaded())
-                Log::Error("Font " + FontFiles::FallbackPath(which, withForms) +
+                Log::Error("Font " + FontFiles::FallbackPath(which, forms) +
                            " holds no usable font; its characters draw as boxes");
         }
         return face->IsLoaded() ? face.get() : nullptr;
     }
 
-    // The face that draws `code`: the font's own, else the fallback's, else the font's own
-    // missing-glyph box, so that a character no font has still shows.
+    // The face that draws `code` in the forms in use: the font's own, else the fallback's, else
+    // the font's own missing-glyph box, so that a character no font has still shows.
     const detail::TrueTypeFace& FaceFor(const detail::TrueTypeFace& primary, FontFace which,
-                                        HanForms withForms, char32_t code) {
+                                        char32_t code) {
         if (code < 0x80 || primary.HasGlyph(code))
             return primary;
-        const detail::TrueTypeFace* fallback = Fallback(which, withForms);
+        const detail::TrueTypeFace* fallback = Fallback(which);
         return fallback != nullptr && fallback->HasGlyph(code) ? *fallback : primary;
     }
 
@@ -133,8 +132,7 @@ GlyphAtlas& GlyphAtlas::For(bool bold, bool italic, int pixelSize) {
     }
     if (it == registry.atlases.end()) {
         it = registry.atlases
-                 .emplace(key, std::unique_ptr<GlyphAtlas>(
-                                   new GlyphAtlas(bold, italic, registry.forms, pixelSize)))
+                 .emplace(key, std::unique_ptr<GlyphAtlas>(new GlyphAtlas(bold, italic, pixelSize)))
                  .first;
     }
     return *it->second;
@@ -156,8 +154,7 @@ float GlyphAtlas::MeasureAdvance(bool bold, char32_t code, int pixelSize) {
     AtlasRegistry& registry = Registry();
     pixelSize = DrawnSize(registry, bold, false, std::clamp(pixelSize, 1, 512));
     const FontFace which = bold ? FontFace::Bold : FontFace::Regular;
-    const detail::TrueTypeFace& face =
-        registry.FaceFor(registry.Face(which), which, registry.forms, code);
+    const detail::TrueTypeFace& face = registry.FaceFor(registry.Face(which), which, code);
     return static_cast<float>(face.Advance(code, pixelSize));
 }
 
@@ -172,7 +169,6 @@ void GlyphAtlas::UseHanForms(HanForms forms) {
     // capture a binding in the lambda below.
     for (auto& entry : registry.atlases) {
         auto& atlas = entry.second;
-        atlas->font->forms = forms;
         if (atlas->font->face == nullptr)
             continue;
         std::erase_if(atlas->others,
@@ -180,11 +176,9 @@ void GlyphAtlas::UseHanForms(HanForms forms) {
     }
 }
 
-GlyphAtlas::GlyphAtlas(bool bold, bool italic, HanForms forms, int size)
-    : font(std::make_unique<Font>()) {
+GlyphAtlas::GlyphAtlas(bool bold, bool italic, int size) : font(std::make_unique<Font>()) {
     pixelSize = size;
     font->which = bold ? FontFace::Bold : FontFace::Regular;
-    font->forms = forms;
     const detail::TrueTypeFace& face = Registry().Face(font->which);
     if (!face.IsLoaded()) {
         lineSkip = ascent = pixelSize;
@@ -254,8 +248,7 @@ GlyphInfo GlyphAtlas::Rasterise(char32_t code) {
     detail::GlyphBitmap bitmap;
     if (font->face == nullptr)
         return info;
-    const detail::TrueTypeFace& face =
-        Registry().FaceFor(*font->face, font->which, font->forms, code);
+    const detail::TrueTypeFace& face = Registry().FaceFor(*font->face, font->which, code);
     if (!face.Rasterise(code, pixelSize, font->slant, bitmap))
         return info;
     info.advance = static_cast<float>(bitmap.advance);

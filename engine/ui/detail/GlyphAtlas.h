@@ -41,8 +41,8 @@ public:
     static void MeasureLine(bool bold, int pixelSize, int& ascent, int& lineSkip);
     /// Pen advance of `code` at that face and size (pixels), without making an atlas.
     static float MeasureAdvance(bool bold, char32_t code, int pixelSize);
-    /// The forms the fallback font draws Chinese and Japanese characters in from now on; atlases
-    /// made before keep theirs.
+    /// The forms the fallback font draws Chinese and Japanese characters in from now on, in every
+    /// atlas: the glyphs it drew in the old forms are drawn again when next asked for.
     static void UseHanForms(HanForms forms);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
@@ -80,7 +80,7 @@ public:
 
 private:
     struct Font;
-    GlyphAtlas(bool bold, bool italic, HanForms forms, int pixelSize);
+    GlyphAtlas(bool bold, bool italic, int pixelSize);
     const GlyphInfo& OtherGlyph(char32_t code);
     void MakeAscii(char32_t code);
     GlyphInfo Rasterise(char32_t code);
