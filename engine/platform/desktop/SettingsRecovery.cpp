@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/platform/FileReader.h"
+#include "engine/platform/desktop/StoreFileFormat.h"
 #include "engine/platform/desktop/TablePages.h"
 #include "engine/platform/desktop/WriteAheadLog.h"
 
@@ -156,17 +157,6 @@ void PutBigEndian(std::string& bytes, size_t at, uint32_t value, size_t width = 
         bytes[at + i] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
 }
 
-uint32_t GetBigEndian(const std::string& bytes, size_t at, size_t width = 4) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-bool IsPageSize(uint32_t size) {
-    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
-}
-
 // The 100-byte header of a store as this game makes them, for a file cut into pages of
 // `pageSize`. Only what the pages themselves cannot tell is rebuilt; the freelist is dropped, so
 // its pages read as unused.
@@ -180,7 +170,7 @@ void RebuildHeader(std::string& bytes, uint32_t pageSize) {
     bytes[21] = 64;
     bytes[22] = 32;
     bytes[23] = 32;
-    const uint32_t changeCounter = GetBigEndian(bytes, 24);
+    const uint32_t changeCounter = StoreFileFormat::BigEndian(bytes, 24);
     PutBigEndian(bytes, 28, static_cast<uint32_t>(bytes.size() / pageSize));
     PutBigEndian(bytes, 32, 0);
     PutBigEndian(bytes, 36, 0);
@@ -198,10 +188,10 @@ void RebuildHeader(std::string& bytes, uint32_t pageSize) {
 std::vector<uint32_t> PageSizeGuesses(const std::string& bytes) {
     std::vector<uint32_t> guesses;
     const auto add = [&](uint32_t size) {
-        if (IsPageSize(size) && std::find(guesses.begin(), guesses.end(), size) == guesses.end())
+        if (StoreFileFormat::IsPageSize(size) && std::find(guesses.begin(), guesses.end(), size) == guesses.end())
             guesses.push_back(size);
     };
-    const uint32_t stated = GetBigEndian(bytes, 16, 2);
+    const uint32_t stated = StoreFileFormat::BigEndian(bytes, 16, 2);
     add(stated == 1 ? 65536 : stated);
     add(4096);
     for (uint32_t size = 512; size <= 65536; size *= 2)

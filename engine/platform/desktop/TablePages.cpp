@@ -8,6 +8,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/platform/desktop/StoreFileFormat.h"
+
 namespace engine {
 
 namespace {
@@ -16,13 +18,6 @@ constexpr unsigned char interiorIndexPage = 0x02;
 constexpr unsigned char leafIndexPage = 0x0a;
 // No record of a setting comes near it (values are bounded far below).
 constexpr uint64_t maxPayload = uint64_t{1} << 20;
-
-uint32_t BigEndian(std::string_view bytes, size_t at, size_t width) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 // SQLite's variable-length integer at `at`; false when it runs past the end.
 bool Varint(std::string_view bytes, size_t& at, uint64_t& value) {
@@ -168,7 +163,7 @@ bool TablePages::Payload(std::string_view page, size_t at, std::string& payload)
     payload.assign(page.substr(at, local));
     if (local == size)
         return true;
-    uint32_t next = BigEndian(page, at + local, 4);
+    uint32_t next = StoreFileFormat::BigEndian(page, at + local, 4);
     std::set<uint32_t> seen;
     while (payload.size() < size) {
         const std::string_view overflow = Page(next);
@@ -176,7 +171,7 @@ bool TablePages::Payload(std::string_view page, size_t at, std::string& payload)
             return false;
         const size_t take = std::min<size_t>(usable - 4, size - payload.size());
         payload.append(overflow.substr(4, take));
-        next = BigEndian(overflow, 0, 4);
+        next = StoreFileFormat::BigEndian(overflow, 0, 4);
     }
     return true;
 }
@@ -192,18 +187,18 @@ void TablePages::ReadPage(uint32_t number, std::vector<std::string>& records,
     if (type != interiorIndexPage && type != leafIndexPage)
         return;
     const bool interior = type == interiorIndexPage;
-    const uint32_t cells = BigEndian(page, header + 3, 2);
+    const uint32_t cells = StoreFileFormat::BigEndian(page, header + 3, 2);
     const size_t pointers = header + (interior ? 12 : 8);
     if (pointers + 2 * size_t{cells} > usable)
         return;
     if (interior)
-        children.push_back(BigEndian(page, header + 8, 4));
+        children.push_back(StoreFileFormat::BigEndian(page, header + 8, 4));
     for (uint32_t i = 0; i < cells; ++i) {
-        size_t at = BigEndian(page, pointers + 2 * i, 2);
+        size_t at = StoreFileFormat::BigEndian(page, pointers + 2 * i, 2);
         if (at < pointers || at + 4 > usable)
             continue;
         if (interior) {
-            children.push_back(BigEndian(page, at, 4));
+            children.push_back(StoreFileFormat::BigEndian(page, at, 4));
             at += 4;
         }
         std::string payload;

@@ -1,8 +1,9 @@
 #include "engine/platform/desktop/WriteAheadLog.h"
 
-#include <array>
 #include <fstream>
-#include <vector>
+#include <string_view>
+
+#include "engine/platform/desktop/StoreFileFormat.h"
 
 namespace engine {
 
@@ -15,14 +16,16 @@ constexpr uint32_t magicBigEndian = 0x377f0683;
 // Where the user version sits in a store's first page (its file header).
 constexpr size_t userVersionOffset = 60;
 
-uint32_t BigEndian(const unsigned char* bytes) {
-    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
-           uint32_t{bytes[3]};
+// Every number of the log's headers is four bytes, big-endian.
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+    return StoreFileFormat::BigEndian(bytes, at);
 }
 
-uint32_t LittleEndian(const unsigned char* bytes) {
-    return (uint32_t{bytes[3]} << 24) | (uint32_t{bytes[2]} << 16) | (uint32_t{bytes[1]} << 8) |
-           uint32_t{bytes[0]};
+uint32_t LittleEndian(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 4; i-- > 0;)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
 
 // SQLite's log checksum: two running sums over 32-bit words, in the byte order the magic names.
@@ -31,39 +34,36 @@ struct Checksum {
     uint32_t s0 = 0;
     uint32_t s1 = 0;
 
-    void Add(const unsigned char* bytes, size_t count) {
-        for (size_t i = 0; i + 8 <= count; i += 8) {
-            const uint32_t x0 = bigEndian ? BigEndian(bytes + i) : LittleEndian(bytes + i);
-            const uint32_t x1 = bigEndian ? BigEndian(bytes + i + 4) : LittleEndian(bytes + i + 4);
-            s0 += x0 + s1;
-            s1 += x1 + s0;
+    uint32_t Word(std::string_view bytes, size_t at) const {
+        return bigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at);
+    }
+    void Add(std::string_view bytes) {
+        for (size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+            s0 += Word(bytes, i) + s1;
+            s1 += Word(bytes, i + 4) + s0;
         }
     }
-    bool Matches(const unsigned char* stored) const {
-        return BigEndian(stored) == s0 && BigEndian(stored + 4) == s1;
+    bool Matches(std::string_view bytes, size_t at) const {
+        return BigEndian(bytes, at) == s0 && BigEndian(bytes, at + 4) == s1;
     }
 };
-
-bool IsPageSize(uint32_t size) {
-    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
-}
 
 }  // namespace
 
 std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& path,
                                                           std::map<uint32_t, std::string>* pages) {
     std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, headerSize> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), headerSize))
+    std::string header(headerSize, '\0');
+    if (!in.read(header.data(), headerSize))
         return std::nullopt;
-    const uint32_t magic = BigEndian(header.data());
+    const uint32_t magic = BigEndian(header, 0);
     if (magic != magicLittleEndian && magic != magicBigEndian)
         return std::nullopt;
     Checksum sum;
     sum.bigEndian = magic == magicBigEndian;
-    sum.Add(header.data(), 24);
-    const uint32_t pageSize = BigEndian(header.data() + 8);
-    if (!sum.Matches(header.data() + 24) || !IsPageSize(pageSize))
+    sum.Add(std::string_view(header).substr(0, 24));
+    const uint32_t pageSize = BigEndian(header, 8);
+    if (!sum.Matches(header, 24) || !StoreFileFormat::IsPageSize(pageSize))
         return std::nullopt;
 
     Contents contents;
@@ -71,26 +71,25 @@ std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& pa
     std::optional<uint32_t> pending;
     // The pages of the commit under way, kept only once it is whole.
     std::map<uint32_t, std::string> open;
-    std::vector<unsigned char> frame(frameHeaderSize + pageSize);
-    while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+    std::string frame(frameHeaderSize + pageSize, '\0');
+    while (in.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
         // A frame of an earlier generation of the log, or a torn one, ends what SQLite replays.
-        if (BigEndian(frame.data() + 8) != BigEndian(header.data() + 16) ||
-            BigEndian(frame.data() + 12) != BigEndian(header.data() + 20)) {
+        if (BigEndian(frame, 8) != BigEndian(header, 16) ||
+            BigEndian(frame, 12) != BigEndian(header, 20)) {
             break;
         }
-        sum.Add(frame.data(), 8);
-        sum.Add(frame.data() + frameHeaderSize, pageSize);
-        if (!sum.Matches(frame.data() + 16))
+        const std::string_view content = std::string_view(frame).substr(frameHeaderSize);
+        sum.Add(std::string_view(frame).substr(0, 8));
+        sum.Add(content);
+        if (!sum.Matches(frame, 16))
             break;
-        const uint32_t page = BigEndian(frame.data());
+        const uint32_t page = BigEndian(frame, 0);
         if (page == 1)
-            pending = BigEndian(frame.data() + frameHeaderSize + userVersionOffset);
-        if (pages != nullptr) {
-            open[page].assign(reinterpret_cast<const char*>(frame.data() + frameHeaderSize),
-                              pageSize);
-        }
+            pending = BigEndian(content, userVersionOffset);
+        if (pages != nullptr)
+            open[page].assign(content);
         // Only a commit's last frame says the size of the store after it.
-        if (BigEndian(frame.data() + 4) != 0) {
+        if (BigEndian(frame, 4) != 0) {
             ++contents.commits;
             if (pending)
                 contents.stamp = pending;
@@ -107,10 +106,10 @@ std::optional<WriteAheadLog::Contents> WriteAheadLog::Read(const std::string& pa
 
 uint32_t WriteAheadLog::StampOfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, userVersionOffset + 4> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size())))
+    std::string header(userVersionOffset + 4, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
         return 0;
-    return BigEndian(header.data() + userVersionOffset);
+    return BigEndian(header, userVersionOffset);
 }
 
 }  // namespace engine
