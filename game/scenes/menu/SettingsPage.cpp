@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
@@ -45,14 +46,25 @@ std::string OwnName(std::string_view language) {
     return found != table.end() && !found->second.empty() ? found->second : std::string(language);
 }
 
+// The shipped files do not change while the game runs: every language file is read once, not on
+// each return to the menu.
+const std::vector<Option>& LanguageOptions() {
+    static const std::vector<Option> options = [] {
+        std::vector<Option> all;
+        for (const ShippedLanguage& language : ShippedLanguages::All())
+            all.push_back({OwnName(language.name), std::string(language.name)});
+        return all;
+    }();
+    return options;
+}
+
 void AddLanguageRow(engine::World& world, SceneObject& panel, float y,
                     const std::string& defaultLanguage) {
     OptionRowDef def;
     def.name = "LanguageSetting";
     def.prefName = keys::language;
     def.captionKey = "setting_language";
-    for (const ShippedLanguage& language : ShippedLanguages::All())
-        def.options.push_back({OwnName(language.name), std::string(language.name)});
+    def.options = LanguageOptions();
     def.defaultOptionKey = defaultLanguage;
     def.restartSceneWhenOptionChanged = true;
     def.y = y;
