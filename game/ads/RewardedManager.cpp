@@ -1,5 +1,7 @@
 #include "game/ads/RewardedManager.h"
 
+#include <utility>
+
 #include "engine/ads/AdRequest.h"
 #include "game/ads/RewardButton.h"
 #include "game/replay/RunTape.h"
@@ -23,13 +25,15 @@ void RewardedManager::OnFirstFrame() {
         else if (kind == ReplayEventKind::AdFailedToShow)
             self->FailedToShow();
     };
-    for (const ReplayEventKind kind : {ReplayEventKind::AdRewarded, ReplayEventKind::AdFailedToShow,
-                                       ReplayEventKind::AdFailedToLoad}) {
-        engine::Event& event = kind == ReplayEventKind::AdRewarded       ? rAd->OnUserEarnedReward
-                               : kind == ReplayEventKind::AdFailedToShow ? rAd->OnAdFailedToShow
-                                                                         : rAd->OnAdFailedToLoad;
-        event.AddListener(
-            [outcome, kind] { RunTape::Ad(kind, [outcome, kind] { outcome(kind); }); });
+    const std::pair<ReplayEventKind, engine::Event*> events[] = {
+        {ReplayEventKind::AdRewarded, &rAd->OnUserEarnedReward},
+        {ReplayEventKind::AdFailedToShow, &rAd->OnAdFailedToShow},
+        {ReplayEventKind::AdFailedToLoad, &rAd->OnAdFailedToLoad},
+    };
+    for (const auto& [kind, event] : events) {
+        event->AddListener([outcome, kind = kind] {
+            RunTape::Ad(kind, [outcome, kind] { outcome(kind); });
+        });
     }
     if (RunTape::Instance)
         RunTape::Instance->applyAd = outcome;
