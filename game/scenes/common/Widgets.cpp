@@ -8,6 +8,7 @@
 #include "engine/render/ArtCanvas.h"
 #include "engine/render/SpriteArt.h"
 #include "game/text/TextTranslator.h"
+#include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
 
@@ -84,6 +85,13 @@ engine::Button& Widgets::TextButton(engine::World& world, SceneObject& parent,
     Caption(world, object, "Caption", {.size = {box.size.x - 2.0f * inset, box.size.y}}, captionKey,
             {.fontSize = box.size.y * 0.4f, .bold = true});
     return button;
+}
+
+engine::Ref<TimedNotice> Widgets::CaptionNotice(SceneObject& button) {
+    TextTranslator* caption = button.GetInChildren<TextTranslator>(true);
+    if (caption == nullptr)
+        return {};
+    return caption->Object().Add<TimedNotice>();
 }
 
 engine::Sprite Widgets::RoundedBox(Vector2 size, float radius) {

@@ -20,6 +20,7 @@ class World;
 namespace tiltstreak {
 
 class TextTranslator;
+class TimedNotice;
 
 /// The UI vocabulary both scenes are built from. A widget is an element of a canvas: an object
 /// with a RectTransform, placed by a Box, with what it shows given as the engine's defs
@@ -87,6 +88,9 @@ public:
     static void OnClick(engine::SceneObject& element, F&& call) {
         element.GetInChildren<engine::Button>()->onClick.AddListener(std::forward<F>(call));
     }
+    /// A notice on the translated caption of `button` (a TextButton, or a button below it),
+    /// which says a word in the caption's place for a moment; empty when there is no caption.
+    static engine::Ref<TimedNotice> CaptionNotice(engine::SceneObject& button);
 
     // Shapes.
     /// A rounded box drawn at exactly `size` pixels, so its corners are not stretched.

@@ -7,7 +7,6 @@
 #include "game/core/SettingsKeys.h"
 #include "game/menus/MenuPanel.h"
 #include "game/player/TiltCalibration.h"
-#include "game/text/TimedNotice.h"
 #include "game/scenes/common/Widgets.h"
 #include "game/scenes/menu/MenuPages.h"
 #include "game/scenes/menu/SettingRows.h"
@@ -75,8 +74,7 @@ void ControlsPage::Build(engine::World& world, const MenuPages& pages) {
             if (ref)
                 ref->Calibrate();
         });
-    if (SceneObject* caption = calibrate.Object().FindChild("Caption"))
-        calibration.confirmation = caption->Add<TimedNotice>();
+    calibration.confirmation = W::CaptionNotice(calibrate.Object());
 
     SettingRows::Choice(world, panel,
                         OnOff("ZeroAtCountdownSetting", keys::tiltZeroAtCountdown,

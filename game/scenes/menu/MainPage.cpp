@@ -20,10 +20,6 @@ namespace {
 
 const engine::Color replayColor{0.85f, 0.45f, 0.35f, 1.0f};
 
-engine::SceneObject* CaptionOf(engine::Button& button) {
-    return button.Object().FindChild("Caption");
-}
-
 // Above Play: today's daily run, the same for every player, with the best score of the day; and
 // the player's best run, to watch. It stays away while there is none.
 void BuildReplayRow(engine::World& world, engine::SceneObject& page) {
@@ -33,20 +29,16 @@ void BuildReplayRow(engine::World& world, engine::SceneObject& page) {
     engine::Button& daily =
         W::TextButton(world, page, "DailyButton", {.size = {330, 100}, .position = {dailyX, 420}},
                       "menu_daily", replayColor, [] { DailyRun::Play(); });
-    if (engine::SceneObject* caption = CaptionOf(daily)) {
-        if (auto* translator = caption->Get<TextTranslator>()) {
-            translator->fill = [](const std::string& text) {
-                const std::optional<int> best = ReplayLibrary::BestDailyScore(DailyRun::Today());
-                return best ? text + " · " + std::to_string(*best) : text;
-            };
-        }
+    if (auto* translator = daily.Object().GetInChildren<TextTranslator>()) {
+        translator->fill = [](const std::string& text) {
+            const std::optional<int> best = ReplayLibrary::BestDailyScore(DailyRun::Today());
+            return best ? text + " · " + std::to_string(*best) : text;
+        };
     }
-    engine::Ref<TimedNotice> notice;
     engine::Button& watch =
         W::TextButton(world, page, "BestRunButton", {.size = {330, 100}, .position = {180, 420}},
                       "menu_best_run", replayColor);
-    if (engine::SceneObject* caption = CaptionOf(watch))
-        notice = caption->Add<TimedNotice>();
+    const engine::Ref<TimedNotice> notice = W::CaptionNotice(watch.Object());
     watch.onClick.AddListener([notice] {
         const std::optional<Replay> run = ReplayLibrary::Best();
         std::string why;

@@ -80,9 +80,7 @@ RewardButtons BuildPanel(World& world, const Hud& hud, Game& game) {
     W::OnClick(watch, [] { ReplayViewer::WatchThisRun(); });
     SceneObject& share = P::Button(world, *card, "ShareButton", {200, -425}, {380, 110},
                                    "share_run", replayBlue, palette.cream);
-    engine::Ref<TimedNotice> shared;
-    if (SceneObject* caption = share.FindChild("Press")->FindChild("Caption"))
-        shared = caption->Add<TimedNotice>();
+    const engine::Ref<TimedNotice> shared = W::CaptionNotice(share);
     W::OnClick(share, [shared] {
         if (ReplayViewer::ShareThisRun() && shared)
             shared->ShowTranslation("share_copied");

@@ -12,7 +12,6 @@
 #include "game/scenes/run/Hud.h"
 #include "game/scenes/run/PanelParts.h"
 #include "game/scenes/tables/ThemePalette.h"
-#include "game/text/TimedNotice.h"
 
 namespace tiltstreak {
 
@@ -41,10 +40,7 @@ void Calibrate(engine::World& world, SceneObject& button, const Hud& hud, SceneO
     auto& calibration = world.CreateObject("TiltCalibration").Add<TiltCalibration>();
     calibration.player = player.Get<PlayerScript>();
     calibration.countdown = hud.countdown;
-    if (SceneObject* press = button.FindChild("Press")) {
-        if (SceneObject* caption = press->FindChild("Caption"))
-            calibration.confirmation = caption->Add<TimedNotice>();
-    }
+    calibration.confirmation = Widgets::CaptionNotice(button);
     Widgets::OnClick(button, [ref = Ref<TiltCalibration>(calibration)] {
         if (ref)
             ref->Calibrate();
