@@ -15,6 +15,9 @@ public:
     /// A float in [0, 1].
     static float Value();
     static uint64_t NextBits();
+    /// SplitMix64: advances `state` and returns a well-spread number from it. A small source of
+    /// its own for what must not draw from this one, and the spreading of a seed.
+    static uint64_t SplitMix(uint64_t& state);
 };
 
 }  // namespace engine

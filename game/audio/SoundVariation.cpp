@@ -1,5 +1,7 @@
 #include "game/audio/SoundVariation.h"
 
+#include "engine/platform/Random.h"
+
 namespace tiltstreak {
 
 namespace {
@@ -8,10 +10,7 @@ uint64_t state = 0x5EED'50F7'A1B2'C3D4ull;
 
 uint64_t SoundVariation::Next() {
     // SplitMix64: small, and more than random enough for a pitch.
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return engine::Random::SplitMix(state);
 }
 
 float SoundVariation::Range(float minInclusive, float maxInclusive) {

@@ -31,13 +31,6 @@ std::optional<Replay> lastRecorded;
 std::optional<int> lastPlayedScore;
 engine::InputSnapshot live;
 
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 int16_t SteerUnits(float value) {
     const float units = std::round(value * Replay::steerUnits);
     return static_cast<int16_t>(std::clamp(units, -32767.0f, 32767.0f));
@@ -76,7 +69,8 @@ void RunTape::DailyNext(uint32_t day) {
 }
 
 uint64_t RunTape::DailySeed(uint32_t day) {
-    return Mix(0x7469'6C74'6461'696Cull ^ day);
+    uint64_t state = 0x7469'6C74'6461'696Cull ^ day;
+    return engine::Random::SplitMix(state);
 }
 
 RunTape& RunTape::Build(engine::World& world) {
