@@ -1,5 +1,7 @@
 #include "engine/platform/portable/HostStorage.h"
 
+#include <limits>
+
 #include "engine/platform/portable/HostImports.h"
 
 namespace engine {
