@@ -67,6 +67,9 @@ export class PageTexts {
     this.read = read;
     this.deviceTags = deviceTags;
     this.tables = new Map();
+    // The device's languages and the bundle stay while the page is open: the file that serves
+    // them is looked for once, not at every message.
+    this.device = null;
   }
 
   /// The language the game shows: its stored setting, else the device's.
@@ -77,7 +80,7 @@ export class PageTexts {
     } catch {
       stored = null;
     }
-    if (!stored?.startsWith('s:')) return deviceLanguage(this.files, this.deviceTags);
+    if (!stored?.startsWith('s:')) return this.device ??= deviceLanguage(this.files, this.deviceTags);
     const name = stored.slice(2);
     return name && !/[/\\]|\.\./.test(name) ? name : 'English';
   }
