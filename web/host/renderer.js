@@ -281,7 +281,8 @@ export class Renderer {
     const { width, height } = this.canvas;
     gl.disable(gl.SCISSOR_TEST);
     gl.viewport(0, 0, width, height);
-    // The screen around the field in the field's own backdrop: no black bars on any shape.
+    // The field and the screen around it in one clear to the field's backdrop: no black bars on
+    // any shape. The scissor then keeps the draws inside the field.
     gl.clearColor(clear[0], clear[1], clear[2], 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     const field = this.field;
@@ -290,8 +291,6 @@ export class Renderer {
     gl.viewport(field.x, bottom, field.width, field.height);
     gl.scissor(field.x, bottom, field.width, field.height);
     gl.enable(gl.SCISSOR_TEST);
-    gl.clearColor(clear[0], clear[1], clear[2], 1);
-    gl.clear(gl.COLOR_BUFFER_BIT);
     gl.uniform2f(this.fieldSizeUniform, field.width, field.height);
     if (draws.length < 3 || indices.length === 0) return true;
 
