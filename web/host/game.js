@@ -165,34 +165,34 @@ export class Game {
     this.loop?.wake();
   }
 
-  /// Where the active object `name` is, in page (CSS) pixels, or null: for tests and tools.
-  /// Opens the replay of a link (its text after "#replay=", or the whole link) for the player to
-  /// watch; false when the game refuses it (damaged, or made by another version).
-  watch(link) {
+  // Hands `text` to the module in memory of its own, `extra` bytes more after it, for the
+  // length of `use(buffer, length)`.
+  withText(text, extra, use) {
     const exports = this.instance.exports;
-    const bytes = encoder.encode(link);
-    const buffer = exports.alloc(bytes.length);
+    const bytes = encoder.encode(text);
+    const buffer = exports.alloc(bytes.length + extra);
     try {
       new Uint8Array(this.memory(), buffer, bytes.length).set(bytes);
-      return exports.watch(buffer, bytes.length) === 1;
+      return use(buffer, bytes.length);
     } finally {
       exports.free(buffer);
     }
   }
 
+  /// Opens the replay of a link (its text after "#replay=", or the whole link) for the player to
+  /// watch; false when the game refuses it (damaged, or made by another version).
+  watch(link) {
+    return this.withText(link, 0, (buffer, length) => this.instance.exports.watch(buffer, length) === 1);
+  }
+
+  /// Where the active object `name` is, in page (CSS) pixels, or null: for tests and tools.
   find(name) {
-    const exports = this.instance.exports;
-    const bytes = encoder.encode(name);
-    const buffer = exports.alloc(bytes.length + 8);
-    try {
-      new Uint8Array(this.memory(), buffer, bytes.length).set(bytes);
-      const out = buffer + Math.ceil(bytes.length / 4) * 4;
-      if (exports.find(buffer, bytes.length, out) !== 1) return null;
+    return this.withText(name, 8, (buffer, length) => {
+      const out = buffer + Math.ceil(length / 4) * 4;
+      if (this.instance.exports.find(buffer, length, out) !== 1) return null;
       const [x, y] = new Float32Array(this.memory(), out, 2);
       return this.host.renderer.toPage(x, y);
-    } finally {
-      exports.free(buffer);
-    }
+    });
   }
 
   /// The game manager's state (0 playing, 1 paused, -1 none yet) and whether a run is played.
