@@ -41,6 +41,12 @@ function fail(message) {
   show('failure');
 }
 
+// The game failed while it ran: its stack in the console, the failure screen for the player.
+function stoppedBy(error) {
+  console.error(`the game stopped: ${error.stack ?? error}`);
+  fail(`The game stopped: ${error.message}`);
+}
+
 function registerServiceWorker() {
   // Service workers need a secure context (https, or localhost); elsewhere the game still
   // plays, it only cannot open offline. The app has every file with it.
@@ -197,10 +203,7 @@ async function runGame(bundle, outputs, storage, stopped, texts) {
   };
   game = new Game(bundle.module, bundle.files, host, {
     args: gameArguments(),
-    onFailure: (error) => {
-      console.error(`the game stopped: ${error.stack ?? error}`);
-      fail(`The game stopped: ${error.message}`);
-    },
+    onFailure: stoppedBy,
   });
   new PointerAndKeys(canvas, (x, y) => renderer.toField(x, y), {
     onKey: (name, down) => game.key(name, down),
@@ -312,8 +315,7 @@ async function boot() {
     try {
       await runProgram(bundle);
     } catch (error) {
-      console.error(`the game stopped: ${error.stack ?? error}`);
-      fail(`The game stopped: ${error.message}`);
+      stoppedBy(error);
     }
     return;
   }
@@ -347,8 +349,7 @@ async function boot() {
   try {
     await runGame(bundle, outputs, storage, stopped, texts);
   } catch (error) {
-    console.error(`the game stopped: ${error.stack ?? error}`);
-    fail(`The game stopped: ${error.message}`);
+    stoppedBy(error);
   }
 }
 
