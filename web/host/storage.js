@@ -27,14 +27,14 @@ export class BrowserStorage {
     this.reported = new Set();
     // A game that lost its place to another tab writes nothing more.
     this.closed = false;
+    const probe = `${prefix}probe`;
     try {
-      const probe = `${prefix}probe`;
       backing.setItem(probe, '1');
       backing.removeItem(probe);
       this.backing = backing;
     } catch (error) {
       this.memory = new Map();
-      if (readable(backing)) {
+      if (readable(backing, probe)) {
         // Full: what is stored still reads, and shows the player's coins.
         this.backing = backing;
         this.report(storageProblem.full, `the browser's storage takes no writes (${error?.name ?? error}); ` +
@@ -143,9 +143,9 @@ export class BrowserStorage {
   }
 }
 
-function readable(backing) {
+function readable(backing, key) {
   try {
-    backing.getItem('tiltstreak:probe');
+    backing.getItem(key);
     return true;
   } catch {
     return false;
