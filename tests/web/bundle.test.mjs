@@ -28,10 +28,15 @@ function gameFiles(root, text) {
   return files;
 }
 
-// The code points a font maps, and whether its box glyph has an outline, read by fonttools.
-function fontFacts(file) {
+// The code points a font maps, read by fonttools.
+function fontCodes(file) {
   const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', file], { encoding: 'utf8' });
-  const codes = new Set([...cmap.matchAll(/<map code="(0x[0-9a-f]+)"/g)].map((m) => Number(m[1])));
+  return new Set([...cmap.matchAll(/<map code="(0x[0-9a-f]+)"/g)].map((m) => Number(m[1])));
+}
+
+// The code points a font maps, and whether its box glyph has an outline.
+function fontFacts(file) {
+  const codes = fontCodes(file);
   const glyf = execFileSync('ttx', ['-q', '-t', 'glyf', '-o', '-', file], { encoding: 'utf8', maxBuffer: 1 << 28 });
   const box = glyf.match(/<TTGlyph name="\.notdef"[^]*?<\/TTGlyph>|<TTGlyph name="\.notdef"[^>]*\/>/)[0];
   return { codes, boxOutlined: box.includes('<contour>') };
@@ -147,8 +152,7 @@ test('the Chinese and Japanese faces are cut from their collection to their lang
   const codesOf = (mount) => {
     const font = list.files.find((file) => file.mount === mount);
     assert.ok(font && font.size < 30000, `${mount}: ${font?.size} bytes`);
-    const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', path.join(out, font.path)], { encoding: 'utf8' });
-    return new Set([...cmap.matchAll(/<map code="(0x[0-9a-f]+)"/g)].map((m) => String.fromCodePoint(Number(m[1]))));
+    return new Set([...fontCodes(path.join(out, font.path))].map((code) => String.fromCodePoint(code)));
   };
   const japanese = codesOf('fonts/NotoSansCJKJP-Regular.otf');
   const chinese = codesOf('fonts/NotoSansCJKSC-Regular.otf');
