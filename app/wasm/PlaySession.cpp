@@ -5,13 +5,11 @@
 #include "app/FrameStep.h"
 #include "app/GameEngine.h"
 #include "app/Session.h"
-#include "engine/input/DeviceInput.h"
 #include "engine/platform/AppLeave.h"
 #include "engine/platform/portable/HostImports.h"
 #include "engine/render/Display.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/Game.h"
-#include "game/replay/RunTape.h"
 #include "game/scenes/GameScenes.h"
 
 namespace tiltstreak {
