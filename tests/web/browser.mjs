@@ -1,6 +1,6 @@
 // The browser for the browser tests (web/tools/chromium.mjs), and pages that record what they
 // say on their console.
-export { chromiumArgs, findChromium, launchBrowser } from '../../web/tools/chromium.mjs';
+export { chromiumArgs, findChromium, launchBrowser, sleep } from '../../web/tools/chromium.mjs';
 
 /// Opens a page that records its console lines and uncaught errors in `page.lines` and
 /// `page.errors` (console errors, page errors and failed requests), and the kind of each line

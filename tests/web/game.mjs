@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
 
 import { buildBundle } from '../../web/tools/bundle.mjs';
-import { launchBrowser, openPage } from './browser.mjs';
+import { launchBrowser, openPage, sleep } from './browser.mjs';
 import { serve, tempDir } from './fixtures.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -42,7 +42,7 @@ export function gameSite() {
   return site;
 }
 
-export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+export { sleep };
 
 /// A phone pose: deviceorientation's beta (top edge raised) and gamma (right edge lowered).
 export async function tilt(page, beta, gamma) {
