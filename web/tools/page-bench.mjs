@@ -93,6 +93,19 @@ async function countingServer(dir) {
   };
 }
 
+// Runs `measure(site, browser)` on the bundle's counting server and a browser of its own (an
+// empty profile), and closes both after it.
+async function withSite(dir, measure) {
+  const site = await countingServer(dir);
+  const browser = await launchBrowser();
+  try {
+    return await measure(site, browser);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
 // Waits until the server has sent nothing for `quietMs` (the worker may still be filling its
 // cache after the page is up).
 async function settle(site, quietMs = 1500, limitMs = 120000) {
@@ -152,9 +165,7 @@ function describeRequests(requests) {
 }
 
 async function measureTransfer(dir) {
-  const site = await countingServer(dir);
-  const browser = await launchBrowser();
-  try {
+  return withSite(dir, async (site, browser) => {
     const lines = [];
     const report = (what, sent, extra = '') => {
       lines.push(`  ${what}: ${(sent.bytes / 1e6).toFixed(3)} MB in ${sent.requests.length} responses${extra}`);
@@ -193,10 +204,7 @@ async function measureTransfer(dir) {
     await page.setOfflineMode(false);
     if (page.failures.length > 0) lines.push(`  page errors: ${page.failures.join('; ')}`);
     return lines.join('\n');
-  } finally {
-    await browser.close();
-    site.close();
-  }
+  });
 }
 
 // Gives every service worker that starts the same network conditions as the page.
@@ -214,9 +222,7 @@ function throttleWorkers(browser, conditions) {
 }
 
 async function measureStart(dir, name, conditions) {
-  const site = await countingServer(dir);
-  const browser = await launchBrowser();
-  try {
+  return withSite(dir, async (site, browser) => {
     if (conditions) throttleWorkers(browser, conditions);
     const { page, cdp } = await openPhonePage(browser);
     if (conditions) {
@@ -234,10 +240,7 @@ async function measureStart(dir, name, conditions) {
     const menu = (Date.now() - navigated) / 1000;
     return `  ${name}: start button ${button.toFixed(2)} s, menu ${menu.toFixed(2)} s ` +
       `(sent by then: ${(atButton / 1e6).toFixed(3)} MB and ${(site.sent().bytes / 1e6).toFixed(3)} MB)`;
-  } finally {
-    await browser.close();
-    site.close();
-  }
+  });
 }
 
 async function startRun(page) {
@@ -263,9 +266,7 @@ async function frameTimes(page, seconds) {
 }
 
 async function measureBusy(dir, seconds, pixelRatio, slowdown) {
-  const site = await countingServer(dir);
-  const browser = await launchBrowser();
-  try {
+  return withSite(dir, async (site, browser) => {
     const { page, cdp } = await openPhonePage(browser, { pixelRatio });
     await page.goto(`${site.url}?seed=7`);
     await startRun(page);
@@ -289,16 +290,11 @@ async function measureBusy(dir, seconds, pixelRatio, slowdown) {
       `${after.canvas.join(' x ')}; the game's frame (wasm + submit, last ${after.frames.count}): ` +
       `mean ${after.frames.mean.toFixed(2)} ms, p99 ${after.frames.p99.toFixed(2)} ms; ` +
       `game frames ${after.frames.total - before}; run still on: ${after.state.runActive}`;
-  } finally {
-    await browser.close();
-    site.close();
-  }
+  });
 }
 
 async function measureMenu(dir, seconds, pixelRatio) {
-  const site = await countingServer(dir);
-  const browser = await launchBrowser();
-  try {
+  return withSite(dir, async (site, browser) => {
     const { page, cdp } = await openPhonePage(browser, { pixelRatio });
     await page.goto(site.url);
     await tapStartAndWaitForMenu(page);
@@ -322,10 +318,7 @@ async function measureMenu(dir, seconds, pixelRatio) {
       `game frames ${((last.frames - first.frames) / span).toFixed(1)}/s over ${span.toFixed(1)} s, ` +
       `each (wasm + submit, last ${last.stats.count}) mean ${last.stats.mean.toFixed(3)} ms, of it the ` +
       `submit ${last.stats.submit.mean.toFixed(3)} ms`;
-  } finally {
-    await browser.close();
-    site.close();
-  }
+  });
 }
 
 try {
