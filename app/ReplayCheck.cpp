@@ -11,9 +11,7 @@ namespace tiltstreak {
 
 int CheckReplay(std::string_view bytesOrLink, const Options& base) {
     std::string error;
-    const bool file = bytesOrLink.starts_with("TSR");
-    std::optional<Replay> replay =
-        file ? ReplayCodec::Decode(bytesOrLink, error) : ReplayCodec::FromText(bytesOrLink, error);
+    std::optional<Replay> replay = ReplayCodec::FromBytesOrText(bytesOrLink, error);
     if (replay && replay->version != engine::AppInfo::Version()) {
         error = "this replay was recorded by version " + replay->version + " and this is version " +
                 std::string(engine::AppInfo::Version()) + ", which would play another run";

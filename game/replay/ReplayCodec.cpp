@@ -305,11 +305,8 @@ uint32_t ReplayCodec::Checksum(std::string_view bytes) {
 std::optional<Replay> ReplayCodec::Load(const std::string& fileOrLink, std::string& error) {
     if (fileOrLink.find(linkMark) == std::string::npos) {
         const engine::FileText file = engine::FileReader::Read(fileOrLink, maxBytes * 2);
-        if (file.Ok()) {
-            return std::string_view(file.text).starts_with(std::string_view(magic, sizeof magic))
-                       ? Decode(file.text, error)
-                       : FromText(file.text, error);
-        }
+        if (file.Ok())
+            return FromBytesOrText(file.text, error);
         if (file.status != engine::FileText::Status::Missing &&
             file.status != engine::FileText::Status::Failed) {
             error = fileOrLink + " " + file.problem;
@@ -317,6 +314,13 @@ std::optional<Replay> ReplayCodec::Load(const std::string& fileOrLink, std::stri
         }
     }
     return FromText(fileOrLink, error);
+}
+
+std::optional<Replay> ReplayCodec::FromBytesOrText(std::string_view bytesOrText,
+                                                   std::string& error) {
+    return bytesOrText.starts_with(std::string_view(magic, sizeof magic))
+               ? Decode(bytesOrText, error)
+               : FromText(bytesOrText, error);
 }
 
 std::string ReplayCodec::ToText(const Replay& replay) {

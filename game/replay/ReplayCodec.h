@@ -28,10 +28,12 @@ public:
     /// The replay in the file named `fileOrLink` (its bytes or a link in it), or in the link it
     /// is; nothing, with one line in `error`, otherwise.
     static std::optional<Replay> Load(const std::string& fileOrLink, std::string& error);
+    /// The replay in what a file holds: its bytes, or a link's text as `FromText` reads it.
+    static std::optional<Replay> FromBytesOrText(std::string_view bytesOrText, std::string& error);
 
     static std::string ToText(const Replay& replay);
     /// Reads a link's text, a whole link (anything up to and including `linkMark` is skipped) or
-    /// the bytes of a file.
+    /// the text of a file that holds one.
     static std::optional<Replay> FromText(std::string_view text, std::string& error);
 
     /// The CRC-32 that closes a replay's bytes.
