@@ -34,11 +34,12 @@ public final class AssetHost {
 
     public static void main(String[] args) throws Exception {
         try (ZipFile apk = new ZipFile(args[0])) {
-            AssetClient client = new AssetClient(new AssetManager(apk));
             MainActivity activity = new MainActivity();
             activity.assets = new AssetManager(apk);
             activity.onCreate(new Bundle());
             WebView web = (WebView) activity.contentView;
+            // The interceptor the Activity gave its WebView answers, as on the phone.
+            AssetClient client = (AssetClient) web.client;
             BufferedReader in = new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8));
             PrintStream out = new PrintStream(System.out, false, StandardCharsets.UTF_8);
             for (String line; (line = in.readLine()) != null; ) {
