@@ -6,7 +6,6 @@ import android.content.Context;
 public class View {
     private final Context context;
     public int systemUiVisibility;
-    public int systemUiRequests;
     public int backgroundColor;
 
     public View(Context context) { this.context = context; }
@@ -15,8 +14,5 @@ public class View {
 
     public void setBackgroundColor(int color) { backgroundColor = color; }
 
-    public void setSystemUiVisibility(int visibility) {
-        systemUiVisibility = visibility;
-        systemUiRequests++;
-    }
+    public void setSystemUiVisibility(int visibility) { systemUiVisibility = visibility; }
 }
