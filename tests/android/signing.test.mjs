@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
@@ -24,7 +25,7 @@ function buildApk(out, env) {
 test('a release key from the environment signs the APK, and its secrets stay out of the output', () => {
   const dir = tempDir('release-key');
   const keystore = path.join(dir, 'secret-place', 'release.p12');
-  execFileSync('mkdir', ['-p', path.dirname(keystore)]);
+  mkdirSync(path.dirname(keystore), { recursive: true });
   const password = randomBytes(12).toString('hex');
   execFileSync('keytool', ['-genkeypair', '-keystore', keystore, '-storetype', 'PKCS12', '-storepass:env', 'PASS',
     '-alias', 'release', '-keyalg', 'RSA', '-keysize', '2048', '-validity', '2', '-dname', 'CN=Release Test'],
