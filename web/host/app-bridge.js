@@ -14,13 +14,13 @@ const bridge = globalThis.TiltstreakAndroid ?? null;
 export const minimumWebView = 96;
 
 /// The WebView's Chromium major version from its user agent, or null.
-export function webViewVersion(userAgent = globalThis.navigator?.userAgent ?? '') {
+function webViewVersion(userAgent) {
   const match = /\bChrome\/(\d+)\./.exec(userAgent);
   return match ? Number(match[1]) : null;
 }
 
 /// What this WebView lacks for the game, as a sentence for the player, or null.
-export function webViewProblem({ userAgent, hasWebAssembly, hasWebGl2 } = {}) {
+export function webViewProblem({ userAgent, hasWebAssembly, hasWebGl2 }) {
   const version = webViewVersion(userAgent);
   if (version !== null && version < minimumWebView) {
     return `This phone's Android System WebView is version ${version}; the game needs ${minimumWebView} or later.`;
