@@ -150,7 +150,6 @@ export function readApi(text) {
   const classes = new Map();
   let pkg = null;
   let current = null;
-  const unresolved = [];
   for (const line of text.split('\n')) {
     const packageMatch = /^package ([\w.]+) \{$/.exec(line);
     if (packageMatch) {
@@ -173,7 +172,6 @@ export function readApi(text) {
         variables: typeVariables(generics), supertypes, ctors: [], methods: [], fields: [],
       };
       classes.set(current.name, current);
-      unresolved.push(current);
       continue;
     }
     if (!current || !/^ {4}\S/.test(line)) continue;
@@ -218,7 +216,7 @@ export function readApi(text) {
     else if (!primitives.has(base) && !classes.has(base) && classes.has(javaLang + base)) base = javaLang + base;
     return base + '[]'.repeat(dims);
   };
-  for (const owner of unresolved) {
+  for (const owner of classes.values()) {
     owner.supertypes = owner.supertypes.map((t) => resolve(t, owner));
     for (const m of [...owner.ctors, ...owner.methods]) {
       m.params = m.params.map((p) => resolve(p, owner, m.variables));
