@@ -15,7 +15,7 @@ import { after, before, test } from 'node:test';
 
 import { launchBrowser } from '../web/browser.mjs';
 import { tempDir } from '../web/fixtures.mjs';
-import { find, press, sleep, startGame, state, waitFor, waitForState } from '../web/game.mjs';
+import { find, press, sleep, startGame, waitFor, waitForState } from '../web/game.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -55,11 +55,13 @@ after(async () => {
   host?.close();
 });
 
-// A page whose every request goes to the app's interceptor, with the app's bridge in place.
+// A page whose every request goes to the app's interceptor, with the app's bridge in place;
+// startApp() opens the game in one, held as usual, up to its menu.
 async function appContext() {
   const context = await browser.createBrowserContext();
-  return {
+  const app = {
     context,
+    startApp: () => startGame(app, `${origin}/index.html`, { pose: [23.07, 0] }),
     async newPage() {
       const page = await context.newPage();
       await page.evaluateOnNewDocument(() => {
@@ -86,14 +88,15 @@ async function appContext() {
       return page;
     },
   };
+  return app;
 }
 
 const bridgeCalls = (page) => page.evaluate(() => window.bridgeCalls);
 const pressBack = async (page) => page.evaluate((await host.ask('BACK')).script);
 
 test('the app serves the game on its https origin: menu, a run, Back, links and the bridge', async () => {
-  const { context, newPage } = await appContext();
-  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  const { context, startApp } = await appContext();
+  const page = await startApp();
   assert.ok(await page.evaluate(() => window.isSecureContext), 'the origin is a secure one');
   assert.deepEqual(page.errors, [], 'no console error: no service worker is registered');
   assert.equal((await page.evaluate(() => navigator.serviceWorker.getRegistrations())).length, 0);
@@ -114,8 +117,8 @@ test('the app serves the game on its https origin: menu, a run, Back, links and 
 });
 
 test('in the app the privacy page shows over the game and Back closes it; the store link goes to the app', async () => {
-  const { context, newPage } = await appContext();
-  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  const { context, startApp } = await appContext();
+  const page = await startApp();
   await press(page, 'SettingsButton');
   await press(page, 'PrivacyButton');
   await page.waitForSelector('iframe.app-page');
@@ -142,8 +145,8 @@ test('the interceptor answers 404 for a missing file and leaves other hosts alon
 });
 
 test('Back on a menu page goes back, and on the main menu closes the app', async () => {
-  const { context, newPage } = await appContext();
-  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  const { context, startApp } = await appContext();
+  const page = await startApp();
   await press(page, 'SettingsButton');
   await waitFor(page, 'PrivacyButton');
   await pressBack(page);
@@ -181,8 +184,8 @@ test('an old WebView gets the screen asking to update it instead of the game', a
 
 test('a replay shared to the running app opens in the game; a text without one is left', async () => {
   const link = readFileSync(path.join(root, 'tests/fixtures/replays/window-by-hand.txt'), 'utf8').trim();
-  const { context, newPage } = await appContext();
-  const page = await startGame({ newPage }, `${origin}/index.html`, { pose: [23.07, 0] });
+  const { context, startApp } = await appContext();
+  const page = await startApp();
   assert.equal((await host.ask('SEND nothing to see')).script, null, 'a text without a replay is left');
   const { script } = await host.ask(`SEND Tiltstreak: 120 https://game.example/#replay=${link}`);
   await page.evaluate(script);
