@@ -121,10 +121,17 @@ public final class AppTest {
         check(!client.shouldOverrideUrlLoading(null, home), "a navigation on the origin goes ahead");
     }
 
-    static void lifecycle(ZipFile apk) {
+    /** The app's Activity over the APK's assets, created as `intent` starts it (null: the launcher). */
+    static MainActivity created(ZipFile apk, Intent intent) {
         MainActivity activity = new MainActivity();
         activity.assets = new AssetManager(apk);
+        activity.intent = intent;
         activity.onCreate(new Bundle());
+        return activity;
+    }
+
+    static void lifecycle(ZipFile apk) {
+        MainActivity activity = created(apk, null);
         equal("[onCreate]", activity.superCalls.toString(), "onCreate reaches the framework");
         check(activity.contentView instanceof WebView, "the content is one WebView");
         WebView web = (WebView) activity.contentView;
@@ -169,11 +176,9 @@ public final class AppTest {
     }
 
     static void bridge(ZipFile apk) throws Exception {
-        MainActivity activity = new MainActivity();
-        activity.assets = new AssetManager(apk);
+        MainActivity activity = created(apk, null);
         Vibrator vibrator = new Vibrator();
         activity.vibrator = vibrator;
-        activity.onCreate(new Bundle());
         Object bridge = ((WebView) activity.contentView).interfaces.get("TiltstreakAndroid");
 
         // enjarify drops annotations, so scripts/check-apk reads the JavascriptInterface marks
@@ -282,10 +287,7 @@ public final class AppTest {
             String what = given == null ? "the launcher" : given.extras.getOrDefault("android.intent.extra.TEXT", given.getDataString());
 
             Log.warnings.clear();
-            MainActivity started = new MainActivity();
-            started.assets = new AssetManager(apk);
-            started.intent = given;
-            started.onCreate(new Bundle());
+            MainActivity started = created(apk, given);
             WebView web = (WebView) started.contentView;
             equal(fragment == null ? page : page + fragment, web.url, "started with " + what);
             equal(anything && fragment == null ? 1 : 0, Log.warnings.size(), "log lines, started with " + what + ": " + Log.warnings);

@@ -1,8 +1,6 @@
 package com.tiltstreak.game;
 
-import android.content.res.AssetManager;
 import android.net.Uri;
-import android.os.Bundle;
 import android.webkit.WebResourceRequest;
 import android.webkit.WebResourceResponse;
 import android.webkit.WebView;
@@ -34,9 +32,7 @@ public final class AssetHost {
 
     public static void main(String[] args) throws Exception {
         try (ZipFile apk = new ZipFile(args[0])) {
-            MainActivity activity = new MainActivity();
-            activity.assets = new AssetManager(apk);
-            activity.onCreate(new Bundle());
+            MainActivity activity = AppTest.created(apk, null);
             WebView web = (WebView) activity.contentView;
             // The interceptor the Activity gave its WebView answers, as on the phone.
             AssetClient client = (AssetClient) web.client;
