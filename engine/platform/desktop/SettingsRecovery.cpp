@@ -232,13 +232,12 @@ void ReadTablePages(const std::string& path, const std::string& file, RowMap& ro
         file.starts_with("SQLite format 3") ? static_cast<unsigned char>(file[20]) : 0;
     std::map<uint32_t, std::string> logged;
     const std::optional<WriteAheadLog::Contents> log = WriteAheadLog::Read(path + "-wal", &logged);
+    const std::map<uint32_t, std::string> none;
     std::vector<SettingsRecovery::Row> best;
     for (const uint32_t pageSize : PageSizeGuesses(file)) {
         if (file.size() < pageSize || reserved >= pageSize / 2)
             continue;
-        std::map<uint32_t, std::string> newer;
-        if (log && log->pageSize == pageSize)
-            newer = logged;
+        const auto& newer = log && log->pageSize == pageSize ? logged : none;
         std::vector<SettingsRecovery::Row> found = TablePages(file, pageSize, reserved, newer).Rows();
         if (found.size() > best.size())
             best = std::move(found);

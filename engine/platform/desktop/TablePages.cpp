@@ -134,8 +134,8 @@ bool TakeRow(std::string_view record, SettingsRecovery::Row& row) {
 }  // namespace
 
 TablePages::TablePages(const std::string& file, uint32_t pageSize, uint32_t reservedBytes,
-                       std::map<uint32_t, std::string> newer)
-    : file(file), pageSize(pageSize), usable(pageSize - reservedBytes), newer(std::move(newer)) {}
+                       const std::map<uint32_t, std::string>& newer)
+    : file(file), pageSize(pageSize), usable(pageSize - reservedBytes), newer(newer) {}
 
 std::string_view TablePages::Page(uint32_t number) const {
     if (const auto image = newer.find(number); image != newer.end())

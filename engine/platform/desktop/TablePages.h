@@ -16,9 +16,9 @@ namespace engine {
 class TablePages {
 public:
     /// `file`: the store file's bytes; `newer`: page images by page number that replace the
-    /// file's.
+    /// file's. Both must outlive the reader.
     TablePages(const std::string& file, uint32_t pageSize, uint32_t reservedBytes,
-               std::map<uint32_t, std::string> newer);
+               const std::map<uint32_t, std::string>& newer);
 
     /// Every row that reads, each key once (the first found).
     std::vector<SettingsRecovery::Row> Rows() const;
@@ -35,7 +35,7 @@ private:
     const std::string& file;
     uint32_t pageSize;
     uint32_t usable;
-    std::map<uint32_t, std::string> newer;
+    const std::map<uint32_t, std::string>& newer;
 };
 
 }  // namespace engine
