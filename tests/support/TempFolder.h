@@ -14,7 +14,6 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "tiltstreak-XXXXXX");
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
-        text = pattern;
         path = pattern;
     }
     ~TempFolder() {
@@ -25,11 +24,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path; }
-    const std::string& String() const { return text; }
+    // A POSIX path is its string.
+    const std::string& String() const { return path.native(); }
 
 private:
     std::filesystem::path path;
-    std::string text;
 };
 
 }  // namespace testsupport
