@@ -74,9 +74,9 @@ function closePage() {
 
 /// The app's side of the page, or null in a browser.
 export const app = bridge && {
-  /// A buzz; the phone's vibrator has one strength, so a weak one is left out.
-  vibrate(strength, seconds) {
-    if (strength >= 0.1) bridge.vibrate(Math.round(Math.min(seconds, 1) * 1000));
+  /// A buzz of `milliseconds`.
+  vibrate(milliseconds) {
+    bridge.vibrate(milliseconds);
   },
 
   /// Opens a link the game asked for (`parsed`, a URL): the store's and web links leave the

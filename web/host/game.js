@@ -235,14 +235,16 @@ function consoleLine(fd, text) {
 }
 
 function vibrate(strength, seconds) {
+  // A phone's vibrator has one strength; a weak buzz is better left out than given in full.
+  if (strength < 0.1) return;
+  const milliseconds = Math.round(Math.min(seconds, 1) * 1000);
   if (app) {
-    app.vibrate(strength, seconds);
+    app.vibrate(milliseconds);
     return;
   }
-  // A phone's vibrator has one strength; a weak buzz is better left out than given in full.
-  if (strength < 0.1 || typeof navigator.vibrate !== 'function') return;
+  if (typeof navigator.vibrate !== 'function') return;
   try {
-    navigator.vibrate(Math.round(Math.min(seconds, 1) * 1000));
+    navigator.vibrate(milliseconds);
   } catch {
     // some browsers allow it only after a tap
   }
