@@ -6,16 +6,6 @@
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 
-/// `memory()` gives the module's memory buffer (it is a new one after the memory grows). `host`:
-///   log(level, text); openLink(url) -> bool; runActiveChanged(playing: bool);
-///   vibrate(strength, seconds); leave(); share(text) -> bool;
-///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key),
-///     rename(from, to) -> bool;
-///   renderer: setTexture(id, width, height, rgba), freeTexture(id),
-///     drawFrame([r, g, b, a], vertices: Float32Array, indices: Int32Array, draws: Int32Array);
-///   audio: setClip(id, samples: Float32Array, sampleRate), freeClip(id),
-///     play(voice, clip, gain, pitch, loop: bool, reverb: bool), set(voice, gain, pitch, loop, reverb),
-///     stop(voice), setMaster(gain).
 /// The bytes of `text` in UTF-8, counted without making them (a lone surrogate becomes U+FFFD).
 export function utf8Length(text) {
   let bytes = 0;
@@ -32,6 +22,16 @@ export function utf8Length(text) {
   return bytes;
 }
 
+/// `memory()` gives the module's memory buffer (it is a new one after the memory grows). `host`:
+///   log(level, text); openLink(url) -> bool; runActiveChanged(playing: bool);
+///   vibrate(strength, seconds); leave(); share(text) -> bool;
+///   storage: get(key) -> string or null/undefined, set(key, value) -> bool, delete(key),
+///     rename(from, to) -> bool;
+///   renderer: setTexture(id, width, height, rgba), freeTexture(id),
+///     drawFrame([r, g, b, a], vertices: Float32Array, indices: Int32Array, draws: Int32Array);
+///   audio: setClip(id, samples: Float32Array, sampleRate), freeClip(id),
+///     play(voice, clip, gain, pitch, loop: bool, reverb: bool), set(voice, gain, pitch, loop, reverb),
+///     stop(voice), setMaster(gain).
 export function hostImports(memory, host) {
   const { storage, renderer, audio } = host;
   const view = (Type, ptr, count) => new Type(memory(), ptr, count);
