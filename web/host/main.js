@@ -322,13 +322,9 @@ async function boot() {
   // The storage is opened only once this tab may play: a second tab's game reads the coins the
   // first one left, never a balance that tab is still changing.
   let storage = null;
-  const texts = new PageTexts(bundle.files, (key) => {
-    try {
-      return storage ? storage.get(key) : localStorage.getItem(`tiltstreak:${key}`);
-    } catch {
-      return null;
-    }
-  }, deviceLanguages());
+  // PageTexts takes a read the browser refuses (storage blocked) as none.
+  const texts = new PageTexts(bundle.files,
+    (key) => (storage ? storage.get(key) : localStorage.getItem(`tiltstreak:${key}`)), deviceLanguages());
   let lose;
   const stopped = new Promise((resolve) => { lose = resolve; });
   const onLost = () => {
