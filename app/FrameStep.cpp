@@ -16,6 +16,13 @@ void FrameStep::Play(InputScript steps, InputScript::Target& on) {
 
 bool FrameStep::Run(double clock, float frameSeconds) {
     engine::World& world = engine.World();
+    // Before the frame, not after it: the run's tape takes a lost screen in at the start of a
+    // frame, and a page that was hidden runs only this one step until it shows again.
+    if (left) {
+        left = false;
+        if (!RunTape::TakeAppLeft())
+            PauseShortcut::AppLeft(world);
+    }
     if (script) {
         const InputScript::Status status = script->Step(world, *target, clock);
         if (status == InputScript::Status::Failed) {
@@ -34,11 +41,6 @@ bool FrameStep::Run(double clock, float frameSeconds) {
         world.Frame(RunTape::FrameSeconds(frameSeconds));
     frameMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (left) {
-        left = false;
-        if (!RunTape::TakeAppLeft())
-            PauseShortcut::AppLeft(world);
-    }
     return true;
 }
 

@@ -9,16 +9,17 @@ namespace tiltstreak {
 class GameEngine;
 
 /// The step every runner takes once per frame, in the same order in the window, in a headless
-/// run and in the browser: the input script's steps that are due, the screen's size from the
-/// display's, the world's frame, and then the pause of a run whose app left the screen during it.
+/// run and in the browser: the pause of a run whose app left the screen since the last step, the
+/// input script's steps that are due, the screen's size from the display's, and the world's
+/// frame.
 class FrameStep {
 public:
     explicit FrameStep(GameEngine& engine) : engine(engine) {}
 
     /// Plays `script` through `target`, each step once the runner's clock reaches it.
     void Play(InputScript script, InputScript::Target& target);
-    /// The app lost the screen (focus lost or minimised): a run under way pauses after this
-    /// frame and waits for the player.
+    /// The app lost the screen (focus lost or minimised): a run under way pauses in the next Run
+    /// and waits for the player.
     void AppLeft() { left = true; }
 
     /// One frame of `frameSeconds` real seconds at `clock` seconds of the runner's clock. False,
